@@ -1,0 +1,131 @@
+#include "algebra/Integers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "algebra/Checked.h"
+
+namespace algebra {
+
+namespace {
+
+// The nearest integer to the square root of n ≥ 0, from one double-precision root.
+std::int64_t roundedRoot(std::int64_t n) {
+    return static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)) + 0.5);
+}
+
+// r² for a candidate root; a candidate whose square does not fit is past any 64-bit n.
+bool squareFits(std::int64_t r, std::int64_t& square) {
+    const auto product = productIfFits(r, r);
+    if (product)
+        square = *product;
+    return product.has_value();
+}
+
+} // namespace
+
+std::int64_t gcd(std::int64_t a, std::int64_t b) {
+    std::int64_t x = checkedAbs(a);
+    std::int64_t y = checkedAbs(b);
+    if (y < x)
+        swapValues(x, y);
+    if (x == 0)
+        return y;
+    while (true) {
+        const std::int64_t r = y % x;
+        if (r == 0)
+            return x;
+        y = x;
+        x = r;
+    }
+}
+
+std::int64_t lcm(std::int64_t a, std::int64_t b) {
+    if (a == 0 || b == 0)
+        return 0;
+    return checkedAbs(checkedMul(a, b / gcd(a, b)));
+}
+
+std::vector<std::int64_t> divisors(std::int64_t n) {
+    if (n < 1)
+        throw std::invalid_argument("divisors needs a number of at least 1");
+    std::int64_t bound = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+    std::int64_t next;
+    if (squareFits(bound + 1, next) && next <= n)
+        bound += 1;
+    // The double root may also overshoot for n near the top of the range.
+    std::int64_t square;
+    while (!squareFits(bound, square) || square > n)
+        bound -= 1;
+    std::vector<std::int64_t> result;
+    for (std::int64_t i = 1; i <= bound; ++i) {
+        if (n % i == 0) {
+            result.push_back(i);
+            result.push_back(n / i);
+        }
+    }
+    if (bound * bound == n)
+        result.pop_back();
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+std::int64_t absoluteValue(std::int64_t n) {
+    return checkedAbs(n);
+}
+
+std::int64_t power(std::int64_t base, std::uint64_t exponent) {
+    std::int64_t result = 1;
+    for (std::uint64_t i = 0; i < exponent; ++i) {
+        result = checkedMul(result, base);
+        // Once the result is 0 or ±1 with base ±1 nothing changes any more.
+        if (result == 0)
+            return 0;
+        if (base == 1)
+            return result;
+        if (base == -1)
+            return (exponent - i - 1) % 2 == 0 ? result : -result;
+    }
+    return result;
+}
+
+std::optional<std::int64_t> exactSquareRoot(std::int64_t n) {
+    if (n < 0)
+        return std::nullopt;
+    const std::int64_t r = roundedRoot(n);
+    std::int64_t square;
+    if (squareFits(r, square) && square == n)
+        return r;
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> floorSquareRoot(std::int64_t n) {
+    if (n <= 0)
+        return std::nullopt;
+    const std::int64_t r = roundedRoot(n);
+    std::int64_t square;
+    if (squareFits(r, square) && square <= n)
+        return r;
+    return r - 1;
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> simplifiedSurd(std::int64_t n) {
+    if (n < 0)
+        return std::nullopt;
+    if (n == 0)
+        return std::pair<std::int64_t, std::int64_t>{0, 1};
+    if (n < 4)
+        return std::pair<std::int64_t, std::int64_t>{1, n};
+    std::int64_t s = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n) + 0.1));
+    for (std::int64_t i = s; i >= 2; --i) {
+        std::int64_t square;
+        if (!squareFits(i, square))
+            continue;
+        if (n % square == 0)
+            return std::pair<std::int64_t, std::int64_t>{i, n / square};
+    }
+    return std::pair<std::int64_t, std::int64_t>{1, n};
+}
+
+} // namespace algebra
