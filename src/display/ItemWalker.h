@@ -1,0 +1,46 @@
+#pragma once
+
+#include "algebra/Vocabulary.h"
+#include "display/Items.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace display {
+
+// Finding a tagged node and changing its colours without rebuilding the item.
+//
+// The walk follows the tree from the start row: a unary and a font to their operand, a join to both
+// operands (the right one searched first), a block to its child. A node's own tag is tested before
+// anything under it. Every locator followed is checked: it must be decimal text naming a row of the
+// item that comes before the node holding it (children precede parents), and each row is visited at
+// most once. A locator that fails these checks leads nowhere, so a malformed item gives "not found" or
+// an unchanged item, never a read out of range, an exception or an endless walk. A node whose tag row
+// is missing carries no tag.
+
+// The head row index of the first node carrying the tag: 0 for the tag "start" on an item that
+// begins with a start row; absent for an empty item, an item without a start row, or when no node
+// carries the tag. Extended fractions, cancellations, blocks and plug-in diagrams are never answered.
+std::optional<std::size_t> walkItem(const DisplayItem& item, const std::string& tag);
+
+// A copy in which the tagged node and every node under it take the colour ("start" paints the whole
+// item). Only colour rows change; a colour row is rewritten only where it stands with its kind's key.
+// Blocks and plug-in diagrams keep their colours. Unchanged when nothing carries the tag.
+DisplayItem recolorItem(const DisplayItem& item, algebra::Color color, const std::string& tag);
+
+// A copy in which the tagged fraction gets the colour on both parts, or the tagged mixed number on
+// its fraction part (its whole part keeps its colour). Anything else: unchanged.
+DisplayItem recolorFractionPart(const DisplayItem& item, algebra::Color color, const std::string& tag);
+
+// A copy in which the tagged fraction or mixed number gets the colour on its denominator only.
+DisplayItem recolorDenominator(const DisplayItem& item, algebra::Color color, const std::string& tag);
+
+// Set the operator colour of the first unary (join, message) whose tag row, scanning rows from the
+// top, carries the tag; the nodes under it keep their colours. A tag row without the kind's colour
+// row just before it is passed over. Unchanged when there is none.
+void setUnaryColor(DisplayItem& item, algebra::Color color, const std::string& tag);
+void setJoinColor(DisplayItem& item, algebra::Color color, const std::string& tag);
+void setMessageColor(DisplayItem& item, algebra::Color color, const std::string& tag);
+
+} // namespace display

@@ -1,0 +1,71 @@
+#include "display/TableItems.h"
+
+#include "display/ItemBuilders.h"
+#include "display/ItemText.h"
+
+namespace display {
+
+namespace {
+
+std::string cellText(std::size_t position, const algebra::Monomial& cell) {
+    const std::int64_t n = cell.coefficient.numerator;
+    const std::string v(1, cell.variable);
+    const std::uint64_t e = cell.exponent;
+    if (e == 0) {
+        return n > 0 ? "+" + decimalText(n) : decimalText(n);
+    }
+    if (e == 1 && (position == 5 || position == 7)) {
+        return (n > 0 ? "+" : "") + decimalText(n) + v;
+    }
+    std::string text;
+    if (n == 1) {
+        text = v;
+    } else if (n == -1) {
+        text = "-" + v;
+    } else {
+        text = decimalText(n) + v;
+    }
+    if (e >= 2) {
+        text += algebra::superscriptDigit(std::to_string(e));
+    }
+    return text;
+}
+
+} // namespace
+
+DisplayItem boxGridItem(const std::vector<algebra::Monomial>& cells,
+                        const std::vector<algebra::Color>& colors, const std::string& tag) {
+    ItemRow terms{"box_grid_terms"};
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        terms.push_back(cellText(k, cells[k]));
+    }
+    ItemRow colorRow{"box_grid_colors"};
+    for (algebra::Color color : colors) {
+        colorRow.push_back(colorText(color));
+    }
+    return {{"start", "1"}, {"box_grid", "4"}, std::move(terms), std::move(colorRow), {"box_grid_tag", tag}};
+}
+
+DisplayItem boxTableItem(std::uint64_t rows, std::uint64_t columns, const std::vector<std::int64_t>& entries,
+                         const std::vector<algebra::Color>& colors, const std::string& tag) {
+    std::uint64_t cells = 0;
+    const bool fits = !__builtin_mul_overflow(rows, columns, &cells);
+    if (entries.empty() || !fits || cells != entries.size()) {
+        return messageItem("system error in table", algebra::Color::black, defaultItemTag);
+    }
+    ItemRow entryRow{"box_table_entries"};
+    for (std::int64_t entry : entries) {
+        entryRow.push_back(decimalText(entry));
+    }
+    ItemRow colorRow{"box_table_colors"};
+    for (algebra::Color color : colors) {
+        colorRow.push_back(colorText(color));
+    }
+    return {{"start", "1"},
+            {"box_table", "4", std::to_string(rows), std::to_string(columns)},
+            std::move(entryRow),
+            std::move(colorRow),
+            {"box_table_tag", tag}};
+}
+
+} // namespace display
