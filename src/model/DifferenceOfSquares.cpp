@@ -1,0 +1,189 @@
+#include "model/Guards.h"
+#include "model/StepLines.h"
+#include "model/Zavontile_Quadratic_Model.h"
+
+#include "algebra/Checked.h"
+#include "algebra/Integers.h"
+
+namespace model {
+
+using algebra::checkedAbs;
+using algebra::checkedMul;
+using algebra::checkedNeg;
+using algebra::Polynomial_XL;
+using display::StepData;
+
+namespace {
+
+const char kRefusal[] =
+    "                                                "
+    "\ndoes not factor further\n\ncoefficients of x² and constant\nterms must have different sign";
+const char kSquaresNote[] = "\nwrite as squares\n\ndifference of squares";
+const char kAdvisory[] = "                                                "
+                         "\nfactors, but not over integers\n\nskip if you are not yet at this\nlevel\n";
+
+DisplayItem squared(const DisplayItem& root) {
+    return joined("^", unary("()", root), integerLine(2));
+}
+
+DisplayItem redEquals(const DisplayItem& line) {
+    return equalsLine(paintedLine(line, Color::red));
+}
+
+std::pair<std::int64_t, std::int64_t> surd(std::int64_t n) {
+    // Only called with n ≥ 1 (a quotient of a non-zero coefficient by its common factor).
+    return algebra::simplifiedSurd(n).value_or(std::pair<std::int64_t, std::int64_t>{1, n});
+}
+
+// The difference of squares first − second as the three lines of one order: the terms written as
+// squares of their unsimplified roots, as squares of their simplified roots, and the product of the
+// sum and the difference of the roots; then the common factor put in front.
+struct SquareForms {
+    DisplayItem unsimplified, simplified, product;
+};
+
+SquareForms squareForms(const std::vector<DisplayItem>& first, const std::vector<DisplayItem>& second,
+                        std::int64_t factor) {
+    SquareForms forms{joined("−", first[0], second[0]), joined("−", first[1], second[1]),
+                      joined("🖇", unary("()", joined("+", first[2], second[2])),
+                             unary("()", joined("−", first[2], second[2])))};
+    if (factor != 1) {
+        forms.unsimplified = unary("()", forms.unsimplified);
+        forms.simplified = unary("()", forms.simplified);
+    }
+    if (factor != 1 && factor != -1) {
+        forms.unsimplified = joined("🖇", integerLine(factor), forms.unsimplified);
+        forms.simplified = joined("🖇", integerLine(factor), forms.simplified);
+        forms.product = joined("🖇", integerLine(factor), forms.product);
+    }
+    if (factor == -1) {
+        forms.unsimplified = unary("-", forms.unsimplified);
+        forms.simplified = unary("-", forms.simplified);
+        forms.product = unary("-", forms.product);
+    }
+    return forms;
+}
+
+StepItems squareLines(const SquareForms& forms, bool three) {
+    StepItems lines{redEquals(forms.unsimplified)};
+    if (three)
+        lines.push_back(redEquals(forms.simplified));
+    lines.push_back(redEquals(forms.product));
+    return lines;
+}
+
+} // namespace
+
+std::vector<DisplayItem> Zavontile_Quadratic_Model::squareItems(std::int64_t a, std::int64_t b,
+                                                                std::int64_t which) {
+    const bool xTerm = which == 1;
+    const DisplayItem x = messageLine("x");
+    if (a == 1 && b == 1) {
+        const DisplayItem root = xTerm ? x : integerLine(1);
+        return {squared(root), squared(root), root};
+    }
+    if (b == 1) {
+        const DisplayItem root = xTerm ? joined("🖇", integerLine(a), x) : integerLine(a);
+        return {squared(root), squared(root), root};
+    }
+    if (a == 1) {
+        const DisplayItem root =
+            xTerm ? joined("🖇", x, unary("√", integerLine(b))) : unary("√", integerLine(b));
+        return {squared(root), squared(root), root};
+    }
+    const DisplayItem root =
+        xTerm ? joined("🖇", joined("🖇", integerLine(a), x), unary("√", integerLine(b)))
+              : joined("🖇", integerLine(a), unary("√", integerLine(b)));
+    const DisplayItem whole = unary("√", integerLine(checkedMul(checkedMul(a, a), b)));
+    const DisplayItem unsimplified = xTerm ? squared(joined("🖇", x, whole)) : squared(whole);
+    return {unsimplified, squared(root), root};
+}
+
+StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) const {
+    if (!hasPlainShape(p, {2, 0}))
+        return trivialSolution(p);
+    if (!isWithinRange(p))
+        return tooLargeSolution(p);
+    return guarded(p, [&] {
+        StepData data;
+        data.detailParameters = {"NA"};
+        const auto addStep = [&](StepItems lines, const std::string& title) {
+            data.detailSteps.push_back(std::move(lines));
+            data.detailComments.push_back({title});
+        };
+        const DisplayItem problem = polynomialLine(p);
+        addStep({problem}, "🤔");
+
+        const bool desc = p.isDescending();
+        const Polynomial_XL D = desc ? p : p.sortedDescending();
+        const std::int64_t a = D.terms[0].front().monomial.coefficient.numerator;
+        const std::int64_t c = D.terms[0].back().monomial.coefficient.numerator;
+        const auto factorTerm = D.commonFactorTerm();
+        const std::int64_t g = factorTerm ? factorTerm->coefficient.numerator : 1;
+        const bool negLead = D.terms[0].front().monomial.coefficient.isNegative().value_or(false);
+        const auto K = D.extractingCommonFactor(true, Color::black);
+        const auto J = D.sortedAscending().extractingCommonFactor(true, Color::black);
+
+        if (p.factorability() == algebra::Quadratic_Factorabilty::does_not_factor) {
+            addStep({problem}, "😯");
+            StepItems answer{problem};
+            if (g == 1) {
+                if (!desc)
+                    answer.push_back(equalsLine(D));
+            } else if (desc) {
+                answer.push_back(equalsLine(K[1]));
+                if (negLead)
+                    answer.push_back(equalsLine(J[1]));
+            } else {
+                answer.push_back(equalsLine(J[1]));
+                answer.push_back(equalsLine(K[1]));
+            }
+            answer.push_back(messageLine(kRefusal));
+            addStep(answer, "😎");
+            return data;
+        }
+
+        // g carries the sign of a, so a′ > 0 > c′ here.
+        const std::int64_t aQuotient = algebra::checkedDiv(a, g);
+        const std::int64_t cQuotient = algebra::checkedDiv(c, g);
+        const auto [sa, sb] = surd(checkedAbs(aQuotient));
+        const auto [tc, td] = surd(checkedAbs(cQuotient));
+        if (sb != 1 || td != 1)
+            addStep({problem, messageLine(kAdvisory)}, "⚠️ advisory");
+        const bool three = (sa != 1 && sb != 1) || (tc != 1 && td != 1);
+
+        const auto xa = squareItems(sa, sb, 1);
+        const auto xc = squareItems(tc, td, 0);
+        const SquareForms main = squareForms(xa, xc, g);
+        StepItems chain1{desc ? polynomialLine(K[0]) : equalsLine(K[0])};
+        if (g != 1)
+            chain1.push_back(equalsLine(K[1]));
+        append(chain1, squareLines(main, three));
+        chain1.push_back(messageLine(kSquaresNote));
+
+        const SquareForms alternative = squareForms(xc, xa, checkedNeg(g));
+        StepItems chain2{problem, desc ? equalsLine(J[0]) : polynomialLine(J[0])};
+        if (g != -1)
+            chain2.push_back(equalsLine(J[1]));
+        append(chain2, squareLines(alternative, three));
+        chain2.push_back(messageLine(kSquaresNote));
+
+        if (desc && !negLead) {
+            addStep(chain1, "factorize");
+            addStep({problem, equalsLine(main.product)}, "😎");
+        } else if (desc) {
+            addStep(chain1, "factorize");
+            addStep(chain2, "factorize (alternative)");
+            addStep({problem, equalsLine(main.product), equalsLine(alternative.product)}, "😎");
+        } else {
+            addStep(StepItems(chain2.begin() + 1, chain2.end()), "factorize");
+            StepItems reordered{problem};
+            append(reordered, chain1);
+            addStep(reordered, "factorize (alternative)");
+            addStep({problem, equalsLine(alternative.product), equalsLine(main.product)}, "😎");
+        }
+        return data;
+    });
+}
+
+} // namespace model

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "algebra/Checked.h"
+#include "algebra/Polynomial_XL.h"
+#include "display/Items.h"
+#include "model/Zavontile_Quadratic_Model.h"
+
+#include <cstdint>
+#include <exception>
+#include <initializer_list>
+#include <string>
+
+// What keeps every step writer total: the shapes each one works on, the size of the numbers it can
+// search through, and the answers given outside them.
+namespace model {
+
+// The largest coefficient (in absolute value) that the searching writers take on. The pads send two
+// digits and the practice examples three; beyond four digits the tables of factor pairs and the
+// guessing would grow without bound, and products would come near the integer range.
+inline constexpr std::int64_t kLargestCoefficient = 9999;
+
+// Texts of the answers given outside the writers' domains.
+inline constexpr char kTooLargeText[] = "numbers too large to work with";
+inline constexpr char kMalformedText[] = "unexpected error";
+
+// Every factor points at an earlier group (so no chain of factors comes back to where it started).
+bool isWellFormed(const algebra::Polynomial_XL& polynomial);
+
+// The same value with every empty group written as the zero term, and the zero polynomial for a
+// polynomial without groups: cleaning and drawing both need a term in every group.
+algebra::Polynomial_XL withEveryGroupFilled(const algebra::Polynomial_XL& polynomial);
+
+// One group, no factors, integer coefficients (denominator 1) that are not 0, and exactly one term
+// of each of the given exponents, in any order.
+bool hasPlainShape(const algebra::Polynomial_XL& polynomial, std::initializer_list<std::uint64_t> exponents);
+
+// Every coefficient of the first group within ±kLargestCoefficient.
+bool isWithinRange(const algebra::Polynomial_XL& polynomial);
+
+// The answer for numbers too large: the problem, then the message, as the refusals are written.
+display::StepData tooLargeSolution(const algebra::Polynomial_XL& p);
+// The answer for a form that cannot even be drawn.
+display::StepData malformedSolution();
+// A method writer's answer outside its domain: one dead-end step with the message.
+MethodSteps methodMessage(const std::string& text);
+
+// Runs a step writer; arithmetic that would overflow becomes the too-large answer.
+template <typename Writer> display::StepData guarded(const algebra::Polynomial_XL& p, Writer&& writer) {
+    try {
+        return writer();
+    } catch (const algebra::OverflowError&) {
+        return tooLargeSolution(p);
+    } catch (const std::exception&) {
+        // A precondition of the algebra that the shape checks did not foresee: still an answer.
+        return malformedSolution();
+    }
+}
+
+template <typename Writer> MethodSteps guardedMethod(Writer&& writer) {
+    try {
+        return writer();
+    } catch (const algebra::OverflowError&) {
+        return methodMessage(kTooLargeText);
+    } catch (const std::exception&) {
+        return methodMessage(kMalformedText);
+    }
+}
+
+} // namespace model

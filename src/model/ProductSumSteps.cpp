@@ -1,0 +1,267 @@
+#include "model/Guards.h"
+#include "model/TrinomialParts.h"
+#include "model/Zavontile_Quadratic_Model.h"
+
+#include "algebra/Checked.h"
+#include "display/TableItems.h"
+
+#include <array>
+
+namespace model {
+
+using algebra::checkedAbs;
+using algebra::checkedMul;
+using algebra::Factor;
+using algebra::Monomial;
+using algebra::Polynomial_XL;
+using algebra::Rational;
+using algebra::Term_XL;
+
+namespace {
+
+constexpr Color R = Color::red, B = Color::blue, K = Color::black, C = Color::clear;
+
+// Colours of the nine cells of the box (corner, top edge, left edge and the four terms) in each step.
+constexpr std::array<Color, 9> kDrawTheBox{C, C, C, C, R, C, C, C, B};
+constexpr std::array<Color, 9> kCompleteTheBox{C, C, C, C, K, R, C, R, K};
+constexpr std::array<Color, 9> kFactorColumnsAndRows{C, K, R, K, K, R, B, B, K};
+constexpr std::array<Color, 9> kReadOffTheFactors{C, R, R, R, K, K, R, K, K};
+
+// The values both product-sum methods compute before their first step.
+struct Split {
+    TrinomialCoefficients t;
+    Brackets k;
+    std::int64_t m = 0, n = 0, product = 0;
+};
+
+Term_XL plainTerm(const Monomial& monomial) {
+    return Term_XL(monomial, {});
+}
+
+Polynomial_XL oneGroup(std::vector<Term_XL> terms) {
+    return Polynomial_XL({std::move(terms)});
+}
+
+class ProductSumWriter {
+public:
+    ProductSumWriter(const Zavontile_Quadratic_Model& model, const Polynomial_XL& trinomial,
+                     const Polynomial_XL& factorised)
+        : model_(model), trinomial_(trinomial), factorised_(factorised) {
+        split_.t = trinomialCoefficients(trinomial);
+        split_.k = brackets(factorised);
+        split_.m = checkedMul(split_.k.p, split_.k.s);
+        split_.n = checkedMul(split_.k.q, split_.k.r);
+        if (checkedAbs(split_.n) < checkedAbs(split_.m))
+            std::swap(split_.m, split_.n);
+        split_.product = checkedMul(split_.t.a, split_.t.c);
+        const auto& first = factorised.terms[0];
+        const auto& second = factorised.terms[1];
+        const auto& terms = trinomial.terms[0];
+        cells_ = {Monomial(Rational(0, 1), 0, 'x'),
+                  first[0].monomial,
+                  first[1].monomial,
+                  second[0].monomial,
+                  terms[0].monomial,
+                  Monomial(Rational(split_.m, 1), 1, 'x'),
+                  second[1].monomial,
+                  Monomial(Rational(split_.n, 1), 1, 'x'),
+                  terms[2].monomial};
+    }
+
+    MethodSteps write() {
+        const bool box = model_.method == "grid or box";
+        if (box)
+            drawTheBox();
+        productAndSum();
+        add(tabulateStep(model_, split_.t, split_.m, split_.n), "tabulate (optional)");
+        if (box) {
+            completeTheBox();
+            factorColumnsAndRows();
+            readOffTheFactors();
+        } else {
+            rewriteTheXTerm();
+            groupAndFactor();
+            factorOutCommonFactor();
+        }
+        return result_;
+    }
+
+private:
+    void add(StepItems step, const std::string& title) {
+        result_.steps.push_back(std::move(step));
+        result_.titles.push_back({title});
+    }
+
+    DisplayItem line(Color aColor, Color aVariable, Color bColor, Color bVariable, Color cColor,
+                     Color cVariable) const {
+        return trinomialLine(split_.t, aColor, aVariable, bColor, bVariable, cColor, cVariable);
+    }
+
+    DisplayItem blackLine() const { return line(K, K, K, K, K, K); }
+
+    DisplayItem theBox(const std::array<Color, 9>& colors) const {
+        return display::boxGridItem(cells_, std::vector<Color>(colors.begin(), colors.end()), "anon");
+    }
+
+    void drawTheBox() {
+        StepItems step{line(R, R, K, K, B, B)};
+        appendBlanks(step, 2);
+        step.push_back(theBox(kDrawTheBox));
+        add(step, "draw the box");
+    }
+
+    void productAndSum() {
+        const auto& t = split_.t;
+        StepItems step{line(R, K, Color::brown, K, B, K)};
+        appendBlanks(step, 2);
+        step.push_back(messageLine("coefficient of x² is (" + decimal(t.a) + ")", R));
+        step.push_back(messageLine("coefficient of x is (" + decimal(t.b) + ")", Color::brown));
+        step.push_back(messageLine("constant term is (" + decimal(t.c) + ")", B));
+        appendBlanks(step, 3);
+        step.push_back(messageLine("we need two integers with :"));
+        step.push_back(joinedLine({messageLine("product of "), messageLine("(" + decimal(t.a) + ")", R),
+                                   messageLine("(" + decimal(t.c) + ")", B),
+                                   messageLine(" = " + decimal(split_.product))}));
+        step.push_back(
+            joinedLine({messageLine("sum of "), messageLine("(" + decimal(t.b) + ")", Color::brown)}));
+        appendBlanks(step, 3);
+        append(step, signReasoningLines(t.b, t.c));
+        appendBlanks(step, 3);
+        append(step, productAndSumLines(split_.m, split_.n, split_.product, t.b));
+        add(step, "product and sum");
+    }
+
+    void completeTheBox() {
+        const auto m = split_.m, n = split_.n, b = split_.t.b;
+        StepItems step{line(K, K, R, R, K, K)};
+        appendBlanks(step, 2);
+        step.push_back(
+            messageLine("(" + decimal(m) + ") + (" + decimal(n) + ") = " + decimal(b) + " and we have"));
+        step.push_back(messageLine("(" + termText(m, 1, "x", true) + ") + (" + termText(n, 1, "x", true) +
+                                       ") = " + termText(b, 1, "x", false),
+                                   R));
+        step.push_back(theBox(kCompleteTheBox));
+        appendBlanks(step, 10);
+        step.push_back(m != n ? messageLine("can swap (" + termText(m, 1, "x", true) + ") and (" +
+                                            termText(n, 1, "x", true) + ")")
+                              : messageLine(""));
+        add(step, "complete the box");
+    }
+
+    void factorColumnsAndRows() {
+        StepItems step{blackLine()};
+        appendBlanks(step, 2);
+        step.push_back(theBox(kFactorColumnsAndRows));
+        appendBlanks(step, 2);
+        step.push_back(messageLine("match red signs", R));
+        appendBlanks(step, 2);
+        step.push_back(messageLine("match blue signs", B));
+        if (checkedAbs(split_.k.q) == 1 || checkedAbs(split_.k.s) == 1) {
+            step.push_back(messageLine("\nfactor out 1 or -1 appropriately\nif no other common factor"));
+        }
+        add(step, "factor columns and rows");
+    }
+
+    void readOffTheFactors() {
+        StepItems step{blackLine(), equalsLine(trinomial_.orderedFactorisation(R, model_.method)[1])};
+        appendBlanks(step, 2);
+        step.push_back(theBox(kReadOffTheFactors));
+        add(step, "read off the factors");
+    }
+
+    // The terms of the group method: a x², m x, n x, c; |n| x and ±c for the second pair written after
+    // the sign of n; the brackets' p x, q and r x.
+    Monomial termA() const { return Monomial(split_.t.aValue, 2); }
+    Monomial termM() const { return Monomial(Rational(split_.m, 1), 1); }
+    Monomial termN() const { return Monomial(Rational(split_.n, 1), 1); }
+    Monomial termC() const { return Monomial(split_.t.cValue, 0); }
+    Monomial termNStar() const { return Monomial(Rational(checkedAbs(split_.n), 1), 1); }
+    Monomial termCStar() const {
+        if (split_.n >= 0)
+            return termC();
+        return Monomial(split_.t.cValue.negated().value_or(Rational(-split_.t.c, 1)), 0);
+    }
+    const Monomial& termP() const { return factorised_.terms[0][0].monomial; }
+    const Monomial& termQ() const { return factorised_.terms[0][1].monomial; }
+    const Monomial& termR() const { return factorised_.terms[1][0].monomial; }
+
+    std::string nSign() const { return signWord(split_.n); }
+    std::string sSign() const { return signWord(split_.k.s); }
+
+    void rewriteTheXTerm() {
+        const DisplayItem trinomial = line(K, K, R, R, K, K);
+        StepItems step{trinomial, equalsLine(oneGroup({plainTerm(termA()), plainTerm(termM()).coloured(R),
+                                                       plainTerm(termN()).coloured(R), plainTerm(termC())}))};
+        appendBlanks(step, 2);
+        step.push_back(messageLine("can also have"));
+        step.push_back(trinomial);
+        step.push_back(equalsLine(oneGroup({plainTerm(termA()), plainTerm(termN()).coloured(R),
+                                            plainTerm(termM()).coloured(R), plainTerm(termC())})));
+        appendBlanks(step, 4);
+        step.push_back(
+            messageLine("recall our choice is (" + decimal(split_.m) + ") and (" + decimal(split_.n) + ")"));
+        add(step, "rewrite the x term");
+    }
+
+    DisplayItem firstPair() const {
+        return unary("()", polynomialLine(oneGroup({plainTerm(termA()), plainTerm(termM())})));
+    }
+    DisplayItem secondPair() const {
+        return unary("()", polynomialLine(oneGroup({plainTerm(termNStar()), plainTerm(termCStar())})));
+    }
+    Polynomial_XL bracketPQ() const { return oneGroup({plainTerm(termP()), plainTerm(termQ())}); }
+    DisplayItem sTimesBracket(Color bracketColor) const {
+        return joined("🖇", integerLine(checkedAbs(split_.k.s)),
+                      unary("()", polynomialLine(bracketPQ().recoloured(bracketColor)), bracketColor));
+    }
+
+    void groupAndFactor() {
+        StepItems step{
+            blackLine(),
+            equalsLine(oneGroup({plainTerm(termA().recoloured(R)), plainTerm(termM().recoloured(R)),
+                                 plainTerm(termN().recoloured(B)), plainTerm(termC().recoloured(B))})),
+            equalsLine(joined(nSign(), paintedLine(firstPair(), R), paintedLine(secondPair(), B), B))};
+        const Polynomial_XL rTimesBracket(
+            {{plainTerm(termP()), plainTerm(termQ())}, {Term_XL(termR(), {Factor(0, 1)})}});
+        const DisplayItem sPart = paintedLine(
+            joined("🖇", integerLine(checkedAbs(split_.k.s)), unary("()", polynomialLine(bracketPQ()))), B);
+        step.push_back(equalsLine(joined(sSign(), polynomialLine(rTimesBracket.recoloured(R)), sPart, B)));
+        if (checkedAbs(split_.k.s) == 1)
+            step.push_back(messageLine("\nfactor out 1 if no other\ncommon factor"));
+        add(step, "group and factor");
+    }
+
+    void factorOutCommonFactor() {
+        StepItems step{blackLine(),
+                       equalsLine(oneGroup(
+                           {plainTerm(termA()), plainTerm(termM()), plainTerm(termN()), plainTerm(termC())})),
+                       equalsLine(joined(nSign(), firstPair(), secondPair(), K))};
+        const Polynomial_XL rTimesBracket(
+            {{plainTerm(termP().recoloured(R)), plainTerm(termQ().recoloured(R))},
+             {Term_XL(termR(), {Factor(0, 1, R, R)})}});
+        step.push_back(equalsLine(joined(sSign(), polynomialLine(rTimesBracket), sTimesBracket(R), K)));
+        const DisplayItem answer =
+            joined("🖇", paintedLine(unary("()", polynomialLine(Polynomial_XL({factorised_.terms[0]}))), R),
+                   unary("()", polynomialLine(Polynomial_XL({factorised_.terms[1]}))), K);
+        step.push_back(equalsLine(answer));
+        add(step, "factor out common factor");
+    }
+
+    const Zavontile_Quadratic_Model& model_;
+    const Polynomial_XL& trinomial_;
+    const Polynomial_XL& factorised_;
+    Split split_;
+    std::vector<Monomial> cells_;
+    MethodSteps result_;
+};
+
+} // namespace
+
+MethodSteps Zavontile_Quadratic_Model::productSumSteps(const Polynomial_XL& trinomial,
+                                                       const Polynomial_XL& factorised) const {
+    if (!isMethodTrinomial(trinomial) || !hasTwoBrackets(factorised))
+        return methodMessage(kMalformedText);
+    return guardedMethod([&] { return ProductSumWriter(*this, trinomial, factorised).write(); });
+}
+
+} // namespace model

@@ -1,0 +1,74 @@
+#include "model/StepLines.h"
+
+#include "display/AlgebraItems.h"
+#include "display/ItemBuilders.h"
+#include "display/ItemText.h"
+#include "display/ItemWalker.h"
+
+namespace model {
+
+DisplayItem polynomialLine(const algebra::Polynomial_XL& polynomial) {
+    return display::displayItem(polynomial);
+}
+
+DisplayItem equalsLine(const DisplayItem& line) {
+    return display::equalsItem(line);
+}
+
+DisplayItem equalsLine(const algebra::Polynomial_XL& polynomial) {
+    return equalsLine(polynomialLine(polynomial));
+}
+
+DisplayItem messageLine(const std::string& text, Color color) {
+    return display::messageItem(text, color);
+}
+
+DisplayItem paintedLine(const DisplayItem& line, Color color) {
+    return display::recolorItem(line, color, "start");
+}
+
+DisplayItem joinedLine(const std::vector<DisplayItem>& pieces) {
+    // Every caller joins at least one message with a text, so there is always something to show.
+    auto line = display::joinAllItems(pieces);
+    return line ? *line : display::messageItem("");
+}
+
+DisplayItem joined(const std::string& op, const DisplayItem& left, const DisplayItem& right, Color color) {
+    return display::joinItems(op, left, right, color);
+}
+
+DisplayItem unary(const std::string& op, const DisplayItem& operand, Color color) {
+    return display::unaryItem(op, operand, color);
+}
+
+DisplayItem integerLine(std::int64_t value, Color color) {
+    return display::integerItem(value, color);
+}
+
+void appendBlanks(StepItems& step, std::int64_t count) {
+    auto blanks = display::blankItems(count);
+    step.insert(step.end(), blanks.begin(), blanks.end());
+}
+
+void append(StepItems& step, const StepItems& lines) {
+    step.insert(step.end(), lines.begin(), lines.end());
+}
+
+std::string termText(std::int64_t coefficient, std::int64_t exponent, const std::string& variable,
+                     bool writeOne) {
+    return display::termText(coefficient, exponent, variable, writeOne);
+}
+
+DisplayItem rationalItem(const algebra::Rational& value) {
+    return display::displayItem(value, false);
+}
+
+std::string decimal(std::int64_t value) {
+    return display::decimalText(value);
+}
+
+std::string signWord(std::int64_t value) {
+    return value < 0 ? "−" : "+";
+}
+
+} // namespace model

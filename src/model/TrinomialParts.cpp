@@ -1,0 +1,109 @@
+#include "model/TrinomialParts.h"
+
+#include "model/Guards.h"
+
+#include "algebra/Checked.h"
+
+namespace model {
+
+using algebra::checkedMul;
+using algebra::Polynomial_XL;
+
+namespace {
+
+bool isPlainIntegerTerm(const algebra::Term_XL& term) {
+    const auto& coefficient = term.monomial.coefficient;
+    return term.factors.empty() && coefficient.denominator == 1 && coefficient.numerator != 0 &&
+           coefficient.numerator >= -kLargestCoefficient && coefficient.numerator <= kLargestCoefficient;
+}
+
+} // namespace
+
+bool isMethodTrinomial(const Polynomial_XL& trinomial) {
+    if (trinomial.terms.size() != 1 || trinomial.terms[0].size() != 3)
+        return false;
+    const auto& group = trinomial.terms[0];
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!isPlainIntegerTerm(group[i]) || group[i].monomial.exponent != 2 - i)
+            return false;
+    }
+    return group[0].monomial.coefficient.numerator > 0;
+}
+
+bool hasTwoBrackets(const Polynomial_XL& factorised) {
+    if (factorised.terms.size() < 2)
+        return false;
+    for (std::size_t g = 0; g < 2; ++g) {
+        const auto& group = factorised.terms[g];
+        if (group.size() < 2 || !isPlainIntegerTerm(group[0]) || !isPlainIntegerTerm(group[1]))
+            return false;
+    }
+    return true;
+}
+
+TrinomialCoefficients trinomialCoefficients(const Polynomial_XL& trinomial) {
+    const auto& group = trinomial.terms[0];
+    TrinomialCoefficients t;
+    t.aValue = group[0].monomial.coefficient;
+    t.bValue = group[1].monomial.coefficient;
+    t.cValue = group[2].monomial.coefficient;
+    t.a = t.aValue.numerator;
+    t.b = t.bValue.numerator;
+    t.c = t.cValue.numerator;
+    return t;
+}
+
+Brackets brackets(const Polynomial_XL& factorised) {
+    const auto& first = factorised.terms[0];
+    const auto& second = factorised.terms[1];
+    return {first[0].monomial.coefficient.numerator, first[1].monomial.coefficient.numerator,
+            second[0].monomial.coefficient.numerator, second[1].monomial.coefficient.numerator};
+}
+
+DisplayItem trinomialLine(const TrinomialCoefficients& t, Color aColor, Color aVariable, Color bColor,
+                          Color bVariable, Color cColor, Color cVariable) {
+    return polynomialLine(algebra::makeQuadratic(t.aValue, t.bValue, t.cValue, "➘", aColor, aVariable, bColor,
+                                                 bVariable, cColor, cVariable));
+}
+
+StepItems signReasoningLines(std::int64_t b, std::int64_t c) {
+    StepItems lines;
+    lines.push_back(joinedLine({messageLine(signWord(c), Color::blue), messageLine(" of "),
+                                messageLine("(" + termText(c) + ")", Color::blue),
+                                messageLine(c < 0 ? " means opposite signs" : " means same signs")}));
+    const std::string verdict = c < 0   ? " means the one further"
+                                : b < 0 ? " means both negative"
+                                        : " means both positive";
+    lines.push_back(joinedLine({messageLine(signWord(b), Color::brown), messageLine(" of "),
+                                messageLine("(" + termText(b) + ")", Color::brown), messageLine(verdict)}));
+    if (c < 0)
+        lines.push_back(messageLine(std::string("from zero is ") + (b < 0 ? "negative" : "positive")));
+    return lines;
+}
+
+StepItems productAndSumLines(std::int64_t m, std::int64_t n, std::int64_t product, std::int64_t b) {
+    return {messageLine("(" + decimal(m) + ")(" + decimal(n) + ") = " + decimal(product)),
+            messageLine("(" + decimal(m) + ") + (" + decimal(n) + ") = " + decimal(b))};
+}
+
+StepItems tabulateStep(const Zavontile_Quadratic_Model& model, const TrinomialCoefficients& t, std::int64_t m,
+                       std::int64_t n) {
+    const std::int64_t product = checkedMul(t.a, t.c);
+    StepItems step{messageLine("two integers with :"),
+                   messageLine("product (" + decimal(product) + "), sum (" + decimal(t.b) + ")")};
+    appendBlanks(step, 3);
+    step.push_back(messageLine(t.c < 0 ? "opposite signs" : "same signs"));
+    if (t.c < 0) {
+        step.push_back(
+            messageLine(std::string("one further from zero is ") + (t.b < 0 ? "negative" : "positive")));
+    } else {
+        step.push_back(messageLine(t.b < 0 ? "both negative" : "both positive"));
+    }
+    appendBlanks(step, 2);
+    step.push_back(model.productSumTable(t.a, t.b, t.c, m));
+    appendBlanks(step, 3);
+    append(step, productAndSumLines(m, n, product, t.b));
+    return step;
+}
+
+} // namespace model

@@ -1,0 +1,130 @@
+#include "model/Guards.h"
+#include "model/StepLines.h"
+#include "model/Zavontile_Quadratic_Model.h"
+
+namespace model {
+
+using algebra::Polynomial_XL;
+using display::StepData;
+
+namespace {
+
+const char kRecall[] = "\nfor optional final factorization\nrecall that :\n";
+
+} // namespace
+
+StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) const {
+    if (!hasPlainShape(p, {2, 1, 0}))
+        return trivialSolution(p);
+    if (!isWithinRange(p))
+        return tooLargeSolution(p);
+    return guarded(p, [&] {
+        StepData data;
+        data.detailParameters = {"NA"};
+        const auto addStep = [&](StepItems lines, const std::string& title) {
+            data.detailSteps.push_back(std::move(lines));
+            data.detailComments.push_back({title});
+        };
+        const DisplayItem problem = polynomialLine(p);
+
+        const bool reordered = !p.isDescending();
+        const Polynomial_XL P = reordered ? p.sortedDescending() : p;
+        const auto commonFactorTerm = P.commonFactorTerm();
+        const bool commonFactor = commonFactorTerm.has_value();
+        const Polynomial_XL W = commonFactor ? P.extractingCommonFactor(true, Color::black)[1] : P;
+        Polynomial_XL Q = W, F = W, N = W;
+        const bool factors = W.canFactorFurther();
+        bool absorbed = false;
+        if (factors) {
+            F = W.orderedFactorisation(Color::black, method)[1];
+            Q = Polynomial_XL({W.terms[0]});
+            if (F.canAbsorbNegativeLead()) {
+                if (auto absorbedForm = F.absorbingNegativeLead(Color::black)) {
+                    absorbed = true;
+                    N = *absorbedForm;
+                }
+            }
+        }
+        const auto nowFactor = [&](Color color) {
+            return paintedLine(joinedLine({messageLine("now factor "), polynomialLine(Q)}), color);
+        };
+
+        addStep({problem}, "🤔");
+        StepItems running;
+        if (reordered) {
+            StepItems step{paintedLine(problem, Color::red),
+                           equalsLine(paintedLine(polynomialLine(P), Color::red))};
+            appendBlanks(step, 4);
+            step.push_back(nowFactor(factors && !commonFactor ? Color::black : Color::clear));
+            addStep(step, "descending powers of variable");
+            running.push_back(problem);
+        }
+        if (commonFactor) {
+            StepItems step = running;
+            const DisplayItem redP = paintedLine(polynomialLine(P), Color::red);
+            step.push_back(reordered ? equalsLine(redP) : redP);
+            step.push_back(equalsLine(paintedLine(polynomialLine(W), Color::red)));
+            // A negative leading coefficient is why the factor taken out is negative: say so.
+            const std::int64_t factor = commonFactorTerm->coefficient.numerator;
+            if (factor < 0) {
+                appendBlanks(step, 2);
+                step.push_back(joinedLine({unary("()", rationalItem(commonFactorTerm->coefficient)),
+                                           messageLine(" as first term has a ")}));
+                step.push_back(messageLine("negative coefficient"));
+            }
+            appendBlanks(step, 4);
+            step.push_back(nowFactor(factors ? Color::black : Color::clear));
+            addStep(step, "common factor");
+            running.push_back(reordered ? equalsLine(P) : polynomialLine(P));
+        }
+        if (factors) {
+            MethodSteps methodSteps;
+            if (method == "grid or box" || method == "group") {
+                methodSteps = productSumSteps(Q, F);
+            } else if (method == "guess and check") {
+                methodSteps = guessAndCheckSteps(Q, F);
+            } else {
+                methodSteps = inspectionSteps(Q, F);
+            }
+            for (std::size_t i = 0; i < methodSteps.steps.size(); ++i) {
+                data.detailSteps.push_back(std::move(methodSteps.steps[i]));
+                data.detailComments.push_back(i < methodSteps.titles.size() ? methodSteps.titles[i]
+                                                                            : std::vector<std::string>{""});
+            }
+            if (reordered || commonFactor) {
+                StepItems step = running;
+                step.push_back(equalsLine(paintedLine(polynomialLine(W), Color::black)));
+                step.push_back(equalsLine(paintedLine(polynomialLine(F), Color::red)));
+                if (absorbed) {
+                    step.push_back(equalsLine(paintedLine(polynomialLine(N), Color::red)));
+                    step.push_back(messageLine(kRecall));
+                    const auto forms = F.negatedBracketForms();
+                    if (forms[0] && forms[1] && forms[2]) {
+                        step.push_back(
+                            joined("=", joined("=", polynomialLine(*forms[0]), polynomialLine(*forms[1])),
+                                   polynomialLine(*forms[2])));
+                    }
+                }
+                addStep(step, "complete the factorization");
+            }
+            StepItems answer{problem, equalsLine(F)};
+            if (absorbed)
+                answer.push_back(equalsLine(N));
+            addStep(answer, "😎");
+        } else if (reordered || commonFactor) {
+            StepItems answer{problem, equalsLine(W)};
+            appendBlanks(answer, 2);
+            answer.push_back(messageLine("does not factor further"));
+            addStep(answer, "😎");
+        } else {
+            StepItems answer{problem};
+            appendBlanks(answer, 2);
+            answer.push_back(messageLine("does not factor"));
+            addStep(answer, "😯");
+            addStep(answer, "😎");
+        }
+        return data;
+    });
+}
+
+} // namespace model
