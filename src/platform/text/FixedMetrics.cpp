@@ -66,6 +66,18 @@ namespace platform {
 
 namespace {
 
+// Recording contexts never paint, so the real painter is only made when a cairo surface asks.
+class DeferredPainter : public TextPainter {
+public:
+    DeferredPainter(std::vector<std::string> lines, FontDescription font)
+        : lines_(std::move(lines)), font_(std::move(font)) {}
+    void paint(cairo_t* cairo) const override { pangoTextEngine().painter(lines_, font_)->paint(cairo); }
+
+private:
+    std::vector<std::string> lines_;
+    FontDescription font_;
+};
+
 class FixedMetricsEngine : public TextEngine {
 public:
     FontMetrics metrics(const FontDescription& font) override { return fixed_metrics::metrics(font); }
@@ -75,7 +87,7 @@ public:
     // On a real surface the test font shows through the real fonts: only its geometry is made up.
     std::unique_ptr<TextPainter> painter(std::vector<std::string> lines,
                                          const FontDescription& font) override {
-        return pangoTextEngine().painter(std::move(lines), font);
+        return std::make_unique<DeferredPainter>(std::move(lines), font);
     }
 };
 
