@@ -137,8 +137,15 @@ void CairoContext::renderText(const TextDrawing& drawing, const TextPainter& pai
 }
 
 ImageSurface::ImageSurface(Size size, double scale) : size_(size), scale_(scale) {
-    const int w = std::max(1, static_cast<int>(std::ceil(size.width * scale)));
-    const int h = std::max(1, static_cast<int>(std::ceil(size.height * scale)));
+    // Cairo refuses images above 32767 pixels a side; nonsense sizes get one pixel.
+    auto pixels = [](double points) {
+        if (!(points >= 1)) {
+            return 1;
+        }
+        return static_cast<int>(std::ceil(std::min(points, 32767.0)));
+    };
+    const int w = pixels(size.width * scale);
+    const int h = pixels(size.height * scale);
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_ = cairo_create(surface_);
     cairo_scale(cairo_, scale, scale);

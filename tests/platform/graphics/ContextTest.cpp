@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <numbers>
 
@@ -105,6 +106,14 @@ TEST(ImageSurface, FillsStrokesAndClipsInPointsAtItsScale) {
     EXPECT_EQ(image.pixel(24, 4), Color::blueColor());
     EXPECT_EQ(image.pixel(34, 4), Color::clearColor());
     EXPECT_EQ(image.pixel(34, 18), Color::greenColor());
+}
+
+TEST(ImageSurface, NonsenseSizesGiveOnePixel) {
+    for (Size size : {Size{0, 0}, Size{-5, 3}, Size{std::nan(""), 1e300}}) {
+        ImageSurface image(size);
+        EXPECT_EQ(image.pixelWidth(), 1);
+        image.context().fillRect({0, 0, 1, 1});
+    }
 }
 
 TEST(ImageSurface, CirclesFillByArcs) {
