@@ -3,6 +3,7 @@
 #include "platform/graphics/FontDescription.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {

@@ -17,7 +17,7 @@ double lineWidth(std::string_view line, const Font& font);
 
 // Draws the string with the top-left corner of its first line box at `point`, so its first
 // baseline lies the font's ascender below the point; the background, when not clear, fills
-// the box of each line. Does nothing when there is no current context.
+// the text's whole box. Does nothing when there is no current context.
 void drawAtPoint(std::string_view text, Point point, const TextAttributes& attributes);
 
 } // namespace platform
