@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/Checked.h"
 #include "algebra/Vocabulary.h"
 #include "display/ItemBuilders.h"
 #include "display/Items.h"
