@@ -73,7 +73,9 @@ void NavigationController::loadView() {
     setView(std::move(root));
 }
 
-void NavigationController::viewDidLoad() { showTop(); }
+void NavigationController::viewDidLoad() {
+    showTop();
+}
 
 void NavigationController::pushViewController(std::unique_ptr<ViewController> controller) {
     if (!controller) {
@@ -199,7 +201,9 @@ void NavigationController::layoutContent() {
     }
 }
 
-void NavigationController::backPressed() { popViewController(); }
+void NavigationController::backPressed() {
+    popViewController();
+}
 
 void NavigationController::rightItemPressed(Object* sender) {
     auto* button = dynamic_cast<Button*>(sender);

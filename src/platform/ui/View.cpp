@@ -218,6 +218,9 @@ const View* View::rootView() const {
 }
 
 bool View::subtreeNeedsDisplay() const {
+    if (hidden_) {
+        return false; // drawn when shown again
+    }
     if (needsDisplay_) {
         return true;
     }

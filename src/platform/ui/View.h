@@ -99,7 +99,8 @@ public:
     // Marks the view as needing to be drawn again.
     virtual void setNeedsDisplay() { needsDisplay_ = true; }
     bool needsDisplay() const { return needsDisplay_; }
-    // Whether this view or a view below it needs drawing (for hosts that redraw on demand).
+    // Whether this view or a visible view below it needs drawing (for hosts that redraw on
+    // demand). A hidden view needs nothing until it is shown again.
     bool subtreeNeedsDisplay() const;
     // Lays the tree out if needed, then draws this view and its subviews into the context,
     // with this view's top-left corner at the context's origin. The context is made current
