@@ -1,0 +1,101 @@
+#include "platform/host/ApplicationMain.h"
+
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/SdlHost.h"
+#include "platform/host/SessionPlayer.h"
+
+#include <iostream>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+void usage(std::ostream& out, const std::string& program) {
+    out << "usage: " << program << " [--device iPhone|iPad] [--script FILE | --headless FILE]\n"
+        << "  --device    the device profile to start on (iPhone by default)\n"
+        << "  --script    play a session script in the window, then end\n"
+        << "  --headless  play a session script with no display, then end\n"
+        << "A session script has one step a line: device iPhone|iPad, tap \"title\" [n], tap x y,\n"
+        << "back, screenshot file.png, texts.\n";
+}
+
+} // namespace
+
+int applicationMain(int argc, char** argv, const std::optional<std::string>& principalClassName,
+                    const std::optional<std::string>& delegateClassName) {
+    const std::string program = argc > 0 ? argv[0] : "zavontile";
+    if (principalClassName) {
+        std::cerr << program << ": no application class named " << *principalClassName << "\n";
+        return 1;
+    }
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::string device = "iPhone";
+    std::optional<std::string> script;
+    bool headless = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--help" || arg == "-h") {
+            usage(std::cout, program);
+            return 0;
+        } else if (arg == "--device" && hasValue) {
+            device = args[++i];
+            if (device != "iPhone" && device != "iPad") {
+                std::cerr << program << ": unknown device " << device << " (iPhone or iPad)\n";
+                return 2;
+            }
+        } else if ((arg == "--script" || arg == "--headless") && hasValue && !script) {
+            headless = arg == "--headless";
+            script = args[++i];
+        } else {
+            usage(std::cerr, program);
+            return 2;
+        }
+    }
+
+    std::optional<SessionScript> session;
+    std::string error;
+    if (script) {
+        session = SessionScript::load(*script, error);
+        if (!session) {
+            std::cerr << program << ": " << *script << ": " << error << "\n";
+            return 2;
+        }
+    }
+
+    auto launcher = Launcher::launch(delegateClassName.value_or(""), device, error);
+    if (!launcher) {
+        std::cerr << program << ": " << error << "\n";
+        return 1;
+    }
+
+    if (headless) {
+        HeadlessHost host(*launcher);
+        SessionPlayer player(host, std::cout);
+        if (!player.play(*session, error)) {
+            std::cerr << program << ": " << *script << ": " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
+
+    SdlHost host(*launcher);
+    if (!host.open(error)) {
+        std::cerr << program << ": " << error << "\n"
+                  << "Without a display, play a session script headless:\n  " << program
+                  << " --headless session.txt\n";
+        return 1;
+    }
+    if (session) {
+        if (!host.play(*session, std::cout, error)) {
+            std::cerr << program << ": " << *script << ": " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    host.run();
+    return 0;
+}
+
+} // namespace platform

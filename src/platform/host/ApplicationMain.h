@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Starts the application and runs it until it ends; answers the process's exit status.
+//
+// The delegate class is made by name from the registry of delegate classes; the window and
+// every screen come from the main storyboard. There is one application class of our own,
+// so a principal class name other than none is refused. Command line:
+//
+//   (nothing)                  a desktop window on the iPhone profile
+//   --device iPhone|iPad       the device profile to start on
+//   --script FILE              play a session script in the window, then end
+//   --headless FILE            play a session script with no display, then end
+//   --help                     this list
+//
+// "texts" steps print to standard output, problems to standard error. The status is 0 when
+// the application ran (and its script played) to the end, 1 otherwise, 2 for a bad command line.
+int applicationMain(int argc, char** argv, const std::optional<std::string>& principalClassName,
+                    const std::optional<std::string>& delegateClassName);
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/host/Launcher.h"
+
+namespace platform {
+
+// Plays the application with no display: the window lives only in memory and screenshots
+// are drawn with cairo into PNG files.
+class HeadlessHost : public SessionHost {
+public:
+    explicit HeadlessHost(Launcher& launcher) : launcher_(launcher) {}
+
+    Window& window() override { return launcher_.window(); }
+    void relaunch(const std::string& device) override { launcher_.relaunch(device); }
+    bool writeScreenshot(const std::string& path, std::string& error) override;
+
+    // Pixels per point of the screenshots (the device's scale is larger than a reader needs).
+    static constexpr double screenshotScale = 2;
+
+private:
+    Launcher& launcher_;
+};
+
+} // namespace platform

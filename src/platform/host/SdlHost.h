@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/host/Launcher.h"
+#include "platform/host/SessionScript.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+// Shows the application in a desktop window of the device profile's size in points. The
+// mouse acts as a finger; Escape or Backspace goes back; the arrow keys send the actions
+// "pageLeftWithSender:", "pageRightWithSender:", "pageUpWithSender:" and
+// "pageDownWithSender:" up the responder chain from the view under the window's centre
+// (a paged view handles them). The window is drawn again whenever a view needs it.
+class SdlHost : public SessionHost {
+public:
+    explicit SdlHost(Launcher& launcher);
+    ~SdlHost() override;
+
+    // Opens the window; false (with a message) when there is no display.
+    bool open(std::string& error);
+    // Runs until the window is closed.
+    void run();
+    // Plays a session in the window, showing every step for `stepDelayMs`, then returns.
+    bool play(const SessionScript& script, std::ostream& out, std::string& error, int stepDelayMs = 40);
+
+    Window& window() override { return launcher_.window(); }
+    void relaunch(const std::string& device) override;
+    // Reads back what the window shows and writes it as PNG.
+    bool writeScreenshot(const std::string& path, std::string& error) override;
+    void stepDone() override;
+
+private:
+    void present();
+    void pumpEvents(int waitMs);
+    void resizeToProfile();
+    bool handleEvent(const void* event);
+
+    Launcher& launcher_;
+    SDL_Window* sdlWindow_ = nullptr;
+    bool sdlStarted_ = false;
+    bool quit_ = false;
+    int stepDelayMs_ = 0;
+    std::unique_ptr<class TouchDispatch> touches_;
+    Window* touchWindow_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,165 @@
+#include "platform/host/SessionPlayer.h"
+
+#include "platform/host/ScreenTexts.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+bool shownInWindow(const View& view, const Window& window) {
+    for (const View* v = &view; v; v = v->superview()) {
+        if (v->isHidden()) {
+            return false;
+        }
+        if (v == &window) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void collectButtons(View& view, const std::string& title, std::vector<Button*>& found) {
+    if (view.isHidden()) {
+        return;
+    }
+    if (auto* button = dynamic_cast<Button*>(&view)) {
+        if (button->currentTitle() == title) {
+            found.push_back(button);
+        }
+    }
+    for (View* child : view.subviews()) {
+        collectButtons(*child, title, found);
+    }
+}
+
+Point centreInWindow(const View& view) {
+    Rect frame = view.frameInRoot();
+    return Point{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
+}
+
+NavigationController* navigationOf(Window& window) {
+    return dynamic_cast<NavigationController*>(window.rootViewController());
+}
+
+} // namespace
+
+Button* SessionPlayer::findButton(const std::string& title, int occurrence) {
+    Window& window = host_.window();
+    window.layoutIfNeeded();
+    std::vector<Button*> found;
+    collectButtons(window, title, found);
+    std::vector<Button*> shown;
+    for (Button* button : found) {
+        Rect frame = button->frameInRoot();
+        if (shownInWindow(*button, window) && frame.size.width > 0 && frame.size.height > 0) {
+            shown.push_back(button);
+        }
+    }
+    if (occurrence < 1 || static_cast<std::size_t>(occurrence) > shown.size()) {
+        return nullptr;
+    }
+    return shown[static_cast<std::size_t>(occurrence) - 1];
+}
+
+std::vector<std::string> SessionPlayer::screenTexts() {
+    Window& window = host_.window();
+    std::vector<std::string> lines;
+    View* shownView = &window;
+    if (auto* navigation = navigationOf(window)) {
+        if (ViewController* top = navigation->topViewController()) {
+            lines.push_back("screen: " + top->navigationItem().title().value_or(""));
+            if (View* view = top->viewIfLoaded()) {
+                shownView = view;
+            }
+        }
+        std::vector<std::string> bar;
+        for (Button* button : navigation->rightButtons()) {
+            bar.push_back("[" + button->currentTitle().value_or("") + "]");
+        }
+        if (!bar.empty()) {
+            std::string joined = "bar:";
+            for (const auto& item : bar) {
+                joined += " " + item;
+            }
+            lines.push_back(joined);
+        }
+    }
+    for (auto& text : visibleTexts(*shownView)) {
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
+    const std::string where = "line " + std::to_string(step.line) + ": ";
+    Window& window = host_.window();
+    switch (step.kind) {
+    case SessionStep::Kind::device:
+        host_.relaunch(step.text);
+        break;
+    case SessionStep::Kind::tapTitle: {
+        Button* button = findButton(step.text, step.occurrence);
+        if (!button) {
+            error = where + "no button \"" + step.text + "\"" +
+                    (step.occurrence > 1 ? " number " + std::to_string(step.occurrence) : std::string()) +
+                    " on the screen";
+            return false;
+        }
+        TouchDispatch::tap(window, centreInWindow(*button));
+        break;
+    }
+    case SessionStep::Kind::tapPoint:
+        window.layoutIfNeeded();
+        TouchDispatch::tap(window, Point{step.x, step.y});
+        break;
+    case SessionStep::Kind::back: {
+        auto* navigation = navigationOf(window);
+        window.layoutIfNeeded();
+        if (!navigation || !navigation->backButton() || !shownInWindow(*navigation->backButton(), window)) {
+            error = where + "there is no screen to go back to";
+            return false;
+        }
+        TouchDispatch::tap(window, centreInWindow(*navigation->backButton()));
+        break;
+    }
+    case SessionStep::Kind::screenshot: {
+        std::error_code ignored;
+        std::filesystem::path path(step.text);
+        if (path.has_parent_path()) {
+            std::filesystem::create_directories(path.parent_path(), ignored);
+        }
+        std::string problem;
+        if (!host_.writeScreenshot(step.text, problem)) {
+            error = where + problem;
+            return false;
+        }
+        out_ << "screenshot " << step.text << "\n";
+        break;
+    }
+    case SessionStep::Kind::texts:
+        for (const auto& line : screenTexts()) {
+            out_ << line << "\n";
+        }
+        out_ << "--\n";
+        break;
+    }
+    out_.flush();
+    host_.stepDone();
+    return true;
+}
+
+bool SessionPlayer::play(const SessionScript& script, std::string& error) {
+    for (const auto& step : script.steps) {
+        if (!playStep(step, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One step of a session script, the learner's actions that a host plays back.
+struct SessionStep {
+    enum class Kind {
+        device,     // device <iPhone|iPad>: choose the device profile (before the first screen)
+        tapTitle,   // tap "<title>" [n]: tap the n-th (1-based, default 1) visible button with that title
+        tapPoint,   // tap <x> <y>: tap a point of the window, in points
+        back,       // back: the navigation bar's back button
+        screenshot, // screenshot <file.png>: write what the window shows
+        texts,      // texts: print the visible texts of the shown screen
+    };
+    Kind kind = Kind::texts;
+    std::string text; // the device name, the button title or the file name
+    double x = 0;
+    double y = 0;
+    int occurrence = 1;
+    int line = 0; // line number in the script, for messages
+
+    friend bool operator==(const SessionStep&, const SessionStep&) = default;
+};
+
+struct SessionScript {
+    std::vector<SessionStep> steps;
+
+    // Reads a script: one step a line; blank lines and lines starting with '#' are skipped.
+    // A title is written in double quotes, where \" and \\ stand for " and \.
+    // On a line it cannot read, gives nothing and sets `error` to "line N: ...".
+    static std::optional<SessionScript> parse(const std::string& text, std::string& error);
+    static std::optional<SessionScript> load(const std::string& path, std::string& error);
+};
+
+} // namespace platform
