@@ -81,10 +81,11 @@ Rational::Rational(std::string_view decimalString) {
     }
     std::int64_t value = 0;
     try {
-        for (char ch : text)
-            value = checkedAdd(checkedMul(value, 10), ch - '0');
-        if (negative)
-            value = checkedNeg(value);
+        // Accumulated with its sign, so that the smallest int64 is read too.
+        for (char ch : text) {
+            const std::int64_t digit = ch - '0';
+            value = checkedAdd(checkedMul(value, 10), negative ? -digit : digit);
+        }
     } catch (const OverflowError&) {
         return;
     }
