@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/Checked.h"
 #include "algebra/Defaults.h"
 #include "algebra/Enumerations.h"
 #include "algebra/Equations.h"
@@ -17,7 +18,8 @@ namespace display {
 // Algebra values written as items. Styles: fraction writes a fractional coefficient as a small signed
 // fraction before the variable; rational_fraction (the default) stacks numerator, variable and
 // exponent over the denominator; decimal writes the coefficient in "%.8g" (C locale). Joins written
-// with "🖇" and "^" are black and every tag is "anon".
+// with "🖇" and "^" are black and every tag is "anon". A later term whose numerator is the most
+// negative integer has no absolute value to write: the renderers throw algebra::OverflowError there.
 
 // The whole polynomial (its last group). A polynomial without groups, or one whose factors point at
 // a group that does not exist or lead back to a group being drawn, gives the message "unexpected

@@ -92,14 +92,18 @@ DisplayItem cancelDenominatorItem(std::int64_t numerator, std::int64_t denominat
 // when that count is not a positive number), three for every other kind. A node whose colour row
 // does not have its kind's key and number of colours is passed over; nothing is read past the end.
 //
-//                                  whole   fraction  mixed_number      cancellation / extended
-//   setNumberColor                 c       c, c      c, c, c           -
-//   setFractionPartColor           -       c, c      kept, c, c        -
-//   setNumeratorDenominatorColors  -       A, B      kept, A, B        see the source
-//   setMixedNumberColors           -       -         w, n, d           -
-//   setWholePartColor              c       -         c, kept, kept     -
-//   setNumeratorColor              -       c, kept   kept, c, kept     -
-//   setDenominatorColor            -       kept, c   kept, kept, c     -
+//                                  whole   fraction  mixed_number
+//   setNumberColor                 c       c, c      c, c, c
+//   setFractionPartColor           -       c, c      kept, c, c
+//   setNumeratorDenominatorColors  -       A, B      kept, A, B
+//   setMixedNumberColors           -       -         w, n, d
+//   setWholePartColor              c       -         c, kept, kept
+//   setNumeratorColor              -       c, kept   kept, c, kept
+//   setDenominatorColor            -       kept, c   kept, kept, c
+// setNumeratorDenominatorColors also gives A to the numerator and B to the denominator that a reader
+// sees as the result of a cancellation or extended fraction: cancel numerator and denominator: kept,
+// kept, A, B, kept, kept; cancel numerator: kept, B, A, kept; cancel denominator: A, kept, B, kept;
+// extended fraction: A, B. A kind marked "-" is stepped over even when it carries the tag.
 void setNumberColor(DisplayItem& item, algebra::Color color, const std::string& tag);
 void setFractionPartColor(DisplayItem& item, algebra::Color color, const std::string& tag);
 void setNumeratorDenominatorColors(DisplayItem& item, algebra::Color numeratorColor,

@@ -2,6 +2,7 @@
 
 #include "algebra/Monomial.h"
 #include "algebra/Vocabulary.h"
+#include "display/ItemBuilders.h"
 #include "display/Items.h"
 
 #include <cstdint>
@@ -31,6 +32,6 @@ DisplayItem boxGridItem(const std::vector<algebra::Monomial>& cells,
 // A table of integers; when the entries are empty or do not number rows × columns, the message item
 // "system error in table" (black, "anon") instead. The colours are written as given.
 DisplayItem boxTableItem(std::uint64_t rows, std::uint64_t columns, const std::vector<std::int64_t>& entries,
-                         const std::vector<algebra::Color>& colors, const std::string& tag);
+                         const std::vector<algebra::Color>& colors, const std::string& tag = defaultItemTag);
 
 } // namespace display

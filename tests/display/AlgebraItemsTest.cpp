@@ -116,6 +116,13 @@ TEST(PolynomialItem, UnexpectedErrorInsteadOfFailing) {
     EXPECT_EQ(support::flatten(displayItem(emptyGroup)), "()^2");
 }
 
+TEST(PolynomialItem, NoAbsoluteValueOfTheMostNegativeNumerator) {
+    const Polynomial_XL p({{plain(1, 1), plain(INT64_MIN, 0)}});
+    EXPECT_THROW(displayItem(p), algebra::OverflowError);
+    const Polynomial_XL first({{plain(INT64_MIN, 0)}});
+    EXPECT_EQ(support::flatten(displayItem(first)), "-9223372036854775808");
+}
+
 TEST(CoefficientItem, OneThirdAndMinusXSquared) {
     const Monomial third(Rational(1, 3), 1);
     EXPECT_EQ(support::flatten(coefficientItem(third, Style::fraction)), "1⁄3x");
