@@ -1,0 +1,337 @@
+#include "pads/UniversalIntegerIOView.h"
+
+#include "display/TextFitting.h"
+#include "pads/SelectionMarks.h"
+#include "platform/text/Font.h"
+
+#include <algorithm>
+
+namespace pads {
+
+using algebra::Tag;
+using platform::Button;
+using platform::Color;
+using platform::ConstraintHandle;
+using platform::Label;
+using platform::View;
+
+namespace {
+
+void activate(const ConstraintHandle& constraint) {
+    constraint->setActive(true);
+}
+
+std::int64_t toInt(std::size_t n) {
+    return static_cast<std::int64_t>(n);
+}
+
+// The faces of one list: value k of cell j of row i shows its text with its view tag, green when
+// `isChosen(i, j, k)`, white otherwise.
+template <class Chosen>
+OwnedLabelRows makeFaces(const EntryList& list, Tag kind, float fontSize, Chosen isChosen) {
+    OwnedLabelRows rows;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto& row = rows.emplace_back();
+        for (std::size_t j = 0; j < list[i].size(); ++j) {
+            auto& cell = row.emplace_back();
+            for (std::size_t k = 0; k < list[i][j].size(); ++k) {
+                const Color background = isChosen(i, j, k) ? Color::greenColor() : Color::whiteColor();
+                cell.push_back(UniversalIntegerIOView::makeLabel(
+                    list[i][j][k], algebra::viewTag(toInt(i), toInt(j), toInt(k), kind), background,
+                    fontSize));
+            }
+        }
+    }
+    return rows;
+}
+
+bool isFirstValue(std::size_t i, std::size_t j, std::size_t k) {
+    return i == 0 && j == 0 && k == 0;
+}
+
+template <class T> void appendRows(ViewRows<T>& to, ViewRows<T>&& from) {
+    for (auto& row : from) {
+        to.push_back(std::move(row));
+    }
+}
+
+// Neighbours in a grid whose rows or cells may be empty: an empty cell or row is passed over, so
+// the neighbours tie to the nearest value beyond it (or to the grid's edge).
+class GridNeighbours {
+public:
+    explicit GridNeighbours(const ButtonRows& buttons) : buttons_(buttons) {}
+
+    // The first value of the first cell that has one, in row r.
+    Button* rowFirst(std::size_t r) const {
+        for (const auto& cell : buttons_[r]) {
+            if (!cell.empty()) {
+                return cell.front();
+            }
+        }
+        return nullptr;
+    }
+    Button* rowFirstAbove(std::size_t r) const {
+        while (r > 0) {
+            if (Button* first = rowFirst(--r)) {
+                return first;
+            }
+        }
+        return nullptr;
+    }
+    Button* rowFirstBelow(std::size_t r) const {
+        for (std::size_t below = r + 1; below < buttons_.size(); ++below) {
+            if (Button* first = rowFirst(below)) {
+                return first;
+            }
+        }
+        return nullptr;
+    }
+    // The last value of the nearest cell before cell c of row r that has values.
+    Button* lastValueBefore(std::size_t r, std::size_t c) const {
+        while (c > 0) {
+            const auto& cell = buttons_[r][--c];
+            if (!cell.empty()) {
+                return cell.back();
+            }
+        }
+        return nullptr;
+    }
+    // The first value of the nearest cell after cell c of row r that has values.
+    Button* firstValueAfter(std::size_t r, std::size_t c) const {
+        for (std::size_t after = c + 1; after < buttons_[r].size(); ++after) {
+            if (!buttons_[r][after].empty()) {
+                return buttons_[r][after].front();
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    const ButtonRows& buttons_;
+};
+
+// A face lies exactly over its key.
+void coverButton(Label* label, Button& button) {
+    if (label == nullptr) {
+        return;
+    }
+    activate(label->topAnchor().constraintEqualToAnchor(button.topAnchor()));
+    activate(label->bottomAnchor().constraintEqualToAnchor(button.bottomAnchor()));
+    activate(label->leadingAnchor().constraintEqualToAnchor(button.leadingAnchor()));
+    activate(label->trailingAnchor().constraintEqualToAnchor(button.trailingAnchor()));
+}
+
+Label* labelAt(const LabelRows& labels, std::size_t r, std::size_t c, std::size_t v) {
+    if (r < labels.size() && c < labels[r].size() && v < labels[r][c].size()) {
+        return labels[r][c][v];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+UniversalIntegerIOView::UniversalIntegerIOView(const EntryList& inputs, const EntryList& polynomials,
+                                               const EntryList& fractions, const EntryList& options,
+                                               const IndexLists& optionsSelections,
+                                               const EntryList& multiLine, platform::Rect frame)
+    : View(frame) {
+    registerAction(keyPressedAction, [this](platform::Object* sender) { keyPressed(sender); });
+    setTranslatesAutoresizingMaskIntoConstraints(false);
+    setBackgroundColor(Color::clearColor());
+
+    const auto s = static_cast<float>(display::screenFontSize());
+    OwnedButtonRows buttons;
+    OwnedLabelRows labels;
+
+    if (!multiLine.empty()) {
+        appendRows(buttons, makeKeyLines(multiLine, "M", Tag::multi_line, s));
+        appendRows(labels, makeFaces(multiLine, Tag::multi_line, s, isFirstValue));
+    }
+    if (!options.empty()) {
+        appendRows(buttons, makeKeyLines(options, "O", Tag::option, s));
+        appendRows(labels,
+                   makeFaces(options, Tag::option, s, [&](std::size_t i, std::size_t j, std::size_t k) {
+                       return toInt(k) == chosenOptionIndex(optionsSelections, i, j);
+                   }));
+    }
+    if (!inputs.empty()) {
+        appendRows(buttons, makeKeyLines(inputs, "I", Tag::input, s));
+        appendRows(labels, makeFaces(inputs, Tag::input, s, isFirstValue));
+    }
+    if (!polynomials.empty()) {
+        auto keys = makeKeyLines(polynomials, "P", Tag::polynomial, s);
+        auto faces = makeFaces(polynomials, Tag::polynomial, s, isFirstValue);
+        // Each polynomial cell ends with its order marker, at the value index after its values.
+        for (std::size_t i = 0; i < polynomials.size(); ++i) {
+            for (std::size_t j = 0; j < polynomials[i].size(); ++j) {
+                const auto tag =
+                    algebra::viewTag(toInt(i), toInt(j), toInt(polynomials[i][j].size()), Tag::polynomial);
+                keys[i][j].push_back(
+                    makeButton("P_option" + std::to_string(tag), Color::clearColor(), keyPressedAction, s));
+                faces[i][j].push_back(makeLabel("➘", tag, Color::cyanColor(), s));
+            }
+        }
+        appendRows(buttons, std::move(keys));
+        appendRows(labels, std::move(faces));
+    }
+    if (!fractions.empty()) {
+        appendRows(buttons, makeKeyLines(fractions, "F", Tag::fraction, s));
+        appendRows(labels, makeFaces(fractions, Tag::fraction, s, isFirstValue));
+    }
+
+    // Keys first, faces after them: every face lies over its key.
+    const ButtonRows addedButtons = addSubviewsInOrder(*this, std::move(buttons));
+    const LabelRows addedLabels = addSubviewsInOrder(*this, std::move(labels));
+    layoutGrid(addedButtons, addedLabels, toInt(fractions.size()), *this);
+}
+
+void UniversalIntegerIOView::keyPressed(platform::Object* sender) {
+    if (delegate_ != nullptr) {
+        delegate_->keyPressed(sender);
+    }
+}
+
+std::unique_ptr<Label> UniversalIntegerIOView::makeLabel(const std::string& text, std::int64_t tag,
+                                                         const Color& background, float fontSize) {
+    auto label = std::make_unique<Label>();
+    label->setFont(platform::Font::systemFont(fontSize, 0.1));
+    label->setTextColor(Color::blackColor());
+    label->setBackgroundColor(background);
+    label->setTextAlignment(platform::TextAlignment::center);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setBaselineAdjustment(platform::BaselineAdjustment::alignBaselines);
+    label->setNumberOfLines(1);
+    label->setText(text);
+    label->setTag(tag);
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return label;
+}
+
+void UniversalIntegerIOView::layoutGrid(const ButtonRows& buttons, const LabelRows& labels,
+                                        std::int64_t fractionRows, View& view) {
+    const std::size_t rowCount = buttons.size();
+    const std::size_t fractionCount =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(fractionRows, 0, toInt(rowCount)));
+    const std::size_t ordinaryCount = rowCount - fractionCount;
+    const GridNeighbours grid(buttons);
+
+    // Every ordinary row takes the height of the first value of the first ordinary row.
+    Button* heightReference = nullptr;
+    for (std::size_t r = 0; r < ordinaryCount && heightReference == nullptr; ++r) {
+        heightReference = grid.rowFirst(r);
+    }
+
+    // Edges shared by both passes: the row's top and bottom against the rows around it (or the
+    // grid's edges), a value's leading and trailing edge against the cells around it.
+    auto tieTop = [&](Button& b, std::size_t r) {
+        if (Button* above = grid.rowFirstAbove(r)) {
+            activate(b.topAnchor().constraintEqualToAnchor(above->bottomAnchor(), 5));
+        } else {
+            activate(b.topAnchor().constraintEqualToAnchor(view.topAnchor()));
+        }
+    };
+    auto tieBottom = [&](Button& b, std::size_t r) {
+        if (Button* below = grid.rowFirstBelow(r)) {
+            activate(b.bottomAnchor().constraintEqualToAnchor(below->topAnchor(), -5));
+        } else {
+            activate(b.bottomAnchor().constraintEqualToAnchor(view.bottomAnchor()));
+        }
+    };
+    auto tieCellLeading = [&](Button& b, std::size_t r, std::size_t c) {
+        if (Button* before = grid.lastValueBefore(r, c)) {
+            activate(b.leadingAnchor().constraintEqualToAnchor(before->trailingAnchor(), 10));
+        } else {
+            activate(b.leadingAnchor().constraintEqualToAnchor(view.leadingAnchor()));
+        }
+    };
+    auto tieCellTrailing = [&](Button& b, std::size_t r, std::size_t c) {
+        if (Button* after = grid.firstValueAfter(r, c)) {
+            activate(b.trailingAnchor().constraintEqualToAnchor(after->leadingAnchor(), -10));
+        } else {
+            activate(b.trailingAnchor().constraintEqualToAnchor(view.trailingAnchor()));
+        }
+    };
+
+    // Ordinary rows: every value one box, side by side.
+    for (std::size_t r = 0; r < ordinaryCount; ++r) {
+        Button* first = grid.rowFirst(r);
+        for (std::size_t c = 0; c < buttons[r].size(); ++c) {
+            const auto& cell = buttons[r][c];
+            for (std::size_t v = 0; v < cell.size(); ++v) {
+                Button& b = *cell[v];
+                tieTop(b, r);
+                tieBottom(b, r);
+                if (v == 0) {
+                    tieCellLeading(b, r, c);
+                } else {
+                    activate(b.leadingAnchor().constraintEqualToAnchor(cell[v - 1]->trailingAnchor(), 5));
+                }
+                if (v + 1 == cell.size()) {
+                    tieCellTrailing(b, r, c);
+                } else {
+                    activate(b.trailingAnchor().constraintEqualToAnchor(cell[v + 1]->leadingAnchor(), -5));
+                }
+                activate(b.widthAnchor().constraintEqualToAnchor(first->widthAnchor()));
+                activate(b.heightAnchor().constraintEqualToAnchor(heightReference->heightAnchor()));
+                coverButton(labelAt(labels, r, c, v), b);
+            }
+        }
+    }
+
+    // Fraction rows: a cell of two values is a numerator over a denominator; a cell of three is a
+    // whole part beside a numerator over a denominator. Other cells get no constraint here.
+    for (std::size_t r = ordinaryCount; r < rowCount; ++r) {
+        Button* first = grid.rowFirst(r);
+        for (std::size_t c = 0; c < buttons[r].size(); ++c) {
+            const auto& cell = buttons[r][c];
+            if (cell.size() == 2) {
+                Button& numerator = *cell[0];
+                Button& denominator = *cell[1];
+                tieTop(numerator, r);
+                activate(numerator.bottomAnchor().constraintEqualToAnchor(denominator.topAnchor(), -5));
+                tieCellLeading(numerator, r, c);
+                tieCellTrailing(numerator, r, c);
+                coverButton(labelAt(labels, r, c, 0), numerator);
+                activate(denominator.topAnchor().constraintEqualToAnchor(numerator.bottomAnchor(), 5));
+                tieBottom(denominator, r);
+                activate(denominator.leadingAnchor().constraintEqualToAnchor(numerator.leadingAnchor()));
+                activate(denominator.trailingAnchor().constraintEqualToAnchor(numerator.trailingAnchor()));
+                coverButton(labelAt(labels, r, c, 1), denominator);
+                activate(numerator.widthAnchor().constraintEqualToAnchor(first->widthAnchor()));
+                activate(denominator.widthAnchor().constraintEqualToAnchor(numerator.widthAnchor()));
+                activate(numerator.heightAnchor().constraintEqualToAnchor(denominator.heightAnchor()));
+                if (heightReference != nullptr) {
+                    activate(first->heightAnchor().constraintEqualToAnchor(heightReference->heightAnchor()));
+                }
+            } else if (cell.size() == 3) {
+                Button& whole = *cell[0];
+                Button& numerator = *cell[1];
+                Button& denominator = *cell[2];
+                tieTop(whole, r);
+                tieBottom(whole, r);
+                tieCellLeading(whole, r, c);
+                activate(whole.trailingAnchor().constraintEqualToAnchor(numerator.leadingAnchor(), -5));
+                coverButton(labelAt(labels, r, c, 0), whole);
+                activate(numerator.topAnchor().constraintEqualToAnchor(whole.topAnchor()));
+                activate(numerator.bottomAnchor().constraintEqualToAnchor(denominator.topAnchor(), -5));
+                activate(numerator.leadingAnchor().constraintEqualToAnchor(whole.trailingAnchor(), 5));
+                tieCellTrailing(numerator, r, c);
+                coverButton(labelAt(labels, r, c, 1), numerator);
+                activate(denominator.topAnchor().constraintEqualToAnchor(numerator.bottomAnchor(), 5));
+                activate(denominator.bottomAnchor().constraintEqualToAnchor(whole.bottomAnchor()));
+                activate(denominator.leadingAnchor().constraintEqualToAnchor(numerator.leadingAnchor()));
+                activate(denominator.trailingAnchor().constraintEqualToAnchor(numerator.trailingAnchor()));
+                coverButton(labelAt(labels, r, c, 2), denominator);
+                activate(whole.widthAnchor().constraintEqualToAnchor(first->widthAnchor()));
+                activate(numerator.widthAnchor().constraintEqualToAnchor(whole.widthAnchor()));
+                activate(numerator.heightAnchor().constraintEqualToAnchor(denominator.heightAnchor()));
+                if (heightReference != nullptr) {
+                    activate(first->heightAnchor().constraintEqualToAnchorWithMultiplier(
+                        heightReference->heightAnchor(), 2.0));
+                }
+            }
+        }
+    }
+}
+
+} // namespace pads
