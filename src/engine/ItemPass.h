@@ -1,0 +1,148 @@
+#pragma once
+
+// The machinery shared by the branches of the two passes: one walk over an item, the fonts and
+// metrics of one size, checked reading of rows, and the branches of every kind. Internal to the
+// engine.
+
+#include "algebra/Vocabulary.h"
+#include "display/Items.h"
+#include "engine/ItemPasses.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/text/Font.h"
+#include "platform/text/StringDrawing.h"
+#include "platform/text/TextAttributes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace engine {
+
+// Thrown by the readers when a node cannot be read as its kind requires; the pass that reads the
+// node catches it and answers an empty box (measure) or draws nothing (draw). A branch reads
+// everything it needs before it draws, so a node is drawn whole or not at all.
+struct MalformedItem {};
+
+// The fonts, metrics and text attributes of one size, weight and family.
+struct PassFonts {
+    platform::Font whole;    // the pass's size
+    platform::Font fraction; // size × 0.75
+    platform::Font small;    // size × 7/15
+    algebra::Metric metric;
+    platform::TextAttributes wholeAttributes;
+    platform::TextAttributes fractionAttributes;
+};
+
+// Fonts of the passes: the monospaced face for "monospaced system", the system face with tabular
+// digits for every other name.
+bool isMonospacedName(std::string_view fontName);
+platform::Font passFont(bool monospaced, double size, double weight);
+PassFonts makePassFonts(bool monospaced, double size, double weight);
+
+// One measuring or drawing pass over one item, from a line's top node down. It remembers the box
+// of every node it has measured (for a family, size and weight), so that a parent placing its
+// children and the children drawing themselves never measure a subtree twice, and it caps the
+// depth and the number of nodes it visits, so that no item, however written, recurses without end.
+class Walk {
+public:
+    explicit Walk(const display::DisplayItem& item);
+
+    const display::DisplayItem& item() const { return item_; }
+
+    // The node at row `head` (an index already checked to lie in the item).
+    ItemBox measure(std::size_t head, std::string_view fontName, double size, double weight);
+    void draw(std::size_t head, std::string_view fontName, double x, double y, double size, double weight);
+
+    const PassFonts& fonts(bool monospaced, double size, double weight);
+
+private:
+    bool enter();
+
+    const display::DisplayItem& item_;
+    std::map<std::tuple<std::size_t, bool, double, double>, ItemBox> boxes_;
+    std::vector<std::pair<std::tuple<bool, double, double>, std::unique_ptr<PassFonts>>> fonts_;
+    int depth_ = 0;
+    std::size_t visits_ = 0;
+    std::size_t visitBudget_;
+};
+
+// One node as a branch sees it: where it is, the family, size and weight it is set in, the pass's
+// fonts, and checked readers for its rows. Every reader throws MalformedItem when the row or value
+// is missing or does not parse.
+struct Node {
+    Walk& walk;
+    std::size_t head;
+    std::string_view fontName;
+    double size;
+    double weight;
+    const PassFonts& fonts;
+
+    const algebra::Metric& metric() const { return fonts.metric; }
+    const display::ItemRow& rowAt(std::size_t row) const;
+    // Row head + offset.
+    const display::ItemRow& row(std::size_t offset) const { return rowAt(head + offset); }
+    // Value k (k = 0 is the key) of the row at absolute index `row`.
+    const std::string& valueAt(std::size_t row, std::size_t k) const;
+    const std::string& value(std::size_t offset, std::size_t k) const { return valueAt(head + offset, k); }
+    // An index written in a row: a decimal row index that lies before `before` (children come
+    // before their parents, which is what keeps every walk finite).
+    std::size_t indexAt(std::size_t row, std::size_t k, std::size_t before) const;
+    // A locator of this node: a child's head row, before this node's head.
+    std::size_t child(std::size_t offset, std::size_t k) const { return indexAt(head + offset, k, head); }
+    // A colour name resolved to one of the thirteen colours.
+    algebra::Color colorAt(std::size_t row, std::size_t k) const;
+    algebra::Color color(std::size_t offset, std::size_t k) const { return colorAt(head + offset, k); }
+    // A decimal integer.
+    std::int64_t integerAt(std::size_t row, std::size_t k) const;
+
+    ItemBox measureChild(std::size_t child, std::string_view childFont, double childSize,
+                         double childWeight) const {
+        return walk.measure(child, childFont, childSize, childWeight);
+    }
+    void drawChild(std::size_t child, std::string_view childFont, double x, double y, double childSize,
+                   double childWeight) const {
+        walk.draw(child, childFont, x, y, childSize, childWeight);
+    }
+};
+
+// Text helpers: the width of a text (its widest line) and a text drawn with the top-left corner of
+// its first line box at a point.
+double textWidth(std::string_view text, const platform::TextAttributes& attributes);
+platform::TextAttributes coloured(const platform::TextAttributes& attributes, const platform::Color& color);
+void drawText(std::string_view text, double x, double y, const platform::TextAttributes& attributes);
+// A straight stroke in the current context; nothing without one.
+void strokeLine(const platform::Color& color, platform::Point from, platform::Point to, double width);
+
+// The branches of the kinds.
+ItemBox measureFont(const Node& node);
+void drawFont(const Node& node, double x, double y);
+ItemBox measureInteger(const Node& node);
+void drawInteger(const Node& node, double x, double y);
+ItemBox measureMessage(const Node& node);
+void drawMessage(const Node& node, double x, double y);
+ItemBox measureUnary(const Node& node);
+void drawUnary(const Node& node, double x, double y);
+ItemBox measureJoin(const Node& node);
+void drawJoin(const Node& node, double x, double y);
+ItemBox measureRational(const Node& node, bool isSigned);
+void drawRational(const Node& node, double x, double y, bool isSigned);
+ItemBox measureNumberForm(const Node& node);
+void drawNumberForm(const Node& node, double x, double y);
+ItemBox measureExtendedFraction(const Node& node);
+void drawExtendedFraction(const Node& node, double x, double y);
+ItemBox measureBlock(const Node& node);
+void drawBlock(const Node& node, double x, double y);
+ItemBox measureFractionCancel(const Node& node);
+void drawFractionCancel(const Node& node, double x, double y);
+ItemBox measureBoxGrid(const Node& node);
+void drawBoxGrid(const Node& node, double x, double y);
+ItemBox measureBoxTable(const Node& node);
+void drawBoxTable(const Node& node, double x, double y);
+
+} // namespace engine

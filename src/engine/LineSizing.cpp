@@ -1,0 +1,113 @@
+#include "engine/LineSizing.h"
+
+#include "engine/ItemPasses.h"
+#include "platform/graphics/FontDescription.h"
+#include "platform/text/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr double shrinkFactor = 0.98;
+constexpr double tieMargin = 0.01;
+
+// The head index of a line, as row 0 writes it; an empty line names no row and measures empty.
+std::string lineHead(const display::DisplayItem& item) {
+    if (item.empty() || item[0].size() < 2) {
+        return std::string();
+    }
+    return item[0][1];
+}
+
+ItemBox measureLine(const display::DisplayItem& item, double size, double weight) {
+    return measureItem(item, lineHead(item), defaultEngineFontName, size, weight);
+}
+
+// One more shrink keeps a size at or above the smallest line size.
+bool canShrink(double size) {
+    return size * shrinkFactor >= smallestLineSize;
+}
+
+} // namespace
+
+double leading(double baseSize, double weight) {
+    const platform::Font font = platform::Font::monospacedDigitSystemFont(baseSize, weight);
+    return font.lineHeight() - font.pointSize();
+}
+
+std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWidth, double maxHeight,
+                                   double baseSize, double weight) {
+    std::vector<LineSize> sizes(items.size(), LineSize{baseSize, baseSize});
+    if (items.empty() || !std::isfinite(baseSize) || !(baseSize > 0)) {
+        return sizes;
+    }
+    const double spacing = leading(baseSize, weight);
+
+    // Width pass: each line alone, only as far as its own width needs.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        double size = baseSize / shrinkFactor;
+        do {
+            size *= shrinkFactor;
+        } while (!(measureLine(items[i], size, weight).width <= maxWidth) && canShrink(size));
+        sizes[i].size = size;
+    }
+
+    // Height pass: the largest lines shrink together until the stack fits.
+    for (;;) {
+        double total = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            total += measureLine(items[i], sizes[i].size, weight).height;
+            if (i > 0) {
+                total += ((sizes[i].size + sizes[i - 1].size) * 0.5 / baseSize) * spacing;
+            }
+        }
+        if (total <= maxHeight) {
+            return sizes;
+        }
+        double largest = sizes[0].size / baseSize;
+        for (const LineSize& line : sizes) {
+            if (line.size / baseSize > largest) {
+                largest = line.size / baseSize;
+            }
+        }
+        if (!canShrink(largest * baseSize)) {
+            return sizes; // nothing can shrink further: the smallest stack is the answer
+        }
+        for (LineSize& line : sizes) {
+            if (largest - line.size / baseSize < tieMargin) {
+                line.size *= shrinkFactor;
+            }
+        }
+    }
+}
+
+void drawLines(const display::StepItems& items, const std::vector<LineSize>& sizes, double x, double y) {
+    const std::size_t count = std::min(items.size(), sizes.size());
+    if (count == 0) {
+        return;
+    }
+    const double weight = platform::FontWeight::medium;
+    const double baseSize = sizes[0].baseSize;
+    if (!std::isfinite(baseSize) || !(baseSize > 0)) {
+        return;
+    }
+    const double spacing = leading(baseSize, weight);
+    double top = y;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double size = sizes[i].size;
+        const std::string head = lineHead(items[i]);
+        const ItemBox box = measureItem(items[i], head, defaultEngineFontName, size, weight);
+        // The line's baseline lies its ascent below its top; every line starts at x.
+        drawItem(items[i], head, defaultEngineFontName, x, top + box.ascent, size, weight);
+        top += box.height;
+        if (i + 1 < count) {
+            top += ((size + sizes[i + 1].size) * 0.5 / baseSize) * spacing;
+        }
+    }
+}
+
+} // namespace engine

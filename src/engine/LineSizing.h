@@ -1,0 +1,38 @@
+#pragma once
+
+#include "display/Items.h"
+
+#include <vector>
+
+// Sizing and stacking the lines of one step: every line gets the largest size at which it fits the
+// width, then the largest lines shrink together until the stack fits the height.
+namespace engine {
+
+// The size a line's fitting started from and the size chosen for it; size ÷ baseSize is the
+// line's shrink ratio.
+struct LineSize {
+    double baseSize = 0;
+    double size = 0;
+    friend bool operator==(const LineSize&, const LineSize&) = default;
+};
+
+// The smallest size the fitting goes down to: an area that cannot hold a line at any size (too
+// narrow, too low, or of no height at all) gets lines of this size rather than an endless search.
+inline constexpr double smallestLineSize = 1.0;
+
+// One size per line, in line order. Width pass: each line alone shrinks by 0.98 from baseSize until
+// it is no wider than maxWidth. Height pass: while the stack (heights plus the spacing between
+// neighbours) is taller than maxHeight, the lines whose ratio lies within 0.01 of the largest ratio
+// shrink together by 0.98. Neither pass takes a line below smallestLineSize.
+std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWidth, double maxHeight,
+                                   double baseSize, double weight);
+
+// Draws the lines from the top y down, each from the left edge x, at its fitted size and the
+// medium weight; neighbours are spaced by the base size's leading scaled by their mean size. With
+// no lines, or no sizes, nothing is drawn; lines without a size are left out.
+void drawLines(const display::StepItems& items, const std::vector<LineSize>& sizes, double x, double y);
+
+// The spacing of the base size: the line height less the point size of the tabular-digit face.
+double leading(double baseSize, double weight);
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "algebra/Vocabulary.h"
+#include "display/Items.h"
+#include "platform/text/TextAttributes.h"
+
+#include <string>
+#include <vector>
+
+// The number routines that whole numbers, fractions, mixed numbers, extended fractions, blocks and
+// cancellations share. Colours arrive as raw colour names; a name that is not one of the thirteen
+// colours makes a routine draw nothing. The routines never change the attributes they are given:
+// each colours its own copies. Every y is a baseline.
+namespace engine {
+
+struct NumberMetrics {
+    std::string kind; // "whole", "fraction", "mixed_number", or "UNKNOWN"
+    double wholeWidth = 0;
+    double fractionWidth = 0;
+    double totalWidth = 0;
+    double height = 0;
+    friend bool operator==(const NumberMetrics&, const NumberMetrics&) = default;
+};
+
+// Widths and height of a whole, fraction or mixed-number row, for laying numbers out in columns.
+// The height is two cap heights of the fraction font plus a gap of the larger of 6 and an eighth of
+// the fraction font's size (not the passes' bar space). A row of any other key, or one missing the
+// values of its key, is "UNKNOWN" with widths 0 and the full height.
+NumberMetrics numberMetrics(const display::ItemRow& row, const platform::TextAttributes& wholeAttributes,
+                            const platform::TextAttributes& fractionAttributes);
+
+// A text in the whole font, baseline at y. The fraction attributes are not used.
+void drawWholeText(const std::string& text, const std::string& color,
+                   const platform::TextAttributes& fractionAttributes,
+                   const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric, double x,
+                   double y);
+
+// A text in the fraction font, baseline at y. The whole attributes are not used.
+void drawFractionText(const std::string& text, const std::string& color,
+                      const platform::TextAttributes& fractionAttributes,
+                      const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric,
+                      double x, double y);
+
+// Numerator over denominator on a bar at half the whole x-height above the baseline; the bar takes
+// the numerator colour. Placement options[0], "LEFT" when there are none: with "LEFT" a numerator's
+// leading "-" is drawn in the whole font at x on the baseline and the fraction moves right by its
+// width; any other placement keeps the "-" in the numerator.
+void drawFraction(const std::string& numerator, const std::string& denominator,
+                  const std::string& numeratorColor, const std::string& denominatorColor, double x, double y,
+                  const platform::TextAttributes& fractionAttributes,
+                  const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric,
+                  const std::vector<std::string>& options);
+
+// The whole part followed, with no gap, by the fraction placed "LEFT".
+void drawMixedNumber(const std::string& whole, const std::string& numerator, const std::string& denominator,
+                     const std::string& wholeColor, const std::string& numeratorColor,
+                     const std::string& denominatorColor, const platform::TextAttributes& fractionAttributes,
+                     const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric, double x,
+                     double y);
+
+// b when b >= a (also when the two do not compare), else a.
+double maximum(double a, double b);
+
+// One number of a block: a whole part right-aligned on the whole column's right edge, a fraction
+// centred in the fraction column (its "-" kept above the bar). `widths` holds the number's own
+// whole and fraction widths (numberMetrics); x is the whole column's left edge.
+void drawNumberInColumn(const display::ItemRow& row, const display::ItemRow& colorRow,
+                        const platform::TextAttributes& wholeAttributes,
+                        const platform::TextAttributes& fractionAttributes, const std::vector<double>& widths,
+                        const algebra::Metric& metric, double x, double y, double wholeColumnWidth,
+                        double fractionColumnWidth);
+
+} // namespace engine

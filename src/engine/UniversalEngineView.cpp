@@ -1,0 +1,79 @@
+#include "engine/UniversalEngineView.h"
+
+#include "display/TextFitting.h"
+#include "engine/LineSizing.h"
+#include "platform/graphics/FontDescription.h"
+
+namespace engine {
+
+const char UniversalEngineView::navigatorLine[] = " \xF0\x9F\x91\x88\xF0\x9F\x8F\xBD  prior                  "
+                                                  "          next  \xF0\x9F\x91\x89\xF0\x9F\x8F\xBD ";
+
+UniversalEngineView::UniversalEngineView(platform::Rect frame) : platform::View(frame) {
+    setTranslatesAutoresizingMaskIntoConstraints(false);
+    setBackgroundColor(platform::Color::clearColor());
+}
+
+void UniversalEngineView::drawRect(const platform::Rect&) {
+    if (!dataSource_) {
+        return;
+    }
+    const std::optional<std::int64_t> count = dataSource_->numberOfSteps();
+    if (!count) {
+        return;
+    }
+    // A step outside the steps (none written, or fewer than the step shown) leaves the step area
+    // empty and the title band blank; the data source is asked only for steps that exist.
+    display::StepItems items;
+    std::vector<std::string> comments;
+    if (step_ >= 0 && step_ < *count) {
+        items = dataSource_->items(step_);
+        comments = dataSource_->comments(step_);
+    }
+    totalSteps_ = *count;
+
+    const platform::Rect box = bounds();
+    const double width = box.width() - (tiktok_lead + tiktok_trail);
+    const double height = box.height() - 10 - (tiktok_top + tiktok_bottom);
+    const double baseSize = display::screenFontSize();
+    const double weight = platform::FontWeight::medium;
+
+    display::drawTextLines(comments, true, platform::Color::blackColor(), platform::Color::clearColor(),
+                           tiktok_lead, tiktok_top, width, 0.05 * height, baseSize, weight);
+
+    const double stepTop = tiktok_top + (0.05 * height + 5);
+    const std::vector<LineSize> sizes = fitLineSizes(items, width, 0.85 * height, baseSize, weight);
+    drawLines(items, sizes, tiktok_lead, stepTop);
+
+    if (totalSteps_ > 1) {
+        const double navigatorTop = stepTop + (0.85 * height + 5);
+        display::drawTextLines({navigatorLine}, true, tiktok_navigator_color, platform::Color::clearColor(),
+                               tiktok_lead, navigatorTop, width, 0.1 * height, baseSize, weight);
+    }
+}
+
+void UniversalEngineView::touchesBegan(const platform::TouchSet& touches) {
+    if (totalSteps_ <= 0 || touches.empty()) {
+        return;
+    }
+    const platform::Point location = touches.front().locationInView(this);
+    const platform::Rect box = bounds();
+    if (!(location.y > 0.9 * box.height() - tiktok_bottom)) {
+        return;
+    }
+    const double middle = tiktok_lead + (box.width() - (tiktok_lead + tiktok_trail)) * 0.5;
+    if (location.x > middle) {
+        step_ += 1;
+        if (step_ == totalSteps_) {
+            step_ = 0;
+        }
+    } else {
+        step_ -= 1;
+        if (step_ == -1) {
+            step_ = totalSteps_ - 1;
+        }
+    }
+    setNeedsDisplay();
+}
+
+} // namespace engine
