@@ -5,7 +5,7 @@
 
 #include <Eigen/OrderingMethods>
 #include <Eigen/SparseCore>
-#include <Eigen/SparseQR>
+#include <Eigen/SparseLU>
 
 #include <algorithm>
 #include <cmath>
@@ -224,15 +224,29 @@ std::vector<LayoutSolver::Placement> LayoutSolver::solve(View& root) {
         triplets.emplace_back(rows + c, c, weights[c]);
     }
 
-    Eigen::SparseMatrix<double> matrix(rows + columns, columns);
-    matrix.setFromTriplets(triplets.begin(), triplets.end());
+    // The weighted least-squares problem min |S x − c| with S = [A; W] in its augmented
+    // form [[I, S], [Sᵀ, 0]] [r; x] = [c; 0], r being the residual: square, sparse and as
+    // well conditioned as S itself (the normal equations would square its condition).
+    const int stacked = rows + columns;
+    const int size = stacked + columns;
+    std::vector<Eigen::Triplet<double>> augmented;
+    augmented.reserve(triplets.size() * 2 + stacked);
+    for (int r = 0; r < stacked; ++r) {
+        augmented.emplace_back(r, r, 1.0);
+    }
+    for (const auto& t : triplets) {
+        augmented.emplace_back(t.row(), stacked + t.col(), t.value());
+        augmented.emplace_back(stacked + t.col(), t.row(), t.value());
+    }
+    Eigen::SparseMatrix<double> matrix(size, size);
+    matrix.setFromTriplets(augmented.begin(), augmented.end());
     matrix.makeCompressed();
-    Eigen::SparseQR<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> qr;
-    qr.compute(matrix);
+    Eigen::SparseLU<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> lu;
+    lu.compute(matrix);
 
     Eigen::VectorXd values = preferred;
-    if (qr.info() == Eigen::Success) {
-        Eigen::VectorXd rightHandSide(rows + columns);
+    if (lu.info() == Eigen::Success) {
+        Eigen::VectorXd rightHandSide = Eigen::VectorXd::Zero(size);
         for (int r = 0; r < rows; ++r) {
             rightHandSide[r] = rightHandSides[r];
         }
@@ -240,8 +254,8 @@ std::vector<LayoutSolver::Placement> LayoutSolver::solve(View& root) {
         // (in the weighted norm) to the previous answer; the steps converge on the answer
         // of the constraints nearest to the preferences.
         for (int iteration = 0; iteration < maximumIterations; ++iteration) {
-            rightHandSide.tail(columns) = weights.cwiseProduct(values);
-            Eigen::VectorXd next = qr.solve(rightHandSide);
+            rightHandSide.segment(rows, columns) = weights.cwiseProduct(values);
+            Eigen::VectorXd next = lu.solve(rightHandSide).tail(columns);
             double moved = (next - values).cwiseAbs().maxCoeff();
             values = next;
             if (!(moved > convergence)) {

@@ -15,7 +15,7 @@ class View;
 // every other view is fixed where its frame puts it relative to its superview, and the
 // root is fixed at the origin. Each active constraint between two views of the tree is one
 // linear equation in these unknowns, and all of them together are solved as one sparse
-// least-squares system (Eigen's sparse QR):
+// least-squares system (in its augmented form, factorised once with Eigen's sparse LU):
 //   - redundant equations (a gap stated from both sides) are simply satisfied;
 //   - contradictory ones get the least-squares compromise, the same on every run;
 //   - what the equations leave open is settled by preferences far weaker than any
