@@ -1,6 +1,7 @@
 #include "platform/graphics/Screen.h"
 #include "platform/text/TextBackend.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,14 @@ TEST(LayoutSolverTest, RedundantConstraintsOfAnEntryGridSolve) {
     }
 }
 
+TEST(LayoutSolverTest, ALargeGridSolvesQuickly) {
+    // Twenty rows of eight values with their labels: 320 views, 1280 unknowns.
+    EntryGrid entry(Rect{0, 0, 800, 1000}, std::vector<std::vector<int>>(20, std::vector<int>{8}));
+    // (800 − 7 · 5) / 8 wide and (1000 − 19 · 5) / 20 high.
+    expectFrame(*entry.buttons[19][0][7], Rect{7 * 100.625, 19 * 50.25, 95.625, 45.25}, "last value");
+    expectFrame(*entry.labels[0][0][0], Rect{0, 0, 95.625, 45.25}, "first label");
+}
+
 // Views whose constraints contradict each other: widths of 100 and 200 asked for the same
 // view, and a chain that asks for more room than the container has.
 struct Contradiction {
@@ -318,6 +327,57 @@ TEST(LayoutSolverTest, ViewsThatTranslateTheirFrameStayWhereTheyArePut) {
     expectFrame(*fixed, Rect{20, 30, 100, 100}, "fixed");
     // In its superview's coordinates: from x = 25 to 195 in the container's.
     expectFrame(*inner, Rect{5, 20, 170, 10}, "inner");
+}
+
+// A container that places its content view by hand in layoutSubviews, below a bar whose
+// height depends on the container's size, the way a navigation controller will.
+class BarContainer : public View {
+public:
+    using View::View;
+    View* content = nullptr;
+    int layouts = 0;
+
+protected:
+    void layoutSubviews() override {
+        ++layouts;
+        content->setFrame(Rect{0, frame().height() / 10, frame().width(), frame().height() * 0.9});
+    }
+};
+
+TEST(LayoutSolverTest, ViewsPlacedByHandInLayoutSubviewsCarryTheirConstraintsAlong) {
+    View root(Rect{0, 0, 400, 400});
+    BarContainer* container = addConstrained<BarContainer>(root);
+    container->content = container->addSubview(std::make_unique<View>());
+    View* pinned = addConstrained(*container->content);
+    activate(container->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()));
+    activate(container->trailingAnchor().constraintEqualToAnchor(root.trailingAnchor()));
+    activate(container->topAnchor().constraintEqualToAnchor(root.topAnchor()));
+    activate(container->heightAnchor().constraintEqualToConstant(200));
+    activate(pinned->topAnchor().constraintEqualToAnchor(container->content->topAnchor(), 5));
+    activate(pinned->bottomAnchor().constraintEqualToAnchor(container->content->bottomAnchor(), -5));
+    activate(pinned->leadingAnchor().constraintEqualToAnchor(container->content->leadingAnchor(), 5));
+    activate(pinned->trailingAnchor().constraintEqualToAnchor(container->content->trailingAnchor(), -5));
+    root.layoutIfNeeded();
+    expectFrame(*container->content, Rect{0, 20, 400, 180}, "content");
+    expectFrame(*pinned, Rect{5, 5, 390, 170}, "pinned");
+    EXPECT_FALSE(root.needsLayout());
+
+    const int layouts = container->layouts;
+    root.layoutIfNeeded();
+    EXPECT_EQ(container->layouts, layouts) << "nothing changed, nothing laid out";
+}
+
+TEST(LayoutSolverTest, ALabelTiedOnlyByItsCornerTakesTheSizeOfItsText) {
+    platform::ScopedTextBackend fixed(platform::TextBackend::fixedMetrics);
+    View root(Rect{0, 0, 400, 400});
+    auto* label = addConstrained<platform::Label>(root);
+    label->setFont(platform::Font::systemFont(20));
+    label->setText("1234");
+    activate(label->trailingAnchor().constraintEqualToAnchor(root.trailingAnchor(), -10));
+    activate(label->centerYAnchor().constraintEqualToAnchor(root.centerYAnchor()));
+    root.layoutIfNeeded();
+    // 4 digits of 10 points; one line of 25.
+    expectFrame(*label, Rect{350, 187.5, 40, 25}, "label");
 }
 
 TEST(LayoutConstraintTest, AConstraintEndsWhenItsViewLeavesTheTree) {
