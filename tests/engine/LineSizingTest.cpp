@@ -1,0 +1,123 @@
+// Fitting a size to every line of a step and stacking the lines.
+
+#include "EngineTestSupport.h"
+
+#include "display/ItemBuilders.h"
+#include "engine/LineSizing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace engine::testing {
+namespace {
+
+using display::messageItem;
+using display::StepItems;
+
+// At base size 30 the leading of the fixed-metrics font is 37.5 − 30 = 7.5, and a message line is
+// 1.25 × its size tall; "12345678901234567890" is ten times its size wide.
+const std::string twentyDigits = "12345678901234567890";
+
+using LineSizingTest = EngineTest;
+
+TEST_F(LineSizingTest, LinesThatFitKeepTheBaseSizeAndAreSpacedByTheLeading) {
+    const StepItems items = {messageItem("ab"), messageItem("cd")};
+    const std::vector<LineSize> sizes = fitLineSizes(items, 400, 1000, 30, medium);
+    EXPECT_EQ(sizes, (std::vector<LineSize>{{30, 30}, {30, 30}}));
+    EXPECT_EQ(leading(30, medium), 7.5);
+    {
+        platform::ScopedCurrentContext current(recording);
+        drawLines(items, sizes, 5, 45);
+    }
+    const auto drawn = texts();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].point, (platform::Point{5, 45}));
+    EXPECT_EQ(drawn[1].point, (platform::Point{5, 45 + 37.5 + 7.5}));
+    EXPECT_EQ(drawn[1].font.weight, medium);
+}
+
+TEST_F(LineSizingTest, OnlyTheLineThatIsTooWideShrinks) {
+    const StepItems items = {messageItem("12"), messageItem(twentyDigits), messageItem("34")};
+    const std::vector<LineSize> sizes = fitLineSizes(items, 280, 1000, 30, medium);
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes[0], (LineSize{30, 30}));
+    // 30 · 0.98⁴ = 27.67 is the first size at which ten times the size is at most 280.
+    EXPECT_NEAR(sizes[1].size, 30 * std::pow(0.98, 4), 1e-9);
+    EXPECT_EQ(sizes[1].baseSize, 30);
+    EXPECT_EQ(sizes[2], (LineSize{30, 30}));
+}
+
+TEST_F(LineSizingTest, TooTallAStackShrinksTheLargestLinesFirst) {
+    const StepItems items = {messageItem(twentyDigits), messageItem("1"), messageItem("2")};
+    // At 27.67, 30, 30 the stack is 124.3 points; two shrinks of the two full-size lines bring it
+    // to 120.9.
+    const std::vector<LineSize> sizes = fitLineSizes(items, 280, 121, 30, medium);
+    EXPECT_NEAR(sizes[0].size, 30 * std::pow(0.98, 4), 1e-9);
+    EXPECT_NEAR(sizes[1].size, 30 * 0.98 * 0.98, 1e-9);
+    EXPECT_EQ(sizes[1].size, sizes[2].size);
+
+    // Lower still: once the full-size lines come within 0.01 of the shrunk one, all shrink together.
+    const std::vector<LineSize> lower = fitLineSizes(items, 280, 90, 30, medium);
+    const double first = lower[0].size / 30;
+    for (const LineSize& line : lower) {
+        EXPECT_LT(std::abs(line.size / 30 - first), 0.01);
+    }
+    EXPECT_LT(first, std::pow(0.98, 4));
+}
+
+TEST_F(LineSizingTest, BlankLinesTakeNoHeightButKeepTheirSpacing) {
+    const StepItems items = {messageItem("a"), display::blankItems(1)[0], messageItem("b")};
+    const std::vector<LineSize> sizes = fitLineSizes(items, 10, 1000, 30, medium);
+    // "a" and "b" are 15 wide and shrink to fit 10 points; the blank line fits any width.
+    EXPECT_EQ(sizes[1].size, 30);
+    {
+        platform::ScopedCurrentContext current(recording);
+        drawLines(items, {{30, 30}, {30, 30}, {30, 30}}, 0, 0);
+    }
+    const auto drawn = texts();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].point.y, 37.5 + 7.5 + 0 + 7.5);
+}
+
+// An area that cannot hold a line at any size still gets an answer, at the smallest size.
+TEST_F(LineSizingTest, FittingEndsForAnyArea) {
+    const StepItems items = {messageItem(twentyDigits), messageItem("1")};
+    struct Case {
+        double width;
+        double height;
+    };
+    for (const Case c : {Case{0, 1000}, Case{-20, 1000}, Case{400, 0}, Case{400, -60}, Case{-1, -1}}) {
+        const std::vector<LineSize> sizes = fitLineSizes(items, c.width, c.height, 30, medium);
+        ASSERT_EQ(sizes.size(), 2u);
+        for (const LineSize& line : sizes) {
+            EXPECT_GE(line.size, smallestLineSize) << c.width << " x " << c.height;
+            EXPECT_LT(line.size, 30) << c.width << " x " << c.height;
+        }
+    }
+    // A line that no size makes narrow enough: a root keeps a fixed 1.25 barSpace of height and
+    // "√" takes width, so a 0-wide area stops at the smallest size too.
+    EXPECT_GE(fitLineSizes({display::unaryItem("√", messageItem("1"))}, 0, 0, 30, medium)[0].size,
+              smallestLineSize);
+    EXPECT_TRUE(fitLineSizes({}, 400, 600, 30, medium).empty());
+}
+
+TEST_F(LineSizingTest, DrawingNoLinesDrawsNothing) {
+    platform::ScopedCurrentContext current(recording);
+    drawLines({}, {}, 0, 0);
+    drawLines({messageItem("a")}, {}, 0, 0);
+    drawLines({}, {{30, 30}}, 0, 0);
+    EXPECT_TRUE(recording.operations().empty());
+}
+
+TEST_F(LineSizingTest, LinesStartAtTheLeftEdgeWhateverTheirWidth) {
+    const StepItems items = {messageItem("1"), messageItem(twentyDigits)};
+    platform::ScopedCurrentContext current(recording);
+    drawLines(items, fitLineSizes(items, 100, 1000, 30, medium), 12, 0);
+    for (const auto& text : recording.texts()) {
+        EXPECT_EQ(text.point.x, 12);
+    }
+}
+
+} // namespace
+} // namespace engine::testing
