@@ -42,7 +42,7 @@ StepData commonFactorSteps(const Polynomial_XL& p, const std::vector<std::vector
     first.push_back(messageLine(note));
     data.detailSteps.push_back(first);
     data.detailComments.push_back({"common factor"});
-    StepItems answer{problem, answerLine(chains[0])};
+    StepItems answer = stepLines(problem, answerLine(chains[0]));
     if (chains.size() > 1) {
         StepItems second = chainLines(chains[1]);
         second.push_back(messageLine(alternativeNote));

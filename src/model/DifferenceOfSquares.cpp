@@ -65,7 +65,7 @@ SquareForms squareForms(const std::vector<DisplayItem>& first, const std::vector
 }
 
 StepItems squareLines(const SquareForms& forms, bool three) {
-    StepItems lines{redEquals(forms.unsimplified)};
+    StepItems lines = stepLines(redEquals(forms.unsimplified));
     if (three)
         lines.push_back(redEquals(forms.simplified));
     lines.push_back(redEquals(forms.product));
@@ -126,7 +126,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
 
         if (p.factorability() == algebra::Quadratic_Factorabilty::does_not_factor) {
             addStep({problem}, "😯");
-            StepItems answer{problem};
+            StepItems answer = stepLines(problem);
             if (g == 1) {
                 if (!desc)
                     answer.push_back(equalsLine(D));
@@ -155,14 +155,14 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         const auto xa = squareItems(sa, sb, 1);
         const auto xc = squareItems(tc, td, 0);
         const SquareForms main = squareForms(xa, xc, g);
-        StepItems chain1{desc ? polynomialLine(K[0]) : equalsLine(K[0])};
+        StepItems chain1 = stepLines(desc ? polynomialLine(K[0]) : equalsLine(K[0]));
         if (g != 1)
             chain1.push_back(equalsLine(K[1]));
         append(chain1, squareLines(main, three));
         chain1.push_back(messageLine(kSquaresNote));
 
         const SquareForms alternative = squareForms(xc, xa, checkedNeg(g));
-        StepItems chain2{problem, desc ? equalsLine(J[0]) : polynomialLine(J[0])};
+        StepItems chain2 = stepLines(problem, desc ? equalsLine(J[0]) : polynomialLine(J[0]));
         if (g != -1)
             chain2.push_back(equalsLine(J[1]));
         append(chain2, squareLines(alternative, three));
@@ -177,7 +177,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
             addStep({problem, equalsLine(main.product), equalsLine(alternative.product)}, "😎");
         } else {
             addStep(StepItems(chain2.begin() + 1, chain2.end()), "factorize");
-            StepItems reordered{problem};
+            StepItems reordered = stepLines(problem);
             append(reordered, chain1);
             addStep(reordered, "factorize (alternative)");
             addStep({problem, equalsLine(alternative.product), equalsLine(main.product)}, "😎");

@@ -47,7 +47,7 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
             result.titles.push_back({title});
         };
 
-        StepItems signs{t1};
+        StepItems signs = stepLines(t1);
         appendBlanks(signs, 2);
         signs.push_back(messageLine("coefficient of x² is (" + decimal(a) + ")", Red));
         signs.push_back(messageLine("coefficient of x is (" + decimal(b) + ")", Brown));
@@ -71,7 +71,7 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
         }
         add(signs, "products and signs");
 
-        StepItems tables{t1};
+        StepItems tables = stepLines(t1);
         appendBlanks(tables, 3);
         tables.push_back(messageLine("two positive integers, product (" + decimal(a) + ")", Red));
         appendBlanks(tables, 3);
@@ -101,9 +101,9 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
         tables.push_back(joinedLine({messageLine("blue pair", Blue), messageLine(" where sensible")}));
         add(tables, "build tables");
 
-        const StepItems closing{
+        const StepItems closing = stepLines(
             messageLine("sum the terms in x (outers and"),
-            joinedLine({messageLine("and inners) until we get "), messageLine(targetText(b), Brown)})};
+            joinedLine({messageLine("and inners) until we get "), messageLine(targetText(b), Brown)}));
         const auto aPairs = factorPairs(a);
         const auto cPairs = c > 0 ? factorPairs(c, b > 0) : factorPairs(c);
         const std::int64_t minusB = checkedNeg(b);
@@ -114,7 +114,7 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
                 const bool symmetric = p0 == p1 || q0 == q1;
                 const std::int64_t s1 = checkedAdd(checkedMul(p0, q1), checkedMul(q0, p1));
                 const std::int64_t s2 = symmetric ? s1 : checkedAdd(checkedMul(p0, q0), checkedMul(q1, p1));
-                StepItems step{t2};
+                StepItems step = stepLines(t2);
                 appendBlanks(step, 3);
                 step.push_back(joinedLine({messageLine(pairText(p0, p1), Red), messageLine("  with  "),
                                            messageLine(pairText(q0, q1), Blue),

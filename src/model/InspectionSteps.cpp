@@ -19,8 +19,8 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
         const TrinomialCoefficients t = trinomialCoefficients(trinomial);
         MethodSteps result;
         if (!(t.aValue == Rational(1, 1))) {
-            StepItems refusal{trinomialLine(t, Color::red, Color::black, Color::black, Color::black,
-                                            Color::black, Color::black)};
+            StepItems refusal = stepLines(trinomialLine(t, Color::red, Color::black, Color::black,
+                                                        Color::black, Color::black, Color::black));
             appendBlanks(refusal, 2);
             refusal.push_back(messageLine("coefficient of x² must be one\nfor inspection", Color::red));
             refusal.push_back(messageLine("\nwe show the factorization\nfor convenience"));
@@ -38,8 +38,8 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
         const std::int64_t n = uFirst ? v : u;
         const std::int64_t product = checkedMul(t.a, t.c);
 
-        StepItems productAndSum{trinomialLine(t, Color::red, Color::black, Color::brown, Color::black,
-                                              Color::blue, Color::black)};
+        StepItems productAndSum = stepLines(trinomialLine(t, Color::red, Color::black, Color::brown,
+                                                          Color::black, Color::blue, Color::black));
         appendBlanks(productAndSum, 2);
         productAndSum.push_back(messageLine("coefficient of x is (" + decimal(t.b) + ")", Color::brown));
         productAndSum.push_back(messageLine("constant term is (" + decimal(t.c) + ")", Color::blue));
@@ -65,11 +65,13 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
              plain(factorised.terms[1]),
              {algebra::Term_XL(algebra::Monomial(Rational(1, 1), 0),
                                {algebra::Factor(0, 1), algebra::Factor(1, 1)})}});
-        StepItems factorize{polynomialLine(trinomial), equalsLine(bracketProduct)};
+        StepItems factorize = stepLines(polynomialLine(trinomial), equalsLine(bracketProduct));
         appendBlanks(factorize, 4);
         factorize.push_back(messageLine("our choice is (" + decimal(m) + ") and (" + decimal(n) + ")"));
 
-        result.steps = {productAndSum, tabulateStep(*this, t, m, n), factorize};
+        result.steps.push_back(std::move(productAndSum));
+        result.steps.push_back(tabulateStep(*this, t, m, n));
+        result.steps.push_back(std::move(factorize));
         result.titles = {{"product and sum"}, {"tabulate (optional)"}, {"factorize"}};
         return result;
     });

@@ -83,7 +83,7 @@ public:
             groupAndFactor();
             factorOutCommonFactor();
         }
-        return result_;
+        return std::move(result_);
     }
 
 private:
@@ -97,14 +97,19 @@ private:
         return trinomialLine(split_.t, aColor, aVariable, bColor, bVariable, cColor, cVariable);
     }
 
-    DisplayItem blackLine() const { return line(K, K, K, K, K, K); }
+    // The all-black trinomial line opens three steps; it is drawn once.
+    const DisplayItem& blackLine() {
+        if (blackLine_.empty())
+            blackLine_ = line(K, K, K, K, K, K);
+        return blackLine_;
+    }
 
     DisplayItem theBox(const std::array<Color, 9>& colors) const {
         return display::boxGridItem(cells_, std::vector<Color>(colors.begin(), colors.end()), "anon");
     }
 
     void drawTheBox() {
-        StepItems step{line(R, R, K, K, B, B)};
+        StepItems step = stepLines(line(R, R, K, K, B, B));
         appendBlanks(step, 2);
         step.push_back(theBox(kDrawTheBox));
         add(step, "draw the box");
@@ -112,7 +117,7 @@ private:
 
     void productAndSum() {
         const auto& t = split_.t;
-        StepItems step{line(R, K, Color::brown, K, B, K)};
+        StepItems step = stepLines(line(R, K, Color::brown, K, B, K));
         appendBlanks(step, 2);
         step.push_back(messageLine("coefficient of x² is (" + decimal(t.a) + ")", R));
         step.push_back(messageLine("coefficient of x is (" + decimal(t.b) + ")", Color::brown));
@@ -133,7 +138,7 @@ private:
 
     void completeTheBox() {
         const auto m = split_.m, n = split_.n, b = split_.t.b;
-        StepItems step{line(K, K, R, R, K, K)};
+        StepItems step = stepLines(line(K, K, R, R, K, K));
         appendBlanks(step, 2);
         step.push_back(
             messageLine("(" + decimal(m) + ") + (" + decimal(n) + ") = " + decimal(b) + " and we have"));
@@ -149,7 +154,7 @@ private:
     }
 
     void factorColumnsAndRows() {
-        StepItems step{blackLine()};
+        StepItems step = stepLines(blackLine());
         appendBlanks(step, 2);
         step.push_back(theBox(kFactorColumnsAndRows));
         appendBlanks(step, 2);
@@ -163,7 +168,8 @@ private:
     }
 
     void readOffTheFactors() {
-        StepItems step{blackLine(), equalsLine(trinomial_.orderedFactorisation(R, model_.method)[1])};
+        StepItems step =
+            stepLines(blackLine(), equalsLine(trinomial_.orderedFactorisation(R, model_.method)[1]));
         appendBlanks(step, 2);
         step.push_back(theBox(kReadOffTheFactors));
         add(step, "read off the factors");
@@ -190,8 +196,9 @@ private:
 
     void rewriteTheXTerm() {
         const DisplayItem trinomial = line(K, K, R, R, K, K);
-        StepItems step{trinomial, equalsLine(oneGroup({plainTerm(termA()), plainTerm(termM()).coloured(R),
-                                                       plainTerm(termN()).coloured(R), plainTerm(termC())}))};
+        StepItems step =
+            stepLines(trinomial, equalsLine(oneGroup({plainTerm(termA()), plainTerm(termM()).coloured(R),
+                                                      plainTerm(termN()).coloured(R), plainTerm(termC())})));
         appendBlanks(step, 2);
         step.push_back(messageLine("can also have"));
         step.push_back(trinomial);
@@ -216,11 +223,11 @@ private:
     }
 
     void groupAndFactor() {
-        StepItems step{
+        StepItems step = stepLines(
             blackLine(),
             equalsLine(oneGroup({plainTerm(termA().recoloured(R)), plainTerm(termM().recoloured(R)),
                                  plainTerm(termN().recoloured(B)), plainTerm(termC().recoloured(B))})),
-            equalsLine(joined(nSign(), paintedLine(firstPair(), R), paintedLine(secondPair(), B), B))};
+            equalsLine(joined(nSign(), paintedLine(firstPair(), R), paintedLine(secondPair(), B), B)));
         const Polynomial_XL rTimesBracket(
             {{plainTerm(termP()), plainTerm(termQ())}, {Term_XL(termR(), {Factor(0, 1)})}});
         const DisplayItem sPart = paintedLine(
@@ -232,10 +239,10 @@ private:
     }
 
     void factorOutCommonFactor() {
-        StepItems step{blackLine(),
-                       equalsLine(oneGroup(
-                           {plainTerm(termA()), plainTerm(termM()), plainTerm(termN()), plainTerm(termC())})),
-                       equalsLine(joined(nSign(), firstPair(), secondPair(), K))};
+        StepItems step = stepLines(blackLine(),
+                                   equalsLine(oneGroup({plainTerm(termA()), plainTerm(termM()),
+                                                        plainTerm(termN()), plainTerm(termC())})),
+                                   equalsLine(joined(nSign(), firstPair(), secondPair(), K)));
         const Polynomial_XL rTimesBracket(
             {{plainTerm(termP().recoloured(R)), plainTerm(termQ().recoloured(R))},
              {Term_XL(termR(), {Factor(0, 1, R, R)})}});
@@ -253,6 +260,7 @@ private:
     Split split_;
     std::vector<Monomial> cells_;
     MethodSteps result_;
+    DisplayItem blackLine_;
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "display/ItemText.h"
 #include "display/ItemWalker.h"
 
+#include <iterator>
+
 namespace model {
 
 DisplayItem polynomialLine(const algebra::Polynomial_XL& polynomial) {
@@ -47,11 +49,15 @@ DisplayItem integerLine(std::int64_t value, Color color) {
 
 void appendBlanks(StepItems& step, std::int64_t count) {
     auto blanks = display::blankItems(count);
-    step.insert(step.end(), blanks.begin(), blanks.end());
+    step.insert(step.end(), std::make_move_iterator(blanks.begin()), std::make_move_iterator(blanks.end()));
 }
 
 void append(StepItems& step, const StepItems& lines) {
     step.insert(step.end(), lines.begin(), lines.end());
+}
+
+void append(StepItems& step, StepItems&& lines) {
+    step.insert(step.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
 std::string termText(std::int64_t coefficient, std::int64_t exponent, const std::string& variable,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The few kinds of line every step writer of the model is made of, and the small texts they share.
@@ -32,6 +33,16 @@ DisplayItem integerLine(std::int64_t value, Color color = Color::black);
 // n blank lines (at least one) appended to a step.
 void appendBlanks(StepItems& step, std::int64_t count);
 void append(StepItems& step, const StepItems& lines);
+void append(StepItems& step, StepItems&& lines);
+
+// A step's lines from the given items, moved in where they are temporaries (a braced list would copy
+// every one of them).
+template <typename... Items> StepItems stepLines(Items&&... items) {
+    StepItems step;
+    step.reserve(sizeof...(Items) + 8);
+    (step.push_back(std::forward<Items>(items)), ...);
+    return step;
+}
 
 // The signed text of one term ("+5", "-x", "+4x").
 std::string termText(std::int64_t coefficient, std::int64_t exponent = 0, const std::string& variable = "x",

@@ -89,8 +89,8 @@ StepItems productAndSumLines(std::int64_t m, std::int64_t n, std::int64_t produc
 StepItems tabulateStep(const Zavontile_Quadratic_Model& model, const TrinomialCoefficients& t, std::int64_t m,
                        std::int64_t n) {
     const std::int64_t product = checkedMul(t.a, t.c);
-    StepItems step{messageLine("two integers with :"),
-                   messageLine("product (" + decimal(product) + "), sum (" + decimal(t.b) + ")")};
+    StepItems step = stepLines(messageLine("two integers with :"),
+                               messageLine("product (" + decimal(product) + "), sum (" + decimal(t.b) + ")"));
     appendBlanks(step, 3);
     step.push_back(messageLine(t.c < 0 ? "opposite signs" : "same signs"));
     if (t.c < 0) {

@@ -52,8 +52,8 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         addStep({problem}, "🤔");
         StepItems running;
         if (reordered) {
-            StepItems step{paintedLine(problem, Color::red),
-                           equalsLine(paintedLine(polynomialLine(P), Color::red))};
+            StepItems step = stepLines(paintedLine(problem, Color::red),
+                                       equalsLine(paintedLine(polynomialLine(P), Color::red)));
             appendBlanks(step, 4);
             step.push_back(nowFactor(factors && !commonFactor ? Color::black : Color::clear));
             addStep(step, "descending powers of variable");
@@ -107,17 +107,17 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                 }
                 addStep(step, "complete the factorization");
             }
-            StepItems answer{problem, equalsLine(F)};
+            StepItems answer = stepLines(problem, equalsLine(F));
             if (absorbed)
                 answer.push_back(equalsLine(N));
             addStep(answer, "😎");
         } else if (reordered || commonFactor) {
-            StepItems answer{problem, equalsLine(W)};
+            StepItems answer = stepLines(problem, equalsLine(W));
             appendBlanks(answer, 2);
             answer.push_back(messageLine("does not factor further"));
             addStep(answer, "😎");
         } else {
-            StepItems answer{problem};
+            StepItems answer = stepLines(problem);
             appendBlanks(answer, 2);
             answer.push_back(messageLine("does not factor"));
             addStep(answer, "😯");

@@ -46,7 +46,7 @@ StepData Zavontile_Quadratic_Model::trivialSolution(const Polynomial_XL& p) cons
     if (!isWellFormed(p))
         return malformedSolution();
     return guarded(p, [&] {
-        const StepItems line{polynomialLine(withEveryGroupFilled(p))};
+        const StepItems line = stepLines(polynomialLine(withEveryGroupFilled(p)));
         return StepData{{line, line, line}, {{"🤔"}, {"😯"}, {"😎"}}, {"NA"}};
     });
 }
@@ -55,7 +55,7 @@ StepData Zavontile_Quadratic_Model::higherDegreeSolution(const Polynomial_XL& p)
     if (!isWellFormed(p))
         return malformedSolution();
     return guarded(p, [&] {
-        const StepItems problem{polynomialLine(withEveryGroupFilled(p))};
+        const StepItems problem = stepLines(polynomialLine(withEveryGroupFilled(p)));
         StepItems refusal = problem;
         appendBlanks(refusal, 2);
         refusal.push_back(messageLine("higher degree polynomial"));
