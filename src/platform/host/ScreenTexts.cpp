@@ -12,7 +12,34 @@ std::vector<TextDescriber>& describers() {
     return list;
 }
 
-void collect(View& view, std::vector<std::string>& texts) {
+bool containsRect(const Rect& outer, const Rect& inner) {
+    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height;
+}
+
+// Walks the tree in drawing order; true once a view drawn after `target` covers it.
+bool coveredAfter(View& view, View& target, const Rect& targetFrame, bool& seen) {
+    if (view.isHidden()) {
+        return false;
+    }
+    if (&view == &target) {
+        seen = true;
+        return false;
+    }
+    if (seen && !target.isDescendantOfView(&view) && view.backgroundColor() &&
+        !view.backgroundColor()->isClear() && containsRect(view.frameInRoot(), targetFrame)) {
+        return true;
+    }
+    for (View* child : view.subviews()) {
+        if (coveredAfter(*child, target, targetFrame, seen)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void collect(View& root, View& view, std::vector<std::string>& texts) {
     if (view.isHidden() || view.frame().size.width <= 0 || view.frame().size.height <= 0) {
         return;
     }
@@ -23,7 +50,7 @@ void collect(View& view, std::vector<std::string>& texts) {
         }
     }
     if (auto* button = dynamic_cast<Button*>(&view)) {
-        if (auto title = button->currentTitle(); title && !title->empty()) {
+        if (auto title = button->currentTitle(); title && !title->empty() && !isCovered(root, *button)) {
             texts.push_back("[" + *title + "]");
         }
     } else if (auto* label = dynamic_cast<Label*>(&view)) {
@@ -32,7 +59,7 @@ void collect(View& view, std::vector<std::string>& texts) {
         }
     }
     for (View* child : view.subviews()) {
-        collect(*child, texts);
+        collect(root, *child, texts);
     }
 }
 
@@ -49,8 +76,13 @@ void clearTextDescribers() {
 std::vector<std::string> visibleTexts(View& root) {
     root.layoutIfNeeded();
     std::vector<std::string> texts;
-    collect(root, texts);
+    collect(root, root, texts);
     return texts;
+}
+
+bool isCovered(View& root, View& view) {
+    bool seen = false;
+    return coveredAfter(root, view, view.frameInRoot(), seen);
 }
 
 } // namespace platform

@@ -20,7 +20,12 @@ void clearTextDescribers();
 
 // The texts a learner sees in a view tree, front to back in tree order: the lines of a
 // described view (its subviews are not looked at), a label's text, a button's title in
-// brackets ("[🤔]"). Hidden views and views of no area are skipped.
+// brackets ("[🤔]"). Hidden views, views of no area and buttons whose title is covered (a
+// button under a value label) are skipped.
 std::vector<std::string> visibleTexts(View& root);
+
+// Whether a view drawn after `view` in the tree of `root` (and not one of its ancestors or
+// descendants) covers all of it with a background that is not clear.
+bool isCovered(View& root, View& view);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/host/ScreenTexts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
 #include <filesystem>
@@ -23,7 +24,7 @@ bool shownInWindow(const View& view, const Window& window) {
     return false;
 }
 
-void collectButtons(View& view, const std::string& title, std::vector<Button*>& found) {
+void collectTitled(View& view, const std::string& title, std::vector<View*>& found) {
     if (view.isHidden()) {
         return;
     }
@@ -31,9 +32,13 @@ void collectButtons(View& view, const std::string& title, std::vector<Button*>& 
         if (button->currentTitle() == title) {
             found.push_back(button);
         }
+    } else if (auto* label = dynamic_cast<Label*>(&view)) {
+        if (label->text() == title) {
+            found.push_back(label);
+        }
     }
     for (View* child : view.subviews()) {
-        collectButtons(*child, title, found);
+        collectTitled(*child, title, found);
     }
 }
 
@@ -48,22 +53,33 @@ NavigationController* navigationOf(Window& window) {
 
 } // namespace
 
-Button* SessionPlayer::findButton(const std::string& title, int occurrence) {
+View* SessionPlayer::findTappable(const std::string& title, int occurrence) {
     Window& window = host_.window();
     window.layoutIfNeeded();
-    std::vector<Button*> found;
-    collectButtons(window, title, found);
-    std::vector<Button*> shown;
-    for (Button* button : found) {
-        Rect frame = button->frameInRoot();
-        if (shownInWindow(*button, window) && frame.size.width > 0 && frame.size.height > 0) {
-            shown.push_back(button);
+    std::vector<View*> found;
+    collectTitled(window, title, found);
+    // What the learner reads first: buttons showing the title, then labels with the text
+    // (a tap on a label reaches the button behind it), then buttons whose title is covered.
+    std::vector<View*> buttons, labels, covered;
+    for (View* view : found) {
+        Rect frame = view->frameInRoot();
+        if (!shownInWindow(*view, window) || frame.size.width <= 0 || frame.size.height <= 0) {
+            continue;
+        }
+        if (dynamic_cast<Label*>(view)) {
+            labels.push_back(view);
+        } else if (isCovered(window, *view)) {
+            covered.push_back(view);
+        } else {
+            buttons.push_back(view);
         }
     }
-    if (occurrence < 1 || static_cast<std::size_t>(occurrence) > shown.size()) {
+    buttons.insert(buttons.end(), labels.begin(), labels.end());
+    buttons.insert(buttons.end(), covered.begin(), covered.end());
+    if (occurrence < 1 || static_cast<std::size_t>(occurrence) > buttons.size()) {
         return nullptr;
     }
-    return shown[static_cast<std::size_t>(occurrence) - 1];
+    return buttons[static_cast<std::size_t>(occurrence) - 1];
 }
 
 std::vector<std::string> SessionPlayer::screenTexts() {
@@ -103,9 +119,9 @@ bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
         host_.relaunch(step.text);
         break;
     case SessionStep::Kind::tapTitle: {
-        Button* button = findButton(step.text, step.occurrence);
+        View* button = findTappable(step.text, step.occurrence);
         if (!button) {
-            error = where + "no button \"" + step.text + "\"" +
+            error = where + "nothing titled \"" + step.text + "\"" +
                     (step.occurrence > 1 ? " number " + std::to_string(step.occurrence) : std::string()) +
                     " on the screen";
             return false;

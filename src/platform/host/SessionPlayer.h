@@ -8,7 +8,7 @@
 
 namespace platform {
 
-class Button;
+class View;
 
 // Plays a session script on a host, as a learner's fingers would: taps go through the
 // window's touch handling, so buttons, pads and the navigation bar act as they do for a
@@ -22,8 +22,10 @@ public:
     bool play(const SessionScript& script, std::string& error);
     bool playStep(const SessionStep& step, std::string& error);
 
-    // The visible button with that title, the n-th (from 1) in tree order; nullptr when none.
-    Button* findButton(const std::string& title, int occurrence = 1);
+    // The n-th (from 1) visible thing to tap with that title: buttons showing it first, then
+    // labels reading it, then buttons whose title a label covers (a pad's value keys, whose
+    // titles are key codes such as "P1026"), each in tree order; nullptr when there is none.
+    View* findTappable(const std::string& title, int occurrence = 1);
     // The lines "texts" prints.
     std::vector<std::string> screenTexts();
 

@@ -10,7 +10,7 @@ namespace platform {
 struct SessionStep {
     enum class Kind {
         device,     // device <iPhone|iPad>: choose the device profile (before the first screen)
-        tapTitle,   // tap "<title>" [n]: tap the n-th (1-based, default 1) visible button with that title
+        tapTitle,   // tap "<title>" [n]: tap the n-th (from 1) button or label showing that title
         tapPoint,   // tap <x> <y>: tap a point of the window, in points
         back,       // back: the navigation bar's back button
         screenshot, // screenshot <file.png>: write what the window shows

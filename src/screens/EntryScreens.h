@@ -1,0 +1,10 @@
+#pragma once
+
+#include "pads/UniversalIntegerPadView.h"
+#include "screens/MethodScreen.h"
+
+namespace screens {
+
+using EntryScreen = MethodScreen<pads::UniversalIntegerPadView, pads::IntegerDataSource>;
+
+} // namespace screens

@@ -1,0 +1,36 @@
+#include "screens/Zavontile_Binomial_VC.h"
+
+#include "screens/ScreenEntries.h"
+
+namespace screens {
+
+namespace {
+
+std::unique_ptr<pads::UniversalIntegerPadView> makePad() {
+    return std::make_unique<pads::UniversalIntegerPadView>(
+        std::vector<std::string>{" ➘ descending     ➚ ascending ", "🤔 for steps"}, pads::EntryList{},
+        pads::EntryList{{{"0", "0"}}}, pads::EntryList{}, pads::EntryList{}, pads::IndexLists{},
+        pads::EntryList{{{" ax² + b "}}, {{" ax² + bx ", " ax + b "}}}, platform::Rect{});
+}
+
+} // namespace
+
+Zavontile_Binomial_VC::Zavontile_Binomial_VC() : EntryScreen("Zavontile_Binomial_Segue", makePad()) {}
+
+void Zavontile_Binomial_VC::entriesSubmitted(const pads::EntryList& inputs, const pads::TextLists& options,
+                                             const pads::TextLists& multiLine) {
+    (void)options;
+    auto form = firstChoice(multiLine);
+    if (!form) {
+        return;
+    }
+    auto polynomial = binomialFromEntries(inputs, *form);
+    if (!polynomial) {
+        return;
+    }
+    theModel.polynomial = *polynomial;
+    theModel.style = algebra::Style::fraction;
+    handOff();
+}
+
+} // namespace screens

@@ -1,0 +1,47 @@
+#include "screens/Zavontile_Quadratic_Inspection_Practice_VC.h"
+
+#include "model/PracticeTrinomial.h"
+#include "screens/ScreenEntries.h"
+
+namespace screens {
+
+namespace {
+
+std::unique_ptr<pads::UniversalIntegerPracticePadView> makePad() {
+    model::PracticeExample first = model::randomTrinomial(0, true);
+    return std::make_unique<pads::UniversalIntegerPracticePadView>(
+        std::vector<std::string>{"select level 😀 ...", "🤔 for steps"}, pads::EntryList{},
+        pads::EntryList{}, pads::IndexLists{}, model::noFlushOptions(),
+        std::vector<std::string>{"😀", "🙂", "😐"}, first.text, first.entry, platform::Rect{});
+}
+
+} // namespace
+
+Zavontile_Quadratic_Inspection_Practice_VC::Zavontile_Quadratic_Inspection_Practice_VC()
+    : PracticeScreen("Zavontile_Quadratic_Inspection_Practice_Segue", makePad()) {}
+
+pads::Example Zavontile_Quadratic_Inspection_Practice_VC::newExample(std::int64_t level,
+                                                                     const pads::TextLists& options,
+                                                                     const pads::TextLists& multiLine) {
+    (void)options;
+    (void)multiLine;
+    model::PracticeExample example = model::randomTrinomial(level, true);
+    return {std::move(example.text), std::move(example.entry)};
+}
+
+void Zavontile_Quadratic_Inspection_Practice_VC::entriesSubmitted(const pads::EntryList& inputs,
+                                                                  const pads::TextLists& options,
+                                                                  const pads::TextLists& multiLine) {
+    (void)options;
+    (void)multiLine;
+    auto polynomial = trinomialFromEntries(inputs);
+    if (!polynomial) {
+        return;
+    }
+    theModel.polynomial = *polynomial;
+    theModel.method = "Inspection";
+    theModel.style = algebra::Style::fraction;
+    handOff();
+}
+
+} // namespace screens

@@ -1,0 +1,36 @@
+#include "screens/Zavontile_Quadratic_Inspection_abc_VC.h"
+
+#include "screens/ScreenEntries.h"
+
+namespace screens {
+
+namespace {
+
+std::unique_ptr<pads::UniversalIntegerPadView> makePad() {
+    return std::make_unique<pads::UniversalIntegerPadView>(
+        std::vector<std::string>{" ➘ ax² + bx ...  ➚ c + bx ... ", "🤔 for steps"}, pads::EntryList{},
+        pads::EntryList{{{"0", "0", "0"}}}, pads::EntryList{}, pads::EntryList{}, pads::IndexLists{},
+        pads::EntryList{}, platform::Rect{});
+}
+
+} // namespace
+
+Zavontile_Quadratic_Inspection_abc_VC::Zavontile_Quadratic_Inspection_abc_VC()
+    : EntryScreen("Zavontile_Quadratic_Inspection_abc_Segue", makePad()) {}
+
+void Zavontile_Quadratic_Inspection_abc_VC::entriesSubmitted(const pads::EntryList& inputs,
+                                                             const pads::TextLists& options,
+                                                             const pads::TextLists& multiLine) {
+    (void)options;
+    (void)multiLine;
+    auto polynomial = trinomialFromEntries(inputs);
+    if (!polynomial) {
+        return;
+    }
+    theModel.polynomial = *polynomial;
+    theModel.method = " Inspection ";
+    theModel.style = algebra::Style::fraction;
+    handOff();
+}
+
+} // namespace screens

@@ -1,0 +1,49 @@
+#include "screens/Zavontile_Quadratic_Practice_VC.h"
+
+#include "model/PracticeTrinomial.h"
+#include "screens/ScreenEntries.h"
+
+namespace screens {
+
+namespace {
+
+std::unique_ptr<pads::UniversalIntegerPracticePadView> makePad() {
+    model::PracticeExample first = model::randomTrinomial(0, false);
+    return std::make_unique<pads::UniversalIntegerPracticePadView>(
+        std::vector<std::string>{"select level 😀 ...", "select method", "🤔 for steps"},
+        pads::EntryList{{{" grid or box ", " group "}}, {{" guess and check "}}}, pads::EntryList{},
+        pads::IndexLists{}, model::noFlushOptions(),
+        std::vector<std::string>{"😀", "🙂", "😐", "🙁", "☹️"}, first.text, first.entry,
+        platform::Rect{});
+}
+
+} // namespace
+
+Zavontile_Quadratic_Practice_VC::Zavontile_Quadratic_Practice_VC()
+    : PracticeScreen("Zavontile_Quadratic_Practice_Segue", makePad()) {}
+
+pads::Example Zavontile_Quadratic_Practice_VC::newExample(std::int64_t level, const pads::TextLists& options,
+                                                          const pads::TextLists& multiLine) {
+    (void)options;
+    (void)multiLine;
+    model::PracticeExample example = model::randomTrinomial(level, false);
+    return {std::move(example.text), std::move(example.entry)};
+}
+
+void Zavontile_Quadratic_Practice_VC::entriesSubmitted(const pads::EntryList& inputs,
+                                                       const pads::TextLists& options,
+                                                       const pads::TextLists& multiLine) {
+    (void)options;
+    auto polynomial = trinomialFromEntries(inputs);
+    auto choice = firstChoice(multiLine);
+    auto method = choice ? methodFromChoice(*choice) : std::nullopt;
+    if (!polynomial || !method) {
+        return;
+    }
+    theModel.polynomial = *polynomial;
+    theModel.method = *method;
+    theModel.style = algebra::Style::fraction;
+    handOff();
+}
+
+} // namespace screens

@@ -1,0 +1,35 @@
+#include "screens/Zavontile_Quadratic_VC.h"
+
+#include "screens/ScreenEntries.h"
+
+namespace screens {
+
+namespace {
+
+std::unique_ptr<pads::UniversalIntegerPadView> makePad() {
+    return std::make_unique<pads::UniversalIntegerPadView>(
+        std::vector<std::string>{" ➘ ax² + bx ...  ➚ c + bx ... ", "🤔 for steps"}, pads::EntryList{},
+        pads::EntryList{{{"0", "0", "0"}}}, pads::EntryList{}, pads::EntryList{}, pads::IndexLists{},
+        pads::EntryList{{{" grid or box ", " group "}}, {{" guess and check "}}}, platform::Rect{});
+}
+
+} // namespace
+
+Zavontile_Quadratic_VC::Zavontile_Quadratic_VC() : EntryScreen("Zavontile_Quadratic_Segue", makePad()) {}
+
+void Zavontile_Quadratic_VC::entriesSubmitted(const pads::EntryList& inputs, const pads::TextLists& options,
+                                              const pads::TextLists& multiLine) {
+    (void)options;
+    auto polynomial = trinomialFromEntries(inputs);
+    auto choice = firstChoice(multiLine);
+    auto method = choice ? methodFromChoice(*choice) : std::nullopt;
+    if (!polynomial || !method) {
+        return;
+    }
+    theModel.polynomial = *polynomial;
+    theModel.method = *method;
+    theModel.style = algebra::Style::fraction;
+    handOff();
+}
+
+} // namespace screens
