@@ -1,0 +1,152 @@
+// What one step of the steps screen costs to draw: the lines of the longest step of x² + 5x + 6 by
+// grid or box fitted, measured and typeset into an image at the phone's size and scale, next to the
+// same lines drawn once as plain text. The ratio of the two is printed at the end.
+
+#include "algebra/Polynomial_XL.h"
+#include "algebra/Rational.h"
+#include "display/TextFitting.h"
+#include "engine/LineSizing.h"
+#include "model/Zavontile_Quadratic_Model.h"
+#include "platform/graphics/CairoContext.h"
+#include "platform/graphics/CurrentContext.h"
+#include "platform/graphics/FontDescription.h"
+#include "platform/graphics/Screen.h"
+#include "platform/text/StringDrawing.h"
+#include "support/Flatten.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double medium = platform::FontWeight::medium;
+
+// A flattened line without its colour marks: "{red:(x + 2)}" reads "(x + 2)".
+std::string plainText(const std::string& flattened) {
+    std::string text;
+    for (std::size_t i = 0; i < flattened.size(); ++i) {
+        if (flattened[i] == '{') {
+            const std::size_t colon = flattened.find(':', i);
+            if (colon != std::string::npos) {
+                i = colon;
+                continue;
+            }
+        }
+        if (flattened[i] != '}') {
+            text += flattened[i];
+        }
+    }
+    return text;
+}
+
+// The step with the most lines, and its lines as plain text.
+struct Step {
+    display::StepItems items;
+    std::vector<std::string> texts;
+};
+
+const Step& longestStep() {
+    static const Step step = [] {
+        model::Zavontile_Quadratic_Model problem;
+        const algebra::Color k = algebra::Color::black;
+        problem.polynomial = algebra::makeQuadratic(algebra::Rational(1, 1), algebra::Rational(5, 1),
+                                                    algebra::Rational(6, 1), "➘", k, k, k, k, k, k);
+        problem.method = "grid or box";
+        const display::StepData data = problem.detailedSolution();
+        Step longest;
+        for (const display::StepItems& items : data.detailSteps) {
+            if (items.size() > longest.items.size()) {
+                longest.items = items;
+            }
+        }
+        for (const std::string& line : support::flattenStep(longest.items)) {
+            longest.texts.push_back(plainText(line));
+        }
+        return longest;
+    }();
+    return step;
+}
+
+// The step area of the steps view on the phone: the screen's safe area less 5 points a side.
+platform::Rect stepArea() {
+    const platform::Screen& screen = platform::mainScreen();
+    const platform::Rect view = screen.bounds.inset(screen.safeAreaInsets).insetBy(5, 5);
+    const double height = view.height() - 10;
+    return {0, 0.05 * height + 5, view.width(), 0.85 * height};
+}
+
+void drawEngineStep(benchmark::State& state) {
+    const Step& step = longestStep();
+    const platform::Screen& screen = platform::mainScreen();
+    platform::ImageSurface surface(screen.bounds.size, screen.scale);
+    platform::ScopedCurrentContext current(surface.context());
+    const platform::Rect area = stepArea();
+    const double baseSize = display::screenFontSize();
+    for (auto _ : state) {
+        const std::vector<engine::LineSize> sizes =
+            engine::fitLineSizes(step.items, area.width(), area.height(), baseSize, medium);
+        engine::drawLines(step.items, sizes, area.x(), area.y());
+    }
+    state.counters["lines"] = static_cast<double>(step.items.size());
+}
+BENCHMARK(drawEngineStep)->Unit(benchmark::kMicrosecond);
+
+void drawPlainTextStep(benchmark::State& state) {
+    const Step& step = longestStep();
+    const platform::Screen& screen = platform::mainScreen();
+    platform::ImageSurface surface(screen.bounds.size, screen.scale);
+    platform::ScopedCurrentContext current(surface.context());
+    const platform::Rect area = stepArea();
+    platform::TextAttributes attributes;
+    attributes.font = platform::Font::monospacedDigitSystemFont(display::screenFontSize(), medium);
+    const double lineHeight = attributes.font->lineHeight();
+    for (auto _ : state) {
+        double y = area.y();
+        for (const std::string& text : step.texts) {
+            platform::drawAtPoint(text, {area.x(), y}, attributes);
+            y += lineHeight;
+        }
+    }
+    state.counters["lines"] = static_cast<double>(step.texts.size());
+}
+BENCHMARK(drawPlainTextStep)->Unit(benchmark::kMicrosecond);
+
+// Prints the runs as usual and keeps each one's processor time per iteration for the ratio (the
+// processor time, not the wall time, so that a busy machine does not skew it).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto engine = reporter.times.find("drawEngineStep");
+    const auto plain = reporter.times.find("drawPlainTextStep");
+    if (engine != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
+        std::printf("typeset step / plain text: %.2f (%.0f us against %.0f us of processor time; a frame is "
+                    "16667 us)\n",
+                    engine->second / plain->second, engine->second, plain->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
