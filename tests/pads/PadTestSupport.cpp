@@ -73,18 +73,19 @@ std::vector<std::string> buttonTitles(View& root) {
     return titles;
 }
 
-void press(View& root, const std::string& title) {
+void press(View& view, const std::string& title) {
+    View& root = *view.rootView();
     root.layoutIfNeeded();
-    Button* button = buttonTitled(root, title);
+    Button* button = buttonTitled(view, title);
     ASSERT_NE(button, nullptr) << "no key titled " << title;
     const Rect frame = button->frameInRoot();
     View* hit = platform::TouchDispatch::tap(root, frame.center());
     ASSERT_EQ(hit, button) << "the tap on " << title << " landed elsewhere";
 }
 
-void pressAll(View& root, const std::vector<std::string>& titles) {
+void pressAll(View& view, const std::vector<std::string>& titles) {
     for (const std::string& title : titles) {
-        press(root, title);
+        press(view, title);
     }
 }
 
@@ -103,6 +104,39 @@ std::string faceColour(View& root, std::int64_t tag) {
         return "<no face>";
     }
     return label->backgroundColor() ? label->backgroundColor()->description() : "<none>";
+}
+
+namespace {
+
+void printTexts(const std::vector<std::string>& texts, std::ostream& out) {
+    out << "[";
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        out << (n > 0 ? ", " : "") << '"' << texts[n] << '"';
+    }
+    out << "]";
+}
+
+void printLists(const TextLists& lists, std::ostream& out) {
+    out << "[";
+    for (std::size_t n = 0; n < lists.size(); ++n) {
+        out << (n > 0 ? ", " : "");
+        printTexts(lists[n], out);
+    }
+    out << "]";
+}
+
+} // namespace
+
+void PrintTo(const Submission& submission, std::ostream* out) {
+    *out << "[";
+    for (std::size_t n = 0; n < submission.inputs.size(); ++n) {
+        *out << (n > 0 ? ", " : "");
+        printLists(submission.inputs[n], *out);
+    }
+    *out << "] | ";
+    printLists(submission.options, *out);
+    *out << " | ";
+    printLists(submission.multiLine, *out);
 }
 
 std::int64_t ScreenDouble::maximumEntryLength() {

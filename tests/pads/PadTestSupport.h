@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,12 @@ private:
 platform::Button* buttonTitled(platform::View& root, const std::string& title);
 // Every button title in the tree, in depth-first z-order.
 std::vector<std::string> buttonTitles(platform::View& root);
-// Taps the middle of the button titled `title` (laying the tree out first), so that the touch
-// goes through hit testing to the button and its action up the responder chain. Fails the
-// test when there is no such button or the tap lands elsewhere.
-void press(platform::View& root, const std::string& title);
-void pressAll(platform::View& root, const std::vector<std::string>& titles);
+// Taps the middle of the button titled `title` in the view's tree at the root of that tree
+// (laying it out first), so that the touch goes through hit testing to the button and its
+// action up the responder chain. Fails the test when there is no such button under `view`
+// or the tap lands elsewhere.
+void press(platform::View& view, const std::string& title);
+void pressAll(platform::View& view, const std::vector<std::string>& titles);
 
 platform::Label* face(platform::View& root, std::int64_t tag);
 std::string faceText(platform::View& root, std::int64_t tag);
@@ -72,6 +74,8 @@ struct Submission {
     TextLists multiLine;
     friend bool operator==(const Submission&, const Submission&) = default;
 };
+// Readable test messages: [[["2", "-7", "3", "➚"]]] | [] | [[" group "]]
+void PrintTo(const Submission& submission, std::ostream* out);
 
 // A problem screen: answers the length and sign questions and records submissions.
 class ScreenDouble : public pads::IntegerDataSource, public pads::IntegerDelegate {
