@@ -88,9 +88,12 @@ void drawBlock(const Node& node, double x, double y) {
     const double x0 = x + block.opWidth;
     const std::array<double, 3> baselines = {y - m.fracHeight - m.barSpace, y,
                                              y + m.fracHeight + 2 * m.barSpace};
+    // A number of another kind draws nothing and may have no colour row at all.
+    static const display::ItemRow noColors;
+    const display::DisplayItem& item = node.walk.item();
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t row = block.numbers[i];
-        drawNumberInColumn(node.rowAt(row), node.rowAt(row + 1), whole, fraction,
+        drawNumberInColumn(item[row], row + 1 < item.size() ? item[row + 1] : noColors, whole, fraction,
                            {block.metrics[i].wholeWidth, block.metrics[i].fractionWidth}, m, x0, baselines[i],
                            block.wholeColumn, block.fractionColumn);
     }

@@ -107,9 +107,10 @@ void drawFraction(const std::string& numerator, const std::string& denominator,
     const double numW = textWidth(numeratorText, fractionAttributes);
     const double denW = textWidth(denominator, fractionAttributes);
     const double w = barWidth(numW, denW);
+    const std::optional<algebra::Color> numeratorName = algebra::fromRawValue<algebra::Color>(numeratorColor);
     const std::optional<platform::Color> numeratorPaint = textColor(numeratorColor);
     const std::optional<platform::Color> denominatorPaint = textColor(denominatorColor);
-    if (!numeratorPaint || !denominatorPaint) {
+    if (!numeratorName || !numeratorPaint || !denominatorPaint) {
         return;
     }
     drawText(numeratorText, x + shift + (w - numW) / 2, y - numTop,
@@ -120,7 +121,7 @@ void drawFraction(const std::string& numerator, const std::string& denominator,
     drawText(denominator, x + shift + (w - denW) / 2, y - denTop,
              coloured(fractionAttributes, *denominatorPaint));
     // The bar is the numerator's: it carries the numerator colour.
-    strokeLine(*numeratorPaint, {x + shift, y - metric.wholeHalfXHeight},
+    strokeLine(display::cgColor(*numeratorName), {x + shift, y - metric.wholeHalfXHeight},
                {x + shift + w, y - metric.wholeHalfXHeight}, metric.halfBarSpace);
 }
 
