@@ -201,6 +201,40 @@ TEST_F(ItemPassesTest, PrefixTextsAndOperatorsThatAreNoBrackets) {
     }
 }
 
+TEST_F(ItemPassesTest, UnaryChildKeepsTheDefaultFamilyUnderAFontNode) {
+    // "il" is 15 wide in the default face, 30 in the monospaced one; "= " 22.5 and 30, "√" 30 and 15.
+    const DisplayItem il = display::messageItem("il");
+    const auto mono = [](const DisplayItem& item) {
+        return display::fontItem(algebra::Font::monospaced_system, item);
+    };
+    EXPECT_EQ(measure(mono(display::unaryItem("= ", il))).width, 30 + 15);
+    EXPECT_EQ(measure(mono(display::unaryItem("√", il))).width, 15 + 15);
+    EXPECT_EQ(measure(mono(display::unaryItem("()", il, algebra::Color::invisible))).width, 15);
+}
+
+TEST_F(ItemPassesTest, InvisibleRootKeepsItsRoomAndDrawsItsSignClear) {
+    const DisplayItem root = display::unaryItem("√2", display::integerItem(12), algebra::Color::invisible);
+    expectBox(measure(root), 60, 43.75, 27.5);
+    draw(root, 0, 100);
+    ASSERT_EQ(paths().size(), 1u);
+    EXPECT_TRUE(paths()[0].strokeColor.isClear());
+    EXPECT_TRUE(texts()[1].foreground.isClear());
+}
+
+TEST_F(ItemPassesTest, BlankOperandsTakeNoRoom) {
+    const DisplayItem blank = display::blankItems(1)[0];
+    const DisplayItem a = display::messageItem("a");
+    draw(display::joinItems("🖇", blank, a), 10, 100);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0].point, (platform::Point{10, 77.5}));
+    recording.clear();
+    draw(display::joinItems("×", blank, a), 10, 100);
+    const auto drawn = texts();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].text, " × ");
+    EXPECT_EQ(drawn[1].point, (platform::Point{10, 77.5}));
+}
+
 TEST_F(ItemPassesTest, ExponentIsRaisedSmallAndDrawnHeavier) {
     // Base "x" (15, 37.5, 22.5); exponent "2" at 14 points (7, 17.5, 10.5); the overlap is
     // k = 22.5 − 15 + 3.5 = 11.
@@ -336,8 +370,12 @@ TEST_F(ItemPassesTest, BoxGridCellsAndRules) {
 
 TEST_F(ItemPassesTest, BoxGridOfEmptyInnerCellsIsThreeDigitsASide) {
     const DisplayItem grid =
-        boxGrid({"a wide edge text", "", "", "", "", "", "", "", ""}, std::vector<std::string>(9, "black"));
+        boxGrid({"", "a wide edge text", "", "", "", "", "", "", ""}, std::vector<std::string>(9, "black"));
     expectBox(measure(grid), 45, 45, 22.5);
+    // The edge text is wider than its cell: still centred on the cell's centre (22.5), spilling over.
+    draw(grid, 0, 100);
+    const auto drawn = texts();
+    EXPECT_NEAR(drawn[1].point.x + drawn[1].size.width / 2, 22.5, 1e-9);
 }
 
 DisplayItem boxTable(const std::string& rows, const std::string& cols,

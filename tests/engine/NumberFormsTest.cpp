@@ -210,7 +210,7 @@ TEST_F(NumberFormsTest, BlockNumberOfAnotherKindCountsOnlyItsHeight) {
     expectBox(measure(block), 30 + 22.5, 3 * 34.125 + 25, 63.6875 + 7.5 - 2.5 - 5);
     draw(block, 0, 200);
     EXPECT_EQ(texts().size(), 3u); // "12", "3" and the operator
-    // Without a graphics context the numbers and the operator are drawn, the rules are not.
+    // Without a graphics context there is nothing to draw into, and nothing fails.
     recording.clear();
     drawItem(block, block[0][1], defaultEngineFontName, 0, 200, 30, medium);
     EXPECT_TRUE(recording.operations().empty());

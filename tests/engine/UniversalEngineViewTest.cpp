@@ -172,6 +172,16 @@ TEST_F(UniversalEngineViewTest, AStepPastTheEndShowsAnEmptyPage) {
     EXPECT_TRUE(texts().empty());
 }
 
+TEST_F(UniversalEngineViewTest, AViewShorterThanItsBandsStillDraws) {
+    for (const double height : {8.0, 0.0}) {
+        view.setFrame({0, 0, 400, height});
+        drawView();
+        for (const auto& text : texts()) {
+            EXPECT_GE(text.font.pointSize, 1.0);
+        }
+    }
+}
+
 TEST_F(UniversalEngineViewTest, StartingSizeFollowsTheScreenWidth) {
     source.titles[0] = {"t"};
     for (const auto& [profile, size] : {std::pair{platform::DeviceProfile::iPhone(), 30.0},
