@@ -1,6 +1,6 @@
 #pragma once
 
-// The pieces both cell grids (the entry grid and the practice grid) make their keys with.
+// What both cell grids (the entry grid and the practice grid) make their keys with.
 //
 // Every value of a grid is a pair of views with one frame: a clear key (a button titled with
 // its key code: the kind letter, or "P_option", followed by the decimal view tag of its face)

@@ -252,7 +252,7 @@ TEST_F(RealPadTest, InputsAreSentAsShownAndOtherNegativeZerosAsZero) {
     EXPECT_EQ(realHost.submissions[1], realHost.submissions[0]);
 }
 
-TEST(RealPadSubmissionTest, ThePartsExamplePadSubmitsItsTwoRows) {
+TEST(RealPadSubmissionTest, AnInputRowAndAPolynomialRowAreSubmittedInOrder) {
     platform::ScopedTextBackend fixed{platform::TextBackend::fixedMetrics};
     Host host({320, 600}, makePad({{}, {{{"0", "0"}}}, {{{"0", "0", "0"}}}, {}, {}, {}, {}}));
     auto& pad = host.as<UniversalRealPadView>();
