@@ -54,7 +54,7 @@ std::array<std::optional<Polynomial_XL>, 3> Polynomial_XL::negatedBracketForms()
 }
 
 std::optional<Polynomial_XL> Polynomial_XL::absorbingNegativeLead(Color color) const {
-    if (!canAbsorbNegativeLead())
+    if (!canAbsorbNegativeLead() || terms[2].empty())
         return std::nullopt;
     const Monomial& product = terms[2].front().monomial;
     const char v = terms.back().front().monomial.variable;

@@ -1,5 +1,7 @@
 #include "algebra/Vocabulary.h"
 
+#include "algebra/Checked.h"
+
 #include <array>
 #include <utility>
 
@@ -127,11 +129,11 @@ template <> std::optional<Tag> fromRawValue<Tag>(std::int64_t raw) {
 }
 
 std::int64_t viewTag(std::int64_t i, std::int64_t j, std::int64_t k, Tag tag) {
-    return rawValue(tag) + 8 * (8 * i + j) + k;
+    return checkedAdd(checkedAdd(rawValue(tag), checkedMul(8, checkedAdd(checkedMul(8, i), j))), k);
 }
 
 std::tuple<std::int64_t, std::int64_t, std::int64_t> viewTagIndices(std::int64_t viewTag, Tag tag) {
-    const std::int64_t q = viewTag - rawValue(tag);
+    const std::int64_t q = checkedSub(viewTag, rawValue(tag));
     return {q / 64, (q % 64) / 8, q % 8};
 }
 

@@ -78,6 +78,12 @@ TEST(NegativeLead, AbsorbedForms) {
     }
     EXPECT_EQ(product(1, -2, 1, -3, -1).absorbingNegativeLead(Color::blue), std::nullopt);
     EXPECT_EQ(product(1, -3, 1, 2, 1).absorbingNegativeLead(Color::blue), std::nullopt);
+    // A fourth group after an empty third one is not the product form: nothing to absorb.
+    Polynomial_XL longer = product(1, -3, 1, 2, -1);
+    longer.terms[2].clear();
+    longer.terms.push_back({term(-1, 0, {Factor(0, 1), Factor(1, 1)})});
+    EXPECT_TRUE(longer.canAbsorbNegativeLead());
+    EXPECT_EQ(longer.absorbingNegativeLead(Color::blue), std::nullopt);
 }
 
 // The way the trinomial front end reaches these forms: −x² + x + 6 = −1·(x − 3)(x + 2).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "algebra/Checked.h"
 #include "algebra/Vocabulary.h"
 
 using namespace algebra;
@@ -74,6 +75,8 @@ TEST(Tag, BasesAndViewTags) {
     EXPECT_EQ(viewTag(0, 0, 0, Tag::input), 1);
     EXPECT_EQ(viewTag(15, 7, 7, Tag::input), 1024);
     EXPECT_EQ(viewTag(1, 2, 3, Tag::option), 4097 + 64 + 16 + 3);
+    EXPECT_THROW(viewTag(INT64_MAX / 64, 0, 0, Tag::example), OverflowError);
+    EXPECT_THROW(viewTagIndices(INT64_MIN, Tag::input), OverflowError);
     for (Tag tag : {Tag::input, Tag::polynomial, Tag::level}) {
         for (std::int64_t i = 0; i < 16; ++i) {
             for (std::int64_t j = 0; j < 8; ++j) {
