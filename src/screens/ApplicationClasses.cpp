@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Storyboard.h"
 #include "screens/AppDelegate.h"
+#include "screens/GuideScreens.h"
 #include "screens/StepsText.h"
 #include "screens/Zavontile_Binomial_VC.h"
 #include "screens/Zavontile_Quadratic_Inspection_Practice_VC.h"
@@ -31,6 +32,7 @@ void registerApplicationClasses() {
     screens.registerClass<Zavontile_Quadratic_Inspection_Practice_VC>(
         "Zavontile_Quadratic_Inspection_Practice_VC");
     screens.registerClass<engine::UniversalEngineVC>("UniversalEngineVC");
+    registerGuideScreens(screens);
 
     platform::registerTextDescriber([](platform::View& view) -> std::optional<std::vector<std::string>> {
         if (auto* steps = dynamic_cast<engine::UniversalEngineView*>(&view)) {
