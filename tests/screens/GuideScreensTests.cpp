@@ -1,6 +1,8 @@
 // The seven guide screens: their guides and chapters, the viewer they make, the chapter
 // buttons, and what they do when the guide is missing, unreadable or too short.
 
+#include "AppSession.h"
+
 #include "platform/foundation/Bundle.h"
 #include "platform/graphics/CairoContext.h"
 #include "platform/graphics/Screen.h"
@@ -384,6 +386,49 @@ TEST_F(GuideScreenTest, OnATabletASwipeUpShowsTheNextPage) {
     const std::string path = std::string(ZAVONTILE_BINARY_DIR) + "/guide-screen-ipad.png";
     std::filesystem::remove(path);
     ASSERT_TRUE(platform::renderViewToPNG(shown.window(), path, 1));
+}
+
+// The real application, from its storyboard's menu, played by a session script.
+TEST_F(GuideScreenTest, ALearnerOpensAGuideFromTheMenuAndJumpsBetweenItsChapters) {
+    struct Case {
+        std::string device;
+        PDFDisplayDirection direction;
+    };
+    const Case cases[] = {{"iPhone", PDFDisplayDirection::horizontal},
+                          {"iPad", PDFDisplayDirection::vertical}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        screens_test::AppSession app(c.device);
+        useBuiltGuides(); // the session reads its storyboard from the sources, its guides from the build
+        const std::string shot = std::string(ZAVONTILE_BINARY_DIR) + "/guide-session-" + c.device + ".png";
+        std::filesystem::remove(shot);
+        ASSERT_TRUE(app.play("tap \"Guide: guess and check\"\ntexts\ntap \"examples\"\ntexts\n"
+                             "tap \"technique \"\ntap \"technique \"\ntexts\nscreenshot " +
+                             shot + "\n"));
+        const std::vector<std::string> lines = app.takeOutput();
+        auto* screen = app.topAs<screens::Quadratic_Trinomial_abc_Guess_And_Check_Guide_VC>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->pdfView()->displayDirection(), c.direction);
+        const std::size_t pages = screen->pdfView()->document()->pageCount();
+        auto shown = [&](int index) {
+            return "pdf page index " + std::to_string(index) + " (page " + std::to_string(index + 1) +
+                   " of " + std::to_string(pages) + ")";
+        };
+        const std::vector<std::pair<std::string, std::string>> seen = {
+            {shown(0), "Introduction"}, {shown(9), "Worked examples"}, {shown(5), "Technique"}};
+        std::size_t found = 0;
+        for (std::size_t i = 0; i + 2 < lines.size() && found < seen.size(); ++i) {
+            if (lines[i] == seen[found].first) {
+                EXPECT_EQ(lines[i + 2], seen[found].second) << lines[i];
+                ++found;
+            }
+        }
+        EXPECT_EQ(found, seen.size());
+        // The bar lists its buttons rightmost first.
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "bar: [examples] [technique ] [intro ]"),
+                  lines.end());
+        EXPECT_TRUE(std::filesystem::exists(shot));
+    }
 }
 
 } // namespace

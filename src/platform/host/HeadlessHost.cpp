@@ -1,5 +1,6 @@
 #include "platform/host/HeadlessHost.h"
 
+#include "platform/graphics/CairoContext.h"
 #include "platform/ui/ViewRendering.h"
 
 namespace platform {
@@ -10,6 +11,20 @@ bool HeadlessHost::writeScreenshot(const std::string& path, std::string& error) 
         return false;
     }
     return true;
+}
+
+} // namespace platform
+
+namespace platform {
+
+void HeadlessHost::stepDone() {
+    Window& shown = window();
+    if (!shown.subtreeNeedsDisplay() && !shown.needsLayout()) {
+        return;
+    }
+    shown.layoutIfNeeded();
+    ImageSurface display(shown.bounds().size, 1);
+    shown.drawHierarchy(display.context());
 }
 
 } // namespace platform

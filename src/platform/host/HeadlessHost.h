@@ -13,6 +13,9 @@ public:
     Window& window() override { return launcher_.window(); }
     void relaunch(const std::string& device) override { launcher_.relaunch(device); }
     bool writeScreenshot(const std::string& path, std::string& error) override;
+    // Draws the window when a view needs it, as a display would after every event: views
+    // learn what they show (the steps view its count of steps) when they are drawn.
+    void stepDone() override;
 
     // Pixels per point of the screenshots (the device's scale is larger than a reader needs).
     static constexpr double screenshotScale = 2;
