@@ -365,6 +365,14 @@ TEST_F(GuideScreenTest, InTheNavigationBarTheChaptersReadLeftToRightAndTurnThePa
     shown.swipe(middle, {middle.x + 120, middle.y});
     EXPECT_EQ(viewer.currentPageIndex(), 5u);
 
+    // The window host sends the arrow keys up the chain from the view under the window's centre.
+    const platform::Rect window = shown.window().bounds();
+    platform::View* under = shown.window().hitTest({window.size.width / 2, window.size.height / 2});
+    EXPECT_TRUE(platform::Responder::sendAction("pageRightWithSender:", nullptr, nullptr, under));
+    EXPECT_EQ(viewer.currentPageIndex(), 6u);
+    EXPECT_TRUE(platform::Responder::sendAction("pageLeftWithSender:", nullptr, nullptr, under));
+    EXPECT_EQ(viewer.currentPageIndex(), 5u);
+
     const std::string path = std::string(ZAVONTILE_BINARY_DIR) + "/guide-screen-iphone.png";
     std::filesystem::remove(path);
     ASSERT_TRUE(platform::renderViewToPNG(shown.window(), path, 2));
