@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <cairo.h>
 #include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -29,6 +30,13 @@ bool SdlHost::open(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    // With no desktop SDL falls back to drivers that show nothing to anybody; a window there
+    // would wait forever. Such a driver is used only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland" && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display to open a window on (SDL chose the video driver \"" + driver + "\")";
+        return false;
+    }
     const Size size = mainScreen().bounds.size;
     sdlWindow_ =
         SDL_CreateWindow("Zavontile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
