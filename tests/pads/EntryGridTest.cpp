@@ -236,3 +236,15 @@ TEST(UniversalIntegerIOViewTest, EveryKeyMarkerIncludedReachesTheDelegateUnchang
 }
 
 } // namespace
+
+namespace {
+
+TEST(UniversalIntegerIOViewTest, AWideScreenGivesThirtyTwoPointKeysAndFaces) {
+    platform::ScopedDeviceProfile pad(platform::DeviceProfile::iPad());
+    auto grid = makeGrid(quadraticGrid);
+    EXPECT_EQ(padtest::buttonTitled(*grid, "P_option1028")->titleLabel()->font(),
+              platform::Font::systemFont(32));
+    EXPECT_EQ(padtest::face(*grid, 1028)->font(), platform::Font::systemFont(32, 0.1));
+}
+
+} // namespace
