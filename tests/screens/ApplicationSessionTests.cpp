@@ -328,6 +328,15 @@ TEST(LearnerSession, EveryMenuEntryOpensItsScreen) {
     }
 }
 
+TEST(LearnerSession, ADeviceStepStartsOverOnThatProfile) {
+    AppSession app;
+    ASSERT_TRUE(app.play("tap \"Trinomial ax² + bx + c\"\ndevice iPad\ntexts\n"));
+    EXPECT_EQ(platform::currentDevice().model, "iPad");
+    EXPECT_EQ(app.window().bounds().size, platform::mainScreen().bounds.size);
+    EXPECT_EQ(app.navigation().viewControllers().size(), 1u);
+    EXPECT_EQ(app.takeOutput().front(), "screen: Zavontile");
+}
+
 TEST(LearnerSession, TheIpadProfileShowsTheSameSteps) {
     AppSession app("iPad");
     EXPECT_EQ(platform::currentDevice().model, "iPad");
