@@ -71,8 +71,8 @@ Rect PDFPage::fittedRect(const Rect& rect) const {
     const double scale = std::min(rect.size.width / size_.width, rect.size.height / size_.height);
     const double width = size_.width * scale;
     const double height = size_.height * scale;
-    return Rect(rect.origin.x + (rect.size.width - width) / 2, rect.origin.y + (rect.size.height - height) / 2,
-                width, height);
+    return Rect(rect.origin.x + (rect.size.width - width) / 2,
+                rect.origin.y + (rect.size.height - height) / 2, width, height);
 }
 
 std::string PDFPage::text() const {

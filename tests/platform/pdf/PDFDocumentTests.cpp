@@ -66,8 +66,8 @@ TEST(PDFDocumentTest, APageDrawsItsContentIntoAnImage) {
     ASSERT_TRUE(page.has_value());
     platform::ImageSurface image(platform::Size{100, 100});
     page->draw(image.context(), platform::Rect(0, 0, 100, 100));
-    EXPECT_EQ(image.pixel(50, 10).alpha, 0.0);                         // above the page
-    EXPECT_NEAR(image.pixel(50, 50).red, 0.5, 0.01);                  // the page's grey
+    EXPECT_EQ(image.pixel(50, 10).alpha, 0.0);       // above the page
+    EXPECT_NEAR(image.pixel(50, 50).red, 0.5, 0.01); // the page's grey
     platform::RecordingContext recording;
     page->draw(recording, platform::Rect(0, 0, 100, 100)); // no surface: no crash
 }
