@@ -38,7 +38,7 @@ public:
     // The action of every chapter button ("tapWithSender:"): shows the first page of the
     // first chapter whose title equals the sender's title exactly. A sender that is no bar
     // button item, or has no title or a title of no chapter, changes nothing.
-    void tap(platform::Object* sender);
+    virtual void tap(platform::Object* sender);
 
 protected:
     GuideScreen(std::string pdfName, std::vector<TitleAndPage> titlesAndPages);
