@@ -15,6 +15,7 @@
 #include "screens/GuideScreens.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -86,7 +87,17 @@ void press(GuideScreen& screen, const std::string& title) {
 class GuideScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { saved_ = platform::Bundle::mainBundle().resourcePath(); }
-    void TearDown() override { platform::Bundle::setMainBundlePath(saved_); }
+    void TearDown() override {
+        platform::Bundle::setMainBundlePath(saved_);
+        std::error_code ignored;
+        std::filesystem::remove_all(fixtureRoot(), ignored);
+    }
+
+    // One folder per test process, so that test runs of several builds at once keep apart.
+    static std::filesystem::path fixtureRoot() {
+        return std::filesystem::temp_directory_path() /
+               ("zavontile_guide_screen_tests_" + std::to_string(::getpid()));
+    }
 
     // The guides the build writes.
     static void useBuiltGuides() {
@@ -95,7 +106,7 @@ protected:
 
     // An empty bundle folder of that name, made afresh, as the main bundle.
     static std::filesystem::path useFixtureBundle(const std::string& name) {
-        const auto folder = std::filesystem::temp_directory_path() / "zavontile_guide_screen_tests" / name;
+        const auto folder = fixtureRoot() / name;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         platform::Bundle::setMainBundlePath(folder);

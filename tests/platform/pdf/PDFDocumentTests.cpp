@@ -1,3 +1,5 @@
+#include "PdfFixtures.h"
+
 #include "platform/graphics/CairoContext.h"
 #include "platform/graphics/RecordingContext.h"
 #include "platform/pdf/PDFDocument.h"
@@ -13,9 +15,7 @@ using platform::PDFDocument;
 using platform::PDFPage;
 
 std::filesystem::path scratch(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / "zavontile_pdf_tests";
-    std::filesystem::create_directories(folder);
-    return folder / name;
+    return pdf_fixtures::scratchFile(name);
 }
 
 // A document of `pages` pages of 200 x 100 points, each filled with a grey square.

@@ -2,12 +2,29 @@
 
 #include "platform/graphics/CairoContext.h"
 
+#include <unistd.h>
+
 namespace pdf_fixtures {
 
+namespace {
+
+// One folder per test process, so that test runs of several builds at once keep apart; it
+// goes when the process ends.
+struct ScratchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zavontile_pdf_view_tests_" + std::to_string(::getpid()));
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+} // namespace
+
 std::filesystem::path scratchFile(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / "zavontile_pdf_view_tests";
-    std::filesystem::create_directories(folder);
-    return folder / name;
+    static ScratchFolder folder;
+    std::filesystem::create_directories(folder.path);
+    return folder.path / name;
 }
 
 platform::Color pageShade(int index) {
