@@ -93,6 +93,7 @@ std::vector<std::string> SessionPlayer::screenTexts() {
                 shownView = view;
             }
         }
+        // In the navigation item's order: the first stands rightmost.
         std::vector<std::string> bar;
         for (Button* button : navigation->rightButtons()) {
             bar.push_back("[" + button->currentTitle().value_or("") + "]");
