@@ -223,6 +223,11 @@ std::optional<Storyboard> Storyboard::parse(const std::string& text, std::string
             error = "navigation scene " + id + " has an unknown root " + scene.root;
             return std::nullopt;
         }
+        // A stack inside a stack could name itself again and never end.
+        if (scene.kind == "navigation" && data->scenes.at(scene.root).kind == "navigation") {
+            error = "navigation scene " + id + " has another navigation scene as its root";
+            return std::nullopt;
+        }
         for (const auto& item : scene.items) {
             if (item.isButton && !known(item.destination)) {
                 error = "menu button \"" + item.text + "\" leads to an unknown scene " + item.destination;

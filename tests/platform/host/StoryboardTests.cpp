@@ -164,6 +164,8 @@ TEST(StoryboardParse, RefusesWhatIsNotAStoryboard) {
          "navigation scene a has no root"},
         {R"({"initialScene": "a", "scenes": [{"id": "a", "kind": "navigation", "root": "b"}]})",
          "navigation scene a has an unknown root b"},
+        {R"({"initialScene": "a", "scenes": [{"id": "a", "kind": "navigation", "root": "b"}, {"id": "b", "kind": "navigation", "root": "a"}]})",
+         "navigation scene a has another navigation scene as its root"},
         {R"({"initialScene": "a", "scenes": [{"id": "a", "kind": "menu", "items": [{"button": "B", "destination": "z"}]}]})",
          "menu button \"B\" leads to an unknown scene z"},
         {R"({"initialScene": "a", "scenes": [{"id": "a", "kind": "menu", "items": [7]}]})",
