@@ -98,7 +98,8 @@ public:
     // Activating hands the constraint to the views it ties, which keep it alive while it
     // is active; deactivating takes it back. Setting the state it already has does nothing.
     // A constraint is deactivated when one of its views is destroyed, or when a view leaves
-    // its superview and the constraint ties its subtree to a view outside.
+    // its superview and the constraint ties its subtree to a view outside. A constraint whose
+    // view is gone must not be activated again (it still names the view).
     void setActive(bool active);
     static void activateConstraints(const std::vector<ConstraintHandle>& constraints);
     static void deactivateConstraints(const std::vector<ConstraintHandle>& constraints);
