@@ -5,6 +5,8 @@
 #include "algebra/Checked.h"
 #include "algebra/Integers.h"
 
+#include <iterator>
+
 namespace model {
 
 using algebra::checkedAbs;
@@ -48,8 +50,8 @@ SquareForms squareForms(const std::vector<DisplayItem>& first, const std::vector
                       joined("🖇", unary("()", joined("+", first[2], second[2])),
                              unary("()", joined("−", first[2], second[2])))};
     if (factor != 1) {
-        forms.unsimplified = unary("()", forms.unsimplified);
-        forms.simplified = unary("()", forms.simplified);
+        forms.unsimplified = unary("()", std::move(forms.unsimplified));
+        forms.simplified = unary("()", std::move(forms.simplified));
     }
     if (factor != 1 && factor != -1) {
         forms.unsimplified = joined("🖇", integerLine(factor), forms.unsimplified);
@@ -57,9 +59,9 @@ SquareForms squareForms(const std::vector<DisplayItem>& first, const std::vector
         forms.product = joined("🖇", integerLine(factor), forms.product);
     }
     if (factor == -1) {
-        forms.unsimplified = unary("-", forms.unsimplified);
-        forms.simplified = unary("-", forms.simplified);
-        forms.product = unary("-", forms.product);
+        forms.unsimplified = unary("-", std::move(forms.unsimplified));
+        forms.simplified = unary("-", std::move(forms.simplified));
+        forms.product = unary("-", std::move(forms.product));
     }
     return forms;
 }
@@ -122,7 +124,10 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         const std::int64_t g = factorTerm ? factorTerm->coefficient.numerator : 1;
         const bool negLead = D.terms[0].front().monomial.coefficient.isNegative().value_or(false);
         const auto K = D.extractingCommonFactor(true, Color::black);
-        const auto J = D.sortedAscending().extractingCommonFactor(true, Color::black);
+        // The other order, ascending, is needed only for an alternative or a refusal after a factor.
+        const auto ascendingForms = [&] {
+            return D.sortedAscending().extractingCommonFactor(true, Color::black);
+        };
 
         if (p.factorability() == algebra::Quadratic_Factorabilty::does_not_factor) {
             addStep({problem}, "😯");
@@ -133,9 +138,9 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
             } else if (desc) {
                 answer.push_back(equalsLine(K[1]));
                 if (negLead)
-                    answer.push_back(equalsLine(J[1]));
+                    answer.push_back(equalsLine(ascendingForms()[1]));
             } else {
-                answer.push_back(equalsLine(J[1]));
+                answer.push_back(equalsLine(ascendingForms()[1]));
                 answer.push_back(equalsLine(K[1]));
             }
             answer.push_back(messageLine(kRefusal));
@@ -161,26 +166,31 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         append(chain1, squareLines(main, three));
         chain1.push_back(messageLine(kSquaresNote));
 
+        if (desc && !negLead) {
+            addStep(std::move(chain1), "factorize");
+            addStep(stepLines(problem, equalsLine(main.product)), "😎");
+            return data;
+        }
+
+        const auto J = ascendingForms();
         const SquareForms alternative = squareForms(xc, xa, checkedNeg(g));
         StepItems chain2 = stepLines(problem, desc ? equalsLine(J[0]) : polynomialLine(J[0]));
         if (g != -1)
             chain2.push_back(equalsLine(J[1]));
         append(chain2, squareLines(alternative, three));
         chain2.push_back(messageLine(kSquaresNote));
-
-        if (desc && !negLead) {
-            addStep(chain1, "factorize");
-            addStep({problem, equalsLine(main.product)}, "😎");
-        } else if (desc) {
-            addStep(chain1, "factorize");
-            addStep(chain2, "factorize (alternative)");
-            addStep({problem, equalsLine(main.product), equalsLine(alternative.product)}, "😎");
+        if (desc) {
+            addStep(std::move(chain1), "factorize");
+            addStep(std::move(chain2), "factorize (alternative)");
+            addStep(stepLines(problem, equalsLine(main.product), equalsLine(alternative.product)), "😎");
         } else {
-            addStep(StepItems(chain2.begin() + 1, chain2.end()), "factorize");
+            addStep(
+                StepItems(std::make_move_iterator(chain2.begin() + 1), std::make_move_iterator(chain2.end())),
+                "factorize");
             StepItems reordered = stepLines(problem);
-            append(reordered, chain1);
-            addStep(reordered, "factorize (alternative)");
-            addStep({problem, equalsLine(alternative.product), equalsLine(main.product)}, "😎");
+            append(reordered, std::move(chain1));
+            addStep(std::move(reordered), "factorize (alternative)");
+            addStep(stepLines(problem, equalsLine(alternative.product), equalsLine(main.product)), "😎");
         }
         return data;
     });

@@ -1,11 +1,15 @@
 #include "model/StepLines.h"
 
 #include "display/AlgebraItems.h"
+#include "display/ItemAccess.h"
 #include "display/ItemBuilders.h"
 #include "display/ItemText.h"
 #include "display/ItemWalker.h"
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace model {
 
@@ -15,6 +19,10 @@ DisplayItem polynomialLine(const algebra::Polynomial_XL& polynomial) {
 
 DisplayItem equalsLine(const DisplayItem& line) {
     return display::equalsItem(line);
+}
+
+DisplayItem equalsLine(DisplayItem&& line) {
+    return unary("= ", std::move(line));
 }
 
 DisplayItem equalsLine(const algebra::Polynomial_XL& polynomial) {
@@ -30,9 +38,17 @@ DisplayItem paintedLine(const DisplayItem& line, Color color) {
 }
 
 DisplayItem joinedLine(const std::vector<DisplayItem>& pieces) {
+    // As joinAllItems: pieces with no text are left out, the rest juxtaposed left to right.
+    std::optional<DisplayItem> line;
+    for (const auto& piece : pieces) {
+        const bool hasContent =
+            std::any_of(piece.begin(), piece.end(), [](const auto& row) { return !row.empty(); });
+        if (!hasContent)
+            continue;
+        line = line ? joined("🖇", std::move(*line), piece) : piece;
+    }
     // Every caller joins at least one message with a text, so there is always something to show.
-    auto line = display::joinAllItems(pieces);
-    return line ? *line : display::messageItem("");
+    return line ? std::move(*line) : display::messageItem("");
 }
 
 DisplayItem joined(const std::string& op, const DisplayItem& left, const DisplayItem& right, Color color) {
@@ -41,6 +57,37 @@ DisplayItem joined(const std::string& op, const DisplayItem& left, const Display
 
 DisplayItem unary(const std::string& op, const DisplayItem& operand, Color color) {
     return display::unaryItem(op, operand, color);
+}
+
+DisplayItem unary(const std::string& op, DisplayItem&& operand, Color color) {
+    const auto head = display::itemHead(operand);
+    if (!head)
+        return display::unaryItem(op, operand, color);
+    const std::size_t rows = operand.size();
+    operand[0] = {"start", std::to_string(rows)};
+    operand.push_back({"unary", op});
+    operand.push_back({"unary_locator", std::to_string(*head)});
+    operand.push_back({"unary_color", display::colorText(color)});
+    operand.push_back({"unary_tag", "anon"});
+    return std::move(operand);
+}
+
+DisplayItem joined(const std::string& op, DisplayItem&& left, const DisplayItem& right, Color color) {
+    const auto leftHead = display::itemHead(left);
+    const auto rightHead = display::itemHead(right);
+    if (!leftHead || !rightHead)
+        return display::joinItems(op, left, right, color);
+    const std::size_t offset = left.size() - 1;
+    left.reserve(left.size() + right.size() + 3);
+    left[0] = {"start", std::to_string(offset + right.size())};
+    for (std::size_t i = 1; i < right.size(); ++i) {
+        left.push_back(display::shiftLocators(right[i], static_cast<std::int64_t>(offset)));
+    }
+    left.push_back({"join", op});
+    left.push_back({"join_locator", std::to_string(*leftHead), std::to_string(*rightHead + offset)});
+    left.push_back({"join_color", display::colorText(color)});
+    left.push_back({"join_tag", "anon"});
+    return std::move(left);
 }
 
 DisplayItem integerLine(std::int64_t value, Color color) {

@@ -20,6 +20,7 @@ using display::StepItems;
 DisplayItem polynomialLine(const algebra::Polynomial_XL& polynomial);
 // "= " before a line, black.
 DisplayItem equalsLine(const DisplayItem& line);
+DisplayItem equalsLine(DisplayItem&& line);
 DisplayItem equalsLine(const algebra::Polynomial_XL& polynomial);
 DisplayItem messageLine(const std::string& text, Color color = Color::black);
 // The whole line in one colour (every node repainted).
@@ -29,6 +30,11 @@ DisplayItem joinedLine(const std::vector<DisplayItem>& pieces);
 DisplayItem joined(const std::string& op, const DisplayItem& left, const DisplayItem& right,
                    Color color = Color::black);
 DisplayItem unary(const std::string& op, const DisplayItem& operand, Color color = Color::black);
+// The same items as the display builders give, grown in place from a temporary operand: a unary or a
+// join keeps the rows of its (left) operand where they are, so they need not be copied.
+DisplayItem unary(const std::string& op, DisplayItem&& operand, Color color = Color::black);
+DisplayItem joined(const std::string& op, DisplayItem&& left, const DisplayItem& right,
+                   Color color = Color::black);
 DisplayItem integerLine(std::int64_t value, Color color = Color::black);
 // n blank lines (at least one) appended to a step.
 void appendBlanks(StepItems& step, std::int64_t count);

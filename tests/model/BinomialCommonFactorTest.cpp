@@ -26,6 +26,10 @@ struct BinomialCase {
     Titles titles;
 };
 
+void PrintTo(const BinomialCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BinomialCommonFactor : public testing::TestWithParam<BinomialCase> {};
 
 TEST_P(BinomialCommonFactor, WritesTheChainsAsSteps) {

@@ -29,6 +29,10 @@ struct SquaresCase {
     Titles titles;
 };
 
+void PrintTo(const SquaresCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DifferenceOfSquares : public testing::TestWithParam<SquaresCase> {};
 
 TEST_P(DifferenceOfSquares, WritesItsSteps) {

@@ -3,8 +3,8 @@
 #include "display/ItemAccess.h"
 #include "support/Flatten.h"
 
+#include <array>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -88,70 +88,93 @@ std::optional<int> superscriptValue(const std::string& text) {
     return value;
 }
 
-std::optional<double> messageValue(const std::string& text, double x) {
-    if (text.empty())
-        return 1.0;
-    if (text == "-")
-        return -1.0;
-    if (text.rfind("x", 0) == 0) {
-        if (text.size() == 1)
-            return x;
-        if (const auto power = superscriptValue(text.substr(1)))
-            return std::pow(x, *power);
-        return std::nullopt;
-    }
-    std::size_t used = 0;
-    try {
-        const long long value = std::stoll(text, &used);
-        if (used == text.size())
-            return static_cast<double>(value);
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+constexpr std::array<double, 5> kPoints{-2.0, -1.0, 0.0, 1.0, 2.0};
+using Values = std::array<double, 5>;
+
+Values constant(double v) {
+    return {v, v, v, v, v};
 }
 
+std::optional<Values> messageValues(const std::string& text) {
+    if (text.empty())
+        return constant(1.0);
+    if (text == "-")
+        return constant(-1.0);
+    if (text.rfind("x", 0) == 0) {
+        int power = 1;
+        if (text.size() > 1) {
+            const auto p = superscriptValue(text.substr(1));
+            if (!p)
+                return std::nullopt;
+            power = *p;
+        }
+        Values v{};
+        for (std::size_t i = 0; i < kPoints.size(); ++i)
+            v[i] = std::pow(kPoints[i], power);
+        return v;
+    }
+    const auto n = display::parseItemInteger(text);
+    if (!n)
+        return std::nullopt;
+    return constant(static_cast<double>(*n));
+}
+
+template <typename F> Values apply(const Values& l, const Values& r, F f) {
+    Values v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = f(l[i], r[i]);
+    return v;
+}
+
+// Reads a line at the five points at once.
 class Evaluator {
 public:
-    Evaluator(const display::DisplayItem& item, double x) : item_(item), x_(x) {}
+    explicit Evaluator(const display::DisplayItem& item) : item_(item) {}
 
-    std::optional<double> node(std::size_t h) {
+    std::optional<Values> node(std::size_t h) {
         if (++visits_ > 10000)
             return std::nullopt;
         const std::string_view key = display::itemKey(item_, h);
-        const auto value = [&](std::size_t k) -> std::string {
-            const auto* s = display::itemString(item_, h, k);
-            return s ? *s : std::string("⟦missing⟧");
-        };
-        if (key == "message")
-            return messageValue(value(1), x_);
-        if (key == "integer")
-            return messageValue(value(1), x_);
+        const std::string* v1 = display::itemString(item_, h, 1);
+        if (!v1)
+            return std::nullopt;
+        if (key == "message" || key == "integer")
+            return messageValues(*v1);
         if (key == "signed_rational") {
-            const auto n = display::parseItemInteger(value(2));
-            const auto d = display::parseItemInteger(value(3));
+            const auto* v2 = display::itemString(item_, h, 2);
+            const auto* v3 = display::itemString(item_, h, 3);
+            const auto n = v2 ? display::parseItemInteger(*v2) : std::nullopt;
+            const auto d = v3 ? display::parseItemInteger(*v3) : std::nullopt;
             if (!n || !d || *d == 0)
                 return std::nullopt;
-            return (value(1) == "-" ? -1.0 : 1.0) * static_cast<double>(*n) / static_cast<double>(*d);
+            return constant((*v1 == "-" ? -1.0 : 1.0) * static_cast<double>(*n) / static_cast<double>(*d));
         }
         if (key == "unary") {
             const auto child = display::itemRowIndex(item_, h + 1, 1);
             if (!child)
                 return std::nullopt;
-            const auto operand = node(*child);
+            auto operand = node(*child);
             if (!operand)
                 return std::nullopt;
-            const std::string op = value(1);
-            if (op == "()" || op == "[]" || op == "= ")
+            if (*v1 == "()" || *v1 == "[]" || *v1 == "= ")
                 return operand;
-            if (op == "√")
-                return *operand < 0 ? std::nullopt : std::optional<double>(std::sqrt(*operand));
-            if (op == "-")
-                return -*operand;
+            if (*v1 == "√") {
+                for (auto& x : *operand) {
+                    if (x < 0)
+                        return std::nullopt;
+                    x = std::sqrt(x);
+                }
+                return operand;
+            }
+            if (*v1 == "-") {
+                for (auto& x : *operand)
+                    x = -x;
+                return operand;
+            }
             return std::nullopt;
         }
         if (key == "join") {
-            const std::string op = value(1);
-            if (op == "🖇")
+            if (*v1 == "🖇")
                 return product(h);
             const auto left = display::itemRowIndex(item_, h + 1, 1);
             const auto right = display::itemRowIndex(item_, h + 1, 2);
@@ -161,61 +184,78 @@ public:
             const auto r = node(*right);
             if (!l || !r)
                 return std::nullopt;
-            if (op == "+")
-                return *l + *r;
-            if (op == "−")
-                return *l - *r;
-            if (op == "^")
-                return std::pow(*l, *r);
-            if (op == "/")
-                return *r == 0 ? std::nullopt : std::optional<double>(*l / *r);
+            if (*v1 == "+")
+                return apply(*l, *r, [](double a, double b) { return a + b; });
+            if (*v1 == "−")
+                return apply(*l, *r, [](double a, double b) { return a - b; });
+            if (*v1 == "^")
+                return apply(*l, *r, [](double a, double b) { return std::pow(a, b); });
+            if (*v1 == "/") {
+                for (const double d : *r) {
+                    if (d == 0)
+                        return std::nullopt;
+                }
+                return apply(*l, *r, [](double a, double b) { return a / b; });
+            }
             return std::nullopt;
         }
         return std::nullopt;
     }
 
 private:
-    // A chain of juxtaposed factors; a superscript message raises the factor just before it.
-    std::optional<double> product(std::size_t h) {
+    bool isJuxtaposition(std::size_t n) const {
+        const auto* op = display::itemString(item_, n, 1);
+        return display::itemKey(item_, n) == "join" && op && *op == "🖇";
+    }
+
+    // A chain of juxtaposed factors multiplies; a superscript message raises the factor just before it.
+    std::optional<Values> product(std::size_t h) {
+        std::vector<std::size_t> pending{h};
         std::vector<std::size_t> factors;
-        std::function<bool(std::size_t)> collect = [&](std::size_t n) {
+        while (!pending.empty()) {
             if (++visits_ > 10000)
-                return false;
-            const auto* op = display::itemString(item_, n, 1);
-            if (display::itemKey(item_, n) == "join" && op && *op == "🖇") {
-                const auto left = display::itemRowIndex(item_, n + 1, 1);
-                const auto right = display::itemRowIndex(item_, n + 1, 2);
-                return left && right && collect(*left) && collect(*right);
+                return std::nullopt;
+            const std::size_t n = pending.back();
+            pending.pop_back();
+            if (!isJuxtaposition(n)) {
+                factors.push_back(n);
+                continue;
             }
-            factors.push_back(n);
-            return true;
-        };
-        if (!collect(h))
-            return std::nullopt;
-        std::vector<double> values;
+            const auto left = display::itemRowIndex(item_, n + 1, 1);
+            const auto right = display::itemRowIndex(item_, n + 1, 2);
+            if (!left || !right)
+                return std::nullopt;
+            pending.push_back(*right);
+            pending.push_back(*left);
+        }
+        Values result = constant(1.0);
+        Values last = constant(1.0);
+        bool haveLast = false;
         for (const std::size_t f : factors) {
             const auto* text = display::itemString(item_, f, 1);
             if (display::itemKey(item_, f) == "message" && text) {
                 if (const auto power = superscriptValue(*text)) {
-                    if (values.empty())
+                    if (!haveLast)
                         return std::nullopt;
-                    values.back() = std::pow(values.back(), *power);
+                    for (std::size_t i = 0; i < last.size(); ++i)
+                        last[i] = std::pow(last[i], *power);
                     continue;
                 }
             }
             const auto v = node(f);
             if (!v)
                 return std::nullopt;
-            values.push_back(*v);
+            if (haveLast)
+                result = apply(result, last, [](double a, double b) { return a * b; });
+            last = *v;
+            haveLast = true;
         }
-        double result = 1.0;
-        for (const double v : values)
-            result *= v;
+        if (haveLast)
+            result = apply(result, last, [](double a, double b) { return a * b; });
         return result;
     }
 
     const display::DisplayItem& item_;
-    double x_;
     int visits_ = 0;
 };
 
@@ -243,7 +283,15 @@ std::optional<double> valueAt(const display::DisplayItem& line, double x) {
     const auto head = display::itemHead(line);
     if (!head)
         return std::nullopt;
-    return Evaluator(line, x).node(*head);
+    for (std::size_t i = 0; i < kPoints.size(); ++i) {
+        if (kPoints[i] == x) {
+            const auto values = Evaluator(line).node(*head);
+            if (!values)
+                return std::nullopt;
+            return (*values)[i];
+        }
+    }
+    return std::nullopt;
 }
 
 double polynomialValueAt(const Polynomial_XL& p, double x) {
@@ -253,10 +301,15 @@ double polynomialValueAt(const Polynomial_XL& p, double x) {
 }
 
 bool drawsSamePolynomial(const display::DisplayItem& line, const Polynomial_XL& p) {
-    for (const double x : {-3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 3.0}) {
-        const auto drawn = valueAt(line, x);
-        const double expected = polynomialValueAt(p, x);
-        if (!drawn || std::fabs(*drawn - expected) > 1e-6 * std::max(1.0, std::fabs(expected)))
+    const auto head = display::itemHead(line);
+    if (!head)
+        return false;
+    const auto drawn = Evaluator(line).node(*head);
+    if (!drawn)
+        return false;
+    for (std::size_t i = 0; i < kPoints.size(); ++i) {
+        const double expected = polynomialValueAt(p, kPoints[i]);
+        if (std::fabs((*drawn)[i] - expected) > 1e-6 * std::max(1.0, std::fabs(expected)))
             return false;
     }
     return true;

@@ -33,14 +33,16 @@ std::string dump(const display::StepData& data);
 // A drawn line read as a function of x, the way the steps view lays it out: juxtaposition multiplies,
 // "^" raises, "/" divides, "+" and "−" add and subtract, brackets group, "√" takes the root, a prefix
 // "-" negates and "= " is dropped. A message is a number, "x", "x²", "-" (−1) or nothing (1), and a
-// lone superscript digit raises the factor just before it. Absent when the line is not such a form.
+// lone superscript digit raises the factor just before it. Absent when the line is not such a form, or
+// x is not one of the points -2, -1, 0, 1, 2 at which lines are read.
 std::optional<double> valueAt(const display::DisplayItem& line, double x);
 
 // The value of the entry a x² + b x + c (any group of terms) at x.
 double polynomialValueAt(const algebra::Polynomial_XL& p, double x);
 
-// Whether the line draws the same polynomial as p: equal values at seven points (two polynomials of
-// degree at most 2 that agree at three points are equal).
+// Whether the line draws the same polynomial as p: equal values at five points (two polynomials of
+// degree at most 4 that agree at five points are equal; the entries have degree at most 2 and no drawn
+// form of a step has a higher degree than 4).
 bool drawsSamePolynomial(const display::DisplayItem& line, const algebra::Polynomial_XL& p);
 
 } // namespace modeltest

@@ -18,6 +18,10 @@ struct DrawCase {
     std::vector<std::string> entry;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PracticeTrinomial : public testing::TestWithParam<DrawCase> {};
 
 TEST_P(PracticeTrinomial, ScriptedDraws) {
