@@ -45,25 +45,30 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                 }
             }
         }
+        // Each form is drawn once; the steps take copies, painted where they need another colour.
+        const DisplayItem lineP = reordered ? polynomialLine(P) : problem;
+        const DisplayItem lineW = commonFactor ? polynomialLine(W) : lineP;
+        const DisplayItem lineF = factors ? polynomialLine(F) : lineW;
         const auto nowFactor = [&](Color color) {
-            return paintedLine(joinedLine({messageLine("now factor "), polynomialLine(Q)}), color);
+            return paintedLine(joinedLine({messageLine("now factor "), factors ? polynomialLine(Q) : lineW}),
+                               color);
         };
 
         addStep({problem}, "🤔");
         StepItems running;
         if (reordered) {
-            StepItems step = stepLines(paintedLine(problem, Color::red),
-                                       equalsLine(paintedLine(polynomialLine(P), Color::red)));
+            StepItems step =
+                stepLines(paintedLine(problem, Color::red), equalsLine(paintedLine(lineP, Color::red)));
             appendBlanks(step, 4);
             step.push_back(nowFactor(factors && !commonFactor ? Color::black : Color::clear));
-            addStep(step, "descending powers of variable");
+            addStep(std::move(step), "descending powers of variable");
             running.push_back(problem);
         }
         if (commonFactor) {
             StepItems step = running;
-            const DisplayItem redP = paintedLine(polynomialLine(P), Color::red);
-            step.push_back(reordered ? equalsLine(redP) : redP);
-            step.push_back(equalsLine(paintedLine(polynomialLine(W), Color::red)));
+            DisplayItem redP = paintedLine(lineP, Color::red);
+            step.push_back(reordered ? equalsLine(std::move(redP)) : std::move(redP));
+            step.push_back(equalsLine(paintedLine(lineW, Color::red)));
             // A negative leading coefficient is why the factor taken out is negative: say so.
             const std::int64_t factor = commonFactorTerm->coefficient.numerator;
             if (factor < 0) {
@@ -74,8 +79,8 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             }
             appendBlanks(step, 4);
             step.push_back(nowFactor(factors ? Color::black : Color::clear));
-            addStep(step, "common factor");
-            running.push_back(reordered ? equalsLine(P) : polynomialLine(P));
+            addStep(std::move(step), "common factor");
+            running.push_back(reordered ? equalsLine(lineP) : lineP);
         }
         if (factors) {
             MethodSteps methodSteps;
@@ -92,9 +97,9 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                                                                             : std::vector<std::string>{""});
             }
             if (reordered || commonFactor) {
-                StepItems step = running;
-                step.push_back(equalsLine(paintedLine(polynomialLine(W), Color::black)));
-                step.push_back(equalsLine(paintedLine(polynomialLine(F), Color::red)));
+                StepItems step = std::move(running);
+                step.push_back(equalsLine(paintedLine(lineW, Color::black)));
+                step.push_back(equalsLine(paintedLine(lineF, Color::red)));
                 if (absorbed) {
                     step.push_back(equalsLine(paintedLine(polynomialLine(N), Color::red)));
                     step.push_back(messageLine(kRecall));
@@ -105,14 +110,14 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                                    polynomialLine(*forms[2])));
                     }
                 }
-                addStep(step, "complete the factorization");
+                addStep(std::move(step), "complete the factorization");
             }
-            StepItems answer = stepLines(problem, equalsLine(F));
+            StepItems answer = stepLines(problem, equalsLine(lineF));
             if (absorbed)
                 answer.push_back(equalsLine(N));
-            addStep(answer, "😎");
+            addStep(std::move(answer), "😎");
         } else if (reordered || commonFactor) {
-            StepItems answer = stepLines(problem, equalsLine(W));
+            StepItems answer = stepLines(problem, equalsLine(lineW));
             appendBlanks(answer, 2);
             answer.push_back(messageLine("does not factor further"));
             addStep(answer, "😎");
