@@ -450,4 +450,19 @@ TEST_F(GuideScreenTest, ALearnerOpensAGuideFromTheMenuAndJumpsBetweenItsChapters
     }
 }
 
+TEST_F(GuideScreenTest, ASessionPagesAGuideWithTheArrowKeysAndSwipes) {
+    screens_test::AppSession app("iPhone");
+    useBuiltGuides();
+    ASSERT_TRUE(app.play("tap \"Guide: ax + b\"\nkey right\nkey down\nkey left\ntexts\n"
+                         "drag 300 400 60 420\ntexts\ndrag 60 400 300 400\ndrag 200 300 200 700\ntexts\n"));
+    std::vector<std::string> indexes;
+    for (const std::string& line : app.takeOutput()) {
+        if (line.rfind("pdf page index ", 0) == 0) {
+            indexes.push_back(line.substr(0, line.find(" (")));
+        }
+    }
+    EXPECT_EQ(indexes,
+              (std::vector<std::string>{"pdf page index 1", "pdf page index 2", "pdf page index 1"}));
+}
+
 } // namespace

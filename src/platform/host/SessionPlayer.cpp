@@ -158,6 +158,25 @@ bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
         out_ << "screenshot " << step.text << "\n";
         break;
     }
+    case SessionStep::Kind::key: {
+        // As the window host does: from the view under the window's centre up the chain.
+        const char* action = step.text == "left"    ? "pageLeftWithSender:"
+                             : step.text == "right" ? "pageRightWithSender:"
+                             : step.text == "up"    ? "pageUpWithSender:"
+                                                    : "pageDownWithSender:";
+        window.layoutIfNeeded();
+        const Rect bounds = window.bounds();
+        View* under = window.hitTest(Point{bounds.size.width / 2, bounds.size.height / 2});
+        Responder::sendAction(action, nullptr, nullptr, under ? static_cast<Responder*>(under) : &window);
+        break;
+    }
+    case SessionStep::Kind::drag: {
+        window.layoutIfNeeded();
+        TouchDispatch touches(window);
+        touches.touchDown(Point{step.x, step.y});
+        touches.touchUp(Point{step.x2, step.y2});
+        break;
+    }
     case SessionStep::Kind::texts:
         for (const auto& line : screenTexts()) {
             out_ << line << "\n";

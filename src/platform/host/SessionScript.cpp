@@ -124,8 +124,28 @@ std::optional<SessionScript> SessionScript::parse(const std::string& text, std::
             step.text = (*parts)[1];
         } else if (command == "texts" && count == 1) {
             step.kind = SessionStep::Kind::texts;
+        } else if (command == "key" && count == 2) {
+            const std::string& key = (*parts)[1];
+            if (key != "left" && key != "right" && key != "up" && key != "down") {
+                return fail("unknown key (left, right, up, down)");
+            }
+            step.kind = SessionStep::Kind::key;
+            step.text = key;
+        } else if (command == "drag" && count == 5) {
+            auto x = readNumber((*parts)[1]);
+            auto y = readNumber((*parts)[2]);
+            auto x2 = readNumber((*parts)[3]);
+            auto y2 = readNumber((*parts)[4]);
+            if (!x || !y || !x2 || !y2) {
+                return fail("a drag is two points of two numbers");
+            }
+            step.kind = SessionStep::Kind::drag;
+            step.x = *x;
+            step.y = *y;
+            step.x2 = *x2;
+            step.y2 = *y2;
         } else {
-            return fail("unknown step (device, tap, back, screenshot, texts)");
+            return fail("unknown step (device, tap, back, screenshot, texts, key, drag)");
         }
         script.steps.push_back(step);
     }

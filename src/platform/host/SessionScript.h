@@ -15,13 +15,17 @@ struct SessionStep {
         back,       // back: the navigation bar's back button
         screenshot, // screenshot <file.png>: write what the window shows
         texts,      // texts: print the visible texts of the shown screen
+        key,        // key <left|right|up|down>: an arrow key, as the window host sends it
+        drag,       // drag <x1> <y1> <x2> <y2>: a finger down at one point of the window, up at another
     };
     Kind kind = Kind::texts;
-    std::string text; // the device name, the button title or the file name
+    std::string text; // the device name, the button title, the file name or the key
     double x = 0;
     double y = 0;
     int occurrence = 1;
-    int line = 0; // line number in the script, for messages
+    int line = 0;  // line number in the script, for messages
+    double x2 = 0; // where a drag ends
+    double y2 = 0;
 
     friend bool operator==(const SessionStep&, const SessionStep&) = default;
 };

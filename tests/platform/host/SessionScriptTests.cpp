@@ -20,6 +20,8 @@ tap " say \"hi\" \\ "
 back
 screenshot out/steps.png
 texts
+key right
+drag 300 400 60 420.5
 )",
                                        error);
     ASSERT_TRUE(script) << error;
@@ -32,6 +34,8 @@ texts
         {Kind::back, "", 0, 0, 1, 8},
         {Kind::screenshot, "out/steps.png", 0, 0, 1, 9},
         {Kind::texts, "", 0, 0, 1, 10},
+        {Kind::key, "right", 0, 0, 1, 11},
+        {Kind::drag, "", 300, 400, 1, 12, 60, 420.5},
     };
     EXPECT_EQ(script->steps, expected);
 }
@@ -46,6 +50,9 @@ TEST(SessionScript, NamesTheLineItCannotRead) {
         {"device Android", "line 1: unknown device"},
         {"back now", "line 1: unknown step"},
         {"screenshot", "line 1: unknown step"},
+        {"key space", "line 1: unknown key"},
+        {"drag 1 2 3 four", "line 1: a drag is two points"},
+        {"drag 1 2 3", "line 1: unknown step"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
