@@ -10,13 +10,19 @@ namespace model {
 using algebra::Polynomial_XL;
 
 bool isWellFormed(const Polynomial_XL& polynomial) {
+    // depth[g]: how many brackets deep group g is drawn; every factor points at an earlier group, so
+    // one pass in order finds it.
+    std::vector<std::size_t> depth(polynomial.terms.size(), 0);
     for (std::size_t group = 0; group < polynomial.terms.size(); ++group) {
         for (const auto& term : polynomial.terms[group]) {
             for (const auto& factor : term.factors) {
                 if (factor.pointer >= group)
                     return false;
+                depth[group] = std::max(depth[group], depth[factor.pointer] + 1);
             }
         }
+        if (depth[group] > kDeepestBrackets)
+            return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "display/Items.h"
 #include "model/Zavontile_Quadratic_Model.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -19,11 +20,16 @@ namespace model {
 // guessing would grow without bound, and products would come near the integer range.
 inline constexpr std::int64_t kLargestCoefficient = 9999;
 
+// Brackets drawn inside brackets at most this deep; the forms of the steps nest two or three deep,
+// and drawing nests as deep as the form does.
+inline constexpr std::size_t kDeepestBrackets = 32;
+
 // Texts of the answers given outside the writers' domains.
 inline constexpr char kTooLargeText[] = "numbers too large to work with";
 inline constexpr char kMalformedText[] = "unexpected error";
 
-// Every factor points at an earlier group (so no chain of factors comes back to where it started).
+// Every factor points at an earlier group (so no chain of factors comes back to where it started), and
+// brackets nest at most kDeepestBrackets deep.
 bool isWellFormed(const algebra::Polynomial_XL& polynomial);
 
 // The same value with every empty group written as the zero term, and the zero polynomial for a

@@ -48,7 +48,12 @@ TEST(Robustness, FactorsThatPointNowhereOrInACircle) {
     const Polynomial_XL outOfRange({{term(1, 1, 1)}, {term(1, 1, 0, {Factor(7, 1)})}});
     const Polynomial_XL forward(
         {{term(1, 1, 0, {Factor(1, 1)})}, {term(1, 1, 1)}, {term(1, 1, 0, {Factor(0, 1)})}});
-    for (const auto& p : {selfPointing, outOfRange, forward}) {
+    // Brackets inside brackets a thousand deep: more than any step draws.
+    std::vector<std::vector<Term_XL>> nested{{term(1, 1, 1), term(1, 1, 0)}};
+    for (std::uint64_t g = 1; g < 1000; ++g)
+        nested.push_back({term(1, 1, 0, {Factor(g - 1, 1)})});
+    const Polynomial_XL deep(nested);
+    for (const auto& p : {selfPointing, outOfRange, forward, deep}) {
         const auto data = solve(p);
         expectComplete(data);
         EXPECT_EQ(titles(data), Titles{"😯"});
