@@ -161,8 +161,10 @@ bool inRange(std::int64_t v) {
 // The trinomials a x² + b x + c (a ≠ 0, every coefficient in -99..99) of the sample, in three strata:
 // every small one (|a|, |b|, |c| ≤ 5); products k(px + q)(rx + s) that fit, so that trinomials that
 // factor (with common factors, negative leads, equal brackets) are well represented; and uniform draws
-// over the whole range, most of which do not factor. The sample is fixed (seeded), the same for every
-// method and order.
+// over the whole range, most of which do not factor. The sample is fixed (seeded) and the same for
+// every method and order: about 6,200 trinomials, so 50,000 worked solutions in all. Under the
+// sanitizers one worked solution costs about a millisecond, so this is as many as the suite can
+// afford; each method and order runs as a test of its own.
 const std::vector<Triple>& sampledTrinomials() {
     static const std::vector<Triple> sample = [] {
         std::vector<Triple> triples;
