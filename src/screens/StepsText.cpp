@@ -1,6 +1,6 @@
 #include "screens/StepsText.h"
 
-#include "support/Flatten.h"
+#include "display/ItemFlatten.h"
 
 namespace screens {
 
@@ -16,7 +16,7 @@ std::vector<std::string> stepsViewTexts(engine::UniversalEngineView& view) {
     for (const auto& title : source->comments(step)) {
         lines.push_back("title: " + title);
     }
-    for (const auto& line : support::flattenStep(source->items(step))) {
+    for (const auto& line : display::flattenStep(source->items(step))) {
         lines.push_back("  " + line);
     }
     return lines;

@@ -1,11 +1,11 @@
-#include "support/Flatten.h"
+#include "display/ItemFlatten.h"
 
 #include "display/ItemAccess.h"
 
 #include <string_view>
 #include <vector>
 
-namespace support {
+namespace display {
 
 namespace {
 
@@ -338,17 +338,17 @@ std::string render(const Segments& raw) {
 
 } // namespace
 
-std::string flatten(const display::DisplayItem& item) {
+std::string flattenItem(const DisplayItem& item) {
     return render(Flattener(item).root());
 }
 
-std::vector<std::string> flattenStep(const display::StepItems& items) {
+std::vector<std::string> flattenStep(const StepItems& items) {
     std::vector<std::string> lines;
     lines.reserve(items.size());
-    for (const display::DisplayItem& item : items) {
-        lines.push_back(flatten(item));
+    for (const DisplayItem& item : items) {
+        lines.push_back(flattenItem(item));
     }
     return lines;
 }
 
-} // namespace support
+} // namespace display
