@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 using namespace modeltest;
 using algebra::Factor;
@@ -142,6 +143,36 @@ TEST(Robustness, WritersCalledDirectlyOutsideTheirShapes) {
                               model.guessAndCheckSteps(typed(1, 5, 6, "➚"), Polynomial_XL())}) {
         ASSERT_EQ(steps.steps.size(), 1u);
         EXPECT_EQ(steps.titles, std::vector<std::vector<std::string>>{{"😯"}});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Polynomials of every odd shape, drawn at random (seeded): whatever the model is handed, it answers.
+TEST(Robustness, RandomShapesAlwaysGetAnAnswer) {
+    std::mt19937_64 random(5);
+    const auto pick = [&](const auto& pool) { return pool[random() % pool.size()]; };
+    const std::vector<std::int64_t> numerators{0,  1,  -1, 2,   -2,   3,      -4,   6,    7,      -9,
+                                               12, 36, 99, -99, 9999, -10000, kMin, kMax, 1 << 30};
+    const std::vector<std::int64_t> denominators{1, 1, 1, 1, 2, -3, 0};
+    const std::vector<std::uint64_t> exponents{
+        0, 0, 1, 1, 2, 2, 3, 40, std::numeric_limits<std::uint64_t>::max()};
+    const std::vector<std::string> methods{"grid or box", "group", "guess and check", "inspection", ""};
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::vector<Term_XL>> groups(1 + random() % 3);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const std::size_t count = random() % 5;
+            for (std::size_t t = 0; t < count; ++t) {
+                std::vector<Factor> factors;
+                if (g > 0 && random() % 2)
+                    factors.emplace_back(random() % (g + 1), 1 + random() % 2);
+                groups[g].push_back(term(pick(numerators), pick(denominators), pick(exponents), factors));
+            }
+        }
+        const auto data = solve(Polynomial_XL(groups), pick(methods));
+        expectComplete(data);
     }
 }
 
