@@ -1,5 +1,7 @@
 #include "algebra/Enumerations.h"
 
+#include "algebra/RawValueTable.h"
+
 #include <array>
 #include <utility>
 
@@ -7,23 +9,8 @@ namespace algebra {
 
 namespace {
 
-template <typename E, std::size_t N>
-std::optional<E> lookUp(const std::array<std::pair<E, std::string_view>, N>& table, std::string_view raw) {
-    for (const auto& [value, text] : table) {
-        if (text == raw)
-            return value;
-    }
-    return std::nullopt;
-}
-
-template <typename E, std::size_t N>
-std::string nameOf(const std::array<std::pair<E, std::string_view>, N>& table, E value) {
-    for (const auto& [candidate, text] : table) {
-        if (candidate == value)
-            return std::string(text);
-    }
-    return {};
-}
+using detail::lookUp;
+using detail::nameOf;
 
 constexpr std::array<std::pair<Method, std::string_view>, 2> methodNames{{
     {Method::standard, "standard"},

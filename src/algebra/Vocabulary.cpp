@@ -1,5 +1,7 @@
 #include "algebra/Vocabulary.h"
 
+#include "algebra/RawValueTable.h"
+
 #include "algebra/Checked.h"
 
 #include <array>
@@ -9,23 +11,8 @@ namespace algebra {
 
 namespace {
 
-template <typename E, std::size_t N>
-std::optional<E> lookUp(const std::array<std::pair<E, std::string_view>, N>& table, std::string_view raw) {
-    for (const auto& [value, text] : table) {
-        if (text == raw)
-            return value;
-    }
-    return std::nullopt;
-}
-
-template <typename E, std::size_t N>
-std::string nameOf(const std::array<std::pair<E, std::string_view>, N>& table, E value) {
-    for (const auto& [candidate, text] : table) {
-        if (candidate == value)
-            return std::string(text);
-    }
-    return {};
-}
+using detail::lookUp;
+using detail::nameOf;
 
 constexpr std::array<std::pair<Color, std::string_view>, 13> colorNames{{
     {Color::invisible, "invisible"},
