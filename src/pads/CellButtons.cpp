@@ -38,4 +38,20 @@ OwnedButtonRows makeKeyLines(const EntryList& section, const std::string& letter
     return lines;
 }
 
+platform::Button* lineFirst(const ButtonRows& buttons, std::size_t i) {
+    for (const auto& cell : buttons[i]) {
+        if (!cell.empty()) {
+            return cell.front();
+        }
+    }
+    return nullptr;
+}
+
+void coverKey(platform::Label& face, platform::Button& key) {
+    activate(face.topAnchor().constraintEqualToAnchor(key.topAnchor()));
+    activate(face.bottomAnchor().constraintEqualToAnchor(key.bottomAnchor()));
+    activate(face.leadingAnchor().constraintEqualToAnchor(key.leadingAnchor()));
+    activate(face.trailingAnchor().constraintEqualToAnchor(key.trailingAnchor()));
+}
+
 } // namespace pads

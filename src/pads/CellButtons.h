@@ -13,7 +13,10 @@
 #include "platform/graphics/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutAnchor.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,53 @@ std::unique_ptr<platform::Button> makeButton(const std::string& title, const pla
 // Only the shape of the section is read, never its texts.
 OwnedButtonRows makeKeyLines(const EntryList& section, const std::string& letter, algebra::Tag kind,
                              float fontSize);
+
+// Appends the lines of one section to the lines of the grid.
+template <class T> void appendRows(ViewRows<T>& to, ViewRows<T>&& from) {
+    for (auto& line : from) {
+        to.push_back(std::move(line));
+    }
+}
+
+// The faces of a section, in the section's shape: value k of cell j of line i is
+// makeFace(text, viewTag(i, j, k, kind), background), its background green when
+// `isChosen(i, j, k)` and white otherwise.
+template <class Chosen, class MakeFace>
+OwnedLabelRows makeFaces(const EntryList& section, algebra::Tag kind, Chosen isChosen, MakeFace makeFace) {
+    OwnedLabelRows lines;
+    lines.reserve(section.size());
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        auto& line = lines.emplace_back();
+        for (std::size_t j = 0; j < section[i].size(); ++j) {
+            auto& cell = line.emplace_back();
+            for (std::size_t k = 0; k < section[i][j].size(); ++k) {
+                const auto tag = algebra::viewTag(static_cast<std::int64_t>(i), static_cast<std::int64_t>(j),
+                                                  static_cast<std::int64_t>(k), kind);
+                const platform::Color background =
+                    isChosen(i, j, k) ? platform::Color::greenColor() : platform::Color::whiteColor();
+                cell.push_back(makeFace(section[i][j][k], tag, background));
+            }
+        }
+    }
+    return lines;
+}
+
+// Whether value k of cell j of line i is the first value of its section, the one a section
+// without its own selection starts with.
+inline bool isFirstValue(std::size_t i, std::size_t j, std::size_t k) {
+    return i == 0 && j == 0 && k == 0;
+}
+
+// The first value of the first cell of line i that has one; nullptr for a line without values.
+platform::Button* lineFirst(const ButtonRows& buttons, std::size_t i);
+
+// Ties a face to the four edges of its key, so that it lies exactly over it.
+void coverKey(platform::Label& face, platform::Button& key);
+
+// Grids and pads make each constraint once and keep it active for the life of their views.
+inline void activate(const platform::ConstraintHandle& constraint) {
+    constraint->setActive(true);
+}
 
 // Adds each view to the grid line by line, cell by cell, value by value, and answers the views
 // in the same shape (the grid owns them now).

@@ -17,10 +17,6 @@ using platform::View;
 
 namespace {
 
-void activate(const platform::ConstraintHandle& constraint) {
-    constraint->setActive(true);
-}
-
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }

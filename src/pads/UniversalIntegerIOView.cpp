@@ -11,48 +11,22 @@ namespace pads {
 using algebra::Tag;
 using platform::Button;
 using platform::Color;
-using platform::ConstraintHandle;
 using platform::Label;
 using platform::View;
 
 namespace {
 
-void activate(const ConstraintHandle& constraint) {
-    constraint->setActive(true);
-}
-
 std::int64_t toInt(std::size_t n) {
     return static_cast<std::int64_t>(n);
 }
 
-// The faces of one list: value k of cell j of row i shows its text with its view tag, green when
-// `isChosen(i, j, k)`, white otherwise.
+// The faces of one list of the entry grid, each made by UniversalIntegerIOView::makeLabel.
 template <class Chosen>
-OwnedLabelRows makeFaces(const EntryList& list, Tag kind, float fontSize, Chosen isChosen) {
-    OwnedLabelRows rows;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        auto& row = rows.emplace_back();
-        for (std::size_t j = 0; j < list[i].size(); ++j) {
-            auto& cell = row.emplace_back();
-            for (std::size_t k = 0; k < list[i][j].size(); ++k) {
-                const Color background = isChosen(i, j, k) ? Color::greenColor() : Color::whiteColor();
-                cell.push_back(UniversalIntegerIOView::makeLabel(
-                    list[i][j][k], algebra::viewTag(toInt(i), toInt(j), toInt(k), kind), background,
-                    fontSize));
-            }
-        }
-    }
-    return rows;
-}
-
-bool isFirstValue(std::size_t i, std::size_t j, std::size_t k) {
-    return i == 0 && j == 0 && k == 0;
-}
-
-template <class T> void appendRows(ViewRows<T>& to, ViewRows<T>&& from) {
-    for (auto& row : from) {
-        to.push_back(std::move(row));
-    }
+OwnedLabelRows makeEntryFaces(const EntryList& list, Tag kind, float fontSize, Chosen isChosen) {
+    return makeFaces(list, kind, isChosen,
+                     [fontSize](const std::string& text, std::int64_t tag, Color background) {
+                         return UniversalIntegerIOView::makeLabel(text, tag, background, fontSize);
+                     });
 }
 
 // Neighbours in a grid whose rows or cells may be empty: an empty cell or row is passed over, so
@@ -62,14 +36,7 @@ public:
     explicit GridNeighbours(const ButtonRows& buttons) : buttons_(buttons) {}
 
     // The first value of the first cell that has one, in row r.
-    Button* rowFirst(std::size_t r) const {
-        for (const auto& cell : buttons_[r]) {
-            if (!cell.empty()) {
-                return cell.front();
-            }
-        }
-        return nullptr;
-    }
+    Button* rowFirst(std::size_t r) const { return lineFirst(buttons_, r); }
     Button* rowFirstAbove(std::size_t r) const {
         while (r > 0) {
             if (Button* first = rowFirst(--r)) {
@@ -110,15 +77,11 @@ private:
     const ButtonRows& buttons_;
 };
 
-// A face lies exactly over its key.
+// A face lies exactly over its key; a key without a face is left alone.
 void coverButton(Label* label, Button& button) {
-    if (label == nullptr) {
-        return;
+    if (label != nullptr) {
+        coverKey(*label, button);
     }
-    activate(label->topAnchor().constraintEqualToAnchor(button.topAnchor()));
-    activate(label->bottomAnchor().constraintEqualToAnchor(button.bottomAnchor()));
-    activate(label->leadingAnchor().constraintEqualToAnchor(button.leadingAnchor()));
-    activate(label->trailingAnchor().constraintEqualToAnchor(button.trailingAnchor()));
 }
 
 Label* labelAt(const LabelRows& labels, std::size_t r, std::size_t c, std::size_t v) {
@@ -145,22 +108,22 @@ UniversalIntegerIOView::UniversalIntegerIOView(const EntryList& inputs, const En
 
     if (!multiLine.empty()) {
         appendRows(buttons, makeKeyLines(multiLine, "M", Tag::multi_line, s));
-        appendRows(labels, makeFaces(multiLine, Tag::multi_line, s, isFirstValue));
+        appendRows(labels, makeEntryFaces(multiLine, Tag::multi_line, s, isFirstValue));
     }
     if (!options.empty()) {
         appendRows(buttons, makeKeyLines(options, "O", Tag::option, s));
         appendRows(labels,
-                   makeFaces(options, Tag::option, s, [&](std::size_t i, std::size_t j, std::size_t k) {
+                   makeEntryFaces(options, Tag::option, s, [&](std::size_t i, std::size_t j, std::size_t k) {
                        return toInt(k) == chosenOptionIndex(optionsSelections, i, j);
                    }));
     }
     if (!inputs.empty()) {
         appendRows(buttons, makeKeyLines(inputs, "I", Tag::input, s));
-        appendRows(labels, makeFaces(inputs, Tag::input, s, isFirstValue));
+        appendRows(labels, makeEntryFaces(inputs, Tag::input, s, isFirstValue));
     }
     if (!polynomials.empty()) {
         auto keys = makeKeyLines(polynomials, "P", Tag::polynomial, s);
-        auto faces = makeFaces(polynomials, Tag::polynomial, s, isFirstValue);
+        auto faces = makeEntryFaces(polynomials, Tag::polynomial, s, isFirstValue);
         // Each polynomial cell ends with its order marker, at the value index after its values.
         for (std::size_t i = 0; i < polynomials.size(); ++i) {
             for (std::size_t j = 0; j < polynomials[i].size(); ++j) {
@@ -176,7 +139,7 @@ UniversalIntegerIOView::UniversalIntegerIOView(const EntryList& inputs, const En
     }
     if (!fractions.empty()) {
         appendRows(buttons, makeKeyLines(fractions, "F", Tag::fraction, s));
-        appendRows(labels, makeFaces(fractions, Tag::fraction, s, isFirstValue));
+        appendRows(labels, makeEntryFaces(fractions, Tag::fraction, s, isFirstValue));
     }
 
     // Keys first, faces after them: every face lies over its key.

@@ -15,45 +15,18 @@ using platform::View;
 
 namespace {
 
-void activate(const platform::ConstraintHandle& constraint) {
-    constraint->setActive(true);
-}
-
 std::int64_t toInt(std::size_t n) {
     return static_cast<std::int64_t>(n);
 }
 
+// The faces of one section of the practice grid, each made by makeAttributedLabel.
 template <class Chosen>
-OwnedLabelRows makeFaces(const EntryList& section, Tag kind, float fontSize, Chosen isChosen) {
-    OwnedLabelRows lines;
-    for (std::size_t i = 0; i < section.size(); ++i) {
-        auto& line = lines.emplace_back();
-        for (std::size_t j = 0; j < section[i].size(); ++j) {
-            auto& cell = line.emplace_back();
-            for (std::size_t k = 0; k < section[i][j].size(); ++k) {
-                const Color background = isChosen(i, j, k) ? Color::greenColor() : Color::whiteColor();
-                cell.push_back(UniversalIntegerPracticeIOView::makeAttributedLabel(
-                    AttributedString(section[i][j][k]), algebra::viewTag(toInt(i), toInt(j), toInt(k), kind),
-                    background, fontSize));
-            }
-        }
-    }
-    return lines;
-}
-
-template <class T> void appendLines(ViewRows<T>& to, ViewRows<T>&& from) {
-    for (auto& line : from) {
-        to.push_back(std::move(line));
-    }
-}
-
-Button* lineFirst(const ButtonRows& buttons, std::size_t i) {
-    for (const auto& cell : buttons[i]) {
-        if (!cell.empty()) {
-            return cell.front();
-        }
-    }
-    return nullptr;
+OwnedLabelRows makePracticeFaces(const EntryList& section, Tag kind, float fontSize, Chosen isChosen) {
+    return makeFaces(section, kind, isChosen,
+                     [fontSize](const std::string& text, std::int64_t tag, Color background) {
+                         return UniversalIntegerPracticeIOView::makeAttributedLabel(
+                             AttributedString(text), tag, background, fontSize);
+                     });
 }
 
 } // namespace
@@ -74,25 +47,21 @@ UniversalIntegerPracticeIOView::UniversalIntegerPracticeIOView(const EntryList& 
     OwnedLabelRows labels;
 
     if (!multiLine.empty()) {
-        appendLines(buttons, makeKeyLines(multiLine, "M", Tag::multi_line, s));
-        appendLines(labels,
-                    makeFaces(multiLine, Tag::multi_line, s, [](std::size_t i, std::size_t j, std::size_t k) {
-                        return i == 0 && j == 0 && k == 0;
-                    }));
+        appendRows(buttons, makeKeyLines(multiLine, "M", Tag::multi_line, s));
+        appendRows(labels, makePracticeFaces(multiLine, Tag::multi_line, s, isFirstValue));
     }
     if (!options.empty()) {
-        appendLines(buttons, makeKeyLines(options, "O", Tag::option, s));
-        appendLines(labels,
-                    makeFaces(options, Tag::option, s, [&](std::size_t i, std::size_t j, std::size_t k) {
-                        return toInt(k) == chosenOptionIndex(optionsSelections, i, j);
-                    }));
+        appendRows(buttons, makeKeyLines(options, "O", Tag::option, s));
+        appendRows(labels, makePracticeFaces(
+                               options, Tag::option, s, [&](std::size_t i, std::size_t j, std::size_t k) {
+                                   return toInt(k) == chosenOptionIndex(optionsSelections, i, j);
+                               }));
     }
     if (!levels.empty()) {
         // The levels are one line of one cell.
         const EntryList levelLine = {{levels}};
-        appendLines(buttons, makeKeyLines(levelLine, "L", Tag::level, s));
-        appendLines(labels, makeFaces(levelLine, Tag::level, s,
-                                      [](std::size_t, std::size_t, std::size_t k) { return k == 0; }));
+        appendRows(buttons, makeKeyLines(levelLine, "L", Tag::level, s));
+        appendRows(labels, makePracticeFaces(levelLine, Tag::level, s, isFirstValue));
     }
 
     // Keys first, faces after them: every face lies over its key.
@@ -200,11 +169,7 @@ void UniversalIntegerPracticeIOView::layoutGrid(const ButtonRows& buttons, const
                 activate(b.heightAnchor().constraintEqualToAnchor(rowHeight->heightAnchor()));
                 const std::size_t j = cells[m];
                 if (i < labels.size() && j < labels[i].size() && k < labels[i][j].size()) {
-                    Label& face = *labels[i][j][k];
-                    activate(face.topAnchor().constraintEqualToAnchor(b.topAnchor()));
-                    activate(face.bottomAnchor().constraintEqualToAnchor(b.bottomAnchor()));
-                    activate(face.leadingAnchor().constraintEqualToAnchor(b.leadingAnchor()));
-                    activate(face.trailingAnchor().constraintEqualToAnchor(b.trailingAnchor()));
+                    coverKey(*labels[i][j][k], b);
                 }
             }
         }

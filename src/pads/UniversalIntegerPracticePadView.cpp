@@ -16,10 +16,6 @@ using platform::View;
 
 namespace {
 
-void activate(const platform::ConstraintHandle& constraint) {
-    constraint->setActive(true);
-}
-
 double count(std::size_t n) {
     return static_cast<double>(n);
 }
