@@ -6,6 +6,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace screens {
@@ -67,8 +68,16 @@ protected:
         pad_->trailingAnchor().constraintEqualToAnchor(guide.trailingAnchor(), -5)->setActive(true);
     }
 
-    // Ends every submission: the steps screen follows.
-    void handOff() { performSegueWithIdentifier(theSegue, this); }
+    // Ends every accepted submission: the model takes the polynomial (and the method, when the
+    // screen names one) in the fraction style, and the steps screen follows.
+    void handOff(algebra::Polynomial_XL polynomial, std::optional<std::string> method = std::nullopt) {
+        theModel.polynomial = std::move(polynomial);
+        if (method) {
+            theModel.method = std::move(*method);
+        }
+        theModel.style = algebra::Style::fraction;
+        performSegueWithIdentifier(theSegue, this);
+    }
 
 private:
     // The screen owns its pad; once the view is loaded the pad is also shown in it.

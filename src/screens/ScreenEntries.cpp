@@ -108,4 +108,9 @@ std::optional<std::string> firstChoice(const OptionTexts& multiLine) {
     return multiLine[0][0];
 }
 
+std::optional<std::string> chosenMethod(const OptionTexts& multiLine) {
+    auto choice = firstChoice(multiLine);
+    return choice ? methodFromChoice(*choice) : std::nullopt;
+}
+
 } // namespace screens

@@ -35,4 +35,7 @@ std::optional<std::string> methodFromChoice(const std::string& choice);
 // The first text of the first list of a multi-line selection, when there is one.
 std::optional<std::string> firstChoice(const OptionTexts& multiLine);
 
+// The method named by the first multi-line choice (see methodFromChoice), when there is one.
+std::optional<std::string> chosenMethod(const OptionTexts& multiLine);
+
 } // namespace screens

@@ -28,9 +28,7 @@ void Zavontile_Binomial_VC::entriesSubmitted(const pads::EntryList& inputs, cons
     if (!polynomial) {
         return;
     }
-    theModel.polynomial = *polynomial;
-    theModel.style = algebra::Style::fraction;
-    handOff();
+    handOff(std::move(*polynomial));
 }
 
 } // namespace screens

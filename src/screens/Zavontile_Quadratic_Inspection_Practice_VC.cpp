@@ -38,10 +38,7 @@ void Zavontile_Quadratic_Inspection_Practice_VC::entriesSubmitted(const pads::En
     if (!polynomial) {
         return;
     }
-    theModel.polynomial = *polynomial;
-    theModel.method = "Inspection";
-    theModel.style = algebra::Style::fraction;
-    handOff();
+    handOff(std::move(*polynomial), "Inspection");
 }
 
 } // namespace screens

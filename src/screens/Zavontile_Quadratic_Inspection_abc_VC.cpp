@@ -27,10 +27,7 @@ void Zavontile_Quadratic_Inspection_abc_VC::entriesSubmitted(const pads::EntryLi
     if (!polynomial) {
         return;
     }
-    theModel.polynomial = *polynomial;
-    theModel.method = " Inspection ";
-    theModel.style = algebra::Style::fraction;
-    handOff();
+    handOff(std::move(*polynomial), " Inspection ");
 }
 
 } // namespace screens

@@ -35,15 +35,11 @@ void Zavontile_Quadratic_Practice_VC::entriesSubmitted(const pads::EntryList& in
                                                        const pads::TextLists& multiLine) {
     (void)options;
     auto polynomial = trinomialFromEntries(inputs);
-    auto choice = firstChoice(multiLine);
-    auto method = choice ? methodFromChoice(*choice) : std::nullopt;
+    auto method = chosenMethod(multiLine);
     if (!polynomial || !method) {
         return;
     }
-    theModel.polynomial = *polynomial;
-    theModel.method = *method;
-    theModel.style = algebra::Style::fraction;
-    handOff();
+    handOff(std::move(*polynomial), std::move(method));
 }
 
 } // namespace screens
