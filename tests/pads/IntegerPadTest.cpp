@@ -17,26 +17,14 @@ using padtest::faceColour;
 using padtest::faceText;
 using padtest::Host;
 using padtest::IndexLists;
+using padtest::PadLists;
 using padtest::press;
 using padtest::pressAll;
 using padtest::ScreenDouble;
 using padtest::Submission;
 using platform::Rect;
 
-struct PadLists {
-    std::vector<std::string> texts;
-    EntryList inputs;
-    EntryList polynomials;
-    EntryList fractions;
-    EntryList options;
-    IndexLists optionsSelections;
-    EntryList multiLine;
-};
-
-std::unique_ptr<UniversalIntegerPadView> makePad(const PadLists& l) {
-    return std::make_unique<UniversalIntegerPadView>(l.texts, l.inputs, l.polynomials, l.fractions, l.options,
-                                                     l.optionsSelections, l.multiLine, Rect{});
-}
+const auto makePad = &padtest::makeEntryPad<UniversalIntegerPadView>;
 
 const PadLists quadraticPad = {padtest::quadraticTexts, {}, padtest::quadraticPolynomials, {}, {}, {},
                                padtest::methodChoices};

@@ -139,36 +139,6 @@ void PrintTo(const Submission& submission, std::ostream* out) {
     printLists(submission.multiLine, *out);
 }
 
-std::int64_t ScreenDouble::maximumEntryLength() {
-    ++lengthQuestions;
-    return maxLength;
-}
-
-bool ScreenDouble::allowsSignChange() {
-    ++signQuestions;
-    return signAllowed;
-}
-
-void ScreenDouble::entriesSubmitted(const EntryList& inputs, const TextLists& options,
-                                    const TextLists& multiLine) {
-    submissions.push_back({inputs, options, multiLine});
-}
-
-std::int64_t RealHostDouble::maximumEntryLength() {
-    ++lengthQuestions;
-    return maxLength;
-}
-
-bool RealHostDouble::allowsSignChange() {
-    ++signQuestions;
-    return signAllowed;
-}
-
-void RealHostDouble::entriesSubmitted(const EntryList& inputs, const TextLists& options,
-                                      const TextLists& multiLine) {
-    submissions.push_back({inputs, options, multiLine});
-}
-
 std::int64_t PracticeScreenDouble::maximumEntryLength() {
     ++lengthQuestions;
     return 2;

@@ -77,13 +77,22 @@ struct Submission {
 // Readable test messages: [[["2", "-7", "3", "➚"]]] | [] | [[" group "]]
 void PrintTo(const Submission& submission, std::ostream* out);
 
-// A problem screen: answers the length and sign questions and records submissions.
-class ScreenDouble : public pads::IntegerDataSource, public pads::IntegerDelegate {
+// A screen (or any host) of an entry pad: answers the length and sign questions and records
+// submissions. DataSource and Delegate are the protocols of the pad it stands beside.
+template <class DataSource, class Delegate> class EntryScreenDouble : public DataSource, public Delegate {
 public:
-    std::int64_t maximumEntryLength() override;
-    bool allowsSignChange() override;
+    std::int64_t maximumEntryLength() override {
+        ++lengthQuestions;
+        return maxLength;
+    }
+    bool allowsSignChange() override {
+        ++signQuestions;
+        return signAllowed;
+    }
     void entriesSubmitted(const EntryList& inputs, const TextLists& options,
-                          const TextLists& multiLine) override;
+                          const TextLists& multiLine) override {
+        submissions.push_back({inputs, options, multiLine});
+    }
 
     std::int64_t maxLength = 2;
     bool signAllowed = true;
@@ -92,20 +101,27 @@ public:
     std::vector<Submission> submissions;
 };
 
+// A problem screen of the integer pad.
+using ScreenDouble = EntryScreenDouble<pads::IntegerDataSource, pads::IntegerDelegate>;
 // A host of the real-number pad.
-class RealHostDouble : public pads::RealDataSource, public pads::RealDelegate {
-public:
-    std::int64_t maximumEntryLength() override;
-    bool allowsSignChange() override;
-    void entriesSubmitted(const EntryList& inputs, const TextLists& options,
-                          const TextLists& multiLine) override;
+using RealHostDouble = EntryScreenDouble<pads::RealDataSource, pads::RealDelegate>;
 
-    std::int64_t maxLength = 2;
-    bool signAllowed = true;
-    int lengthQuestions = 0;
-    int signQuestions = 0;
-    std::vector<Submission> submissions;
+// The lists an entry pad (integer or real-number) is made from, in its constructor's order.
+struct PadLists {
+    std::vector<std::string> texts;
+    EntryList inputs;
+    EntryList polynomials;
+    EntryList fractions;
+    EntryList options;
+    IndexLists optionsSelections;
+    EntryList multiLine;
 };
+
+// An entry pad of class Pad made from the lists, with an empty frame.
+template <class Pad> std::unique_ptr<Pad> makeEntryPad(const PadLists& l) {
+    return std::make_unique<Pad>(l.texts, l.inputs, l.polynomials, l.fractions, l.options,
+                                 l.optionsSelections, l.multiLine, platform::Rect{});
+}
 
 // A practice screen: answers each request for an example with the next prepared answer
 // (or, once they run out, with a numbered example) and records requests and submissions.

@@ -15,26 +15,14 @@ using padtest::faceColour;
 using padtest::faceText;
 using padtest::Host;
 using padtest::IndexLists;
+using padtest::PadLists;
 using padtest::press;
 using padtest::pressAll;
 using padtest::RealHostDouble;
 using padtest::Submission;
 using platform::Rect;
 
-struct PadLists {
-    std::vector<std::string> texts;
-    EntryList inputs;
-    EntryList polynomials;
-    EntryList fractions;
-    EntryList options;
-    IndexLists optionsSelections;
-    EntryList multiLine;
-};
-
-std::unique_ptr<UniversalRealPadView> makePad(const PadLists& l) {
-    return std::make_unique<UniversalRealPadView>(l.texts, l.inputs, l.polynomials, l.fractions, l.options,
-                                                  l.optionsSelections, l.multiLine, Rect{});
-}
+const auto makePad = &padtest::makeEntryPad<UniversalRealPadView>;
 
 struct SelectionCase {
     const char* name;
