@@ -45,6 +45,13 @@ protected:
     std::vector<platform::RecordedPath> paths() const { return recording.paths(); }
 };
 
+// A measured box, exactly (to rounding).
+inline void expectBox(const ItemBox& box, double width, double height, double ascent) {
+    EXPECT_NEAR(box.width, width, 1e-9);
+    EXPECT_NEAR(box.height, height, 1e-9);
+    EXPECT_NEAR(box.ascent, ascent, 1e-9);
+}
+
 // The first point and the last point of a recorded stroke.
 inline platform::Point startOf(const platform::RecordedPath& path) {
     return path.path.points().front();

@@ -17,12 +17,6 @@ using display::DisplayItem;
 using platform::Color;
 using platform::FontFamily;
 
-void expectBox(const ItemBox& box, double width, double height, double ascent) {
-    EXPECT_NEAR(box.width, width, 1e-9);
-    EXPECT_NEAR(box.height, height, 1e-9);
-    EXPECT_NEAR(box.ascent, ascent, 1e-9);
-}
-
 void expectPoint(platform::Point p, double x, double y) {
     EXPECT_NEAR(p.x, x, 1e-9);
     EXPECT_NEAR(p.y, y, 1e-9);

@@ -17,12 +17,6 @@ using algebra::Color;
 using display::DisplayItem;
 using platform::Point;
 
-void expectBox(const ItemBox& box, double width, double height, double ascent) {
-    EXPECT_NEAR(box.width, width, 1e-9);
-    EXPECT_NEAR(box.height, height, 1e-9);
-    EXPECT_NEAR(box.ascent, ascent, 1e-9);
-}
-
 void expectText(const platform::RecordedText& text, const std::string& content, double x, double y) {
     EXPECT_EQ(text.text, content);
     EXPECT_NEAR(text.point.x, x, 1e-9) << content;
