@@ -85,17 +85,22 @@ protected:
         return script;
     }
 
+    // The session reached the steps of its trinomial and both screenshots show a drawn screen.
+    void expectTheSessionPlayed(const ProcessRun& result) {
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_NE(result.output.find("screen: Steps\nstep 1 of 7\ntitle: 🤔\n  2x² − 7x + 3\n"),
+                  std::string::npos)
+            << result.output;
+        EXPECT_GT(colourCount(dir_ / "pad.png"), 8u);
+        EXPECT_GT(colourCount(dir_ / "steps.png"), 8u);
+    }
+
     fs::path dir_;
 };
 
 TEST_F(ApplicationProcess, PlaysASessionHeadless) {
     ProcessRun result = run("'" + program + "' --headless '" + writeSession().string() + "'");
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_NE(result.output.find("screen: Steps\nstep 1 of 7\ntitle: 🤔\n  2x² − 7x + 3\n"),
-              std::string::npos)
-        << result.output;
-    EXPECT_GT(colourCount(dir_ / "pad.png"), 8u);
-    EXPECT_GT(colourCount(dir_ / "steps.png"), 8u);
+    expectTheSessionPlayed(result);
 }
 
 TEST_F(ApplicationProcess, PlaysTheSameSessionInAWindowOnAVirtualDisplay) {
@@ -109,13 +114,8 @@ TEST_F(ApplicationProcess, PlaysTheSameSessionInAWindowOnAVirtualDisplay) {
     if (result.status != 0 && result.output.find("xvfb-run: error") != std::string::npos) {
         GTEST_SKIP() << "Xvfb cannot start here: " << result.output;
     }
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_NE(result.output.find("screen: Steps\nstep 1 of 7\ntitle: 🤔\n  2x² − 7x + 3\n"),
-              std::string::npos)
-        << result.output;
-    // Read back from the window, so it shows what SDL put on the display.
-    EXPECT_GT(colourCount(dir_ / "pad.png"), 8u);
-    EXPECT_GT(colourCount(dir_ / "steps.png"), 8u);
+    // The screenshots are read back from the window, so they show what SDL put on the display.
+    expectTheSessionPlayed(result);
 }
 
 TEST_F(ApplicationProcess, WithoutADisplaySaysSoAndShowsTheHeadlessCommand) {
