@@ -46,21 +46,26 @@ std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWi
         return sizes;
     }
     const double spacing = leading(baseSize, weight);
+    // The height of each line at its current size: only a line that shrinks is measured again.
+    std::vector<double> heights(items.size());
 
     // Width pass: each line alone, only as far as its own width needs.
     for (std::size_t i = 0; i < items.size(); ++i) {
         double size = baseSize / shrinkFactor;
+        ItemBox box;
         do {
             size *= shrinkFactor;
-        } while (!(measureLine(items[i], size, weight).width <= maxWidth) && canShrink(size));
+            box = measureLine(items[i], size, weight);
+        } while (!(box.width <= maxWidth) && canShrink(size));
         sizes[i].size = size;
+        heights[i] = box.height;
     }
 
     // Height pass: the largest lines shrink together until the stack fits.
     for (;;) {
         double total = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            total += measureLine(items[i], sizes[i].size, weight).height;
+            total += heights[i];
             if (i > 0) {
                 total += ((sizes[i].size + sizes[i - 1].size) * 0.5 / baseSize) * spacing;
             }
@@ -77,9 +82,10 @@ std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWi
         if (!canShrink(largest * baseSize)) {
             return sizes; // nothing can shrink further: the smallest stack is the answer
         }
-        for (LineSize& line : sizes) {
-            if (largest - line.size / baseSize < tieMargin) {
-                line.size *= shrinkFactor;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (largest - sizes[i].size / baseSize < tieMargin) {
+                sizes[i].size *= shrinkFactor;
+                heights[i] = measureLine(items[i], sizes[i].size, weight).height;
             }
         }
     }
