@@ -165,7 +165,13 @@ AttributedString Label::resolvedText() const {
 }
 
 Label::TextPlacement Label::textPlacement(const Rect& rect) const {
-    AttributedString text = resolvedText();
+    AttributedString drawnText;
+    return placeText(resolvedText(), rect, drawnText);
+}
+
+Label::TextPlacement Label::placeText(const AttributedString& text, const Rect& rect,
+                                      AttributedString& drawnText) const {
+    drawnText = text;
     if (text.empty()) {
         return TextPlacement{1, Rect{rect.origin, Size{}}};
     }
@@ -177,11 +183,13 @@ Label::TextPlacement Label::textPlacement(const Rect& rect) const {
         double largest = largestPointSize(text);
         double smallest = std::max(minimumScaleFactor_, largest > 0 ? std::min(1.0, 1.0 / largest) : 0.0);
         scale = std::max(rect.width() / natural.width, smallest);
-        drawn = scaled(text, scale).size();
+        drawnText = scaled(text, scale);
+        drawn = drawnText.size();
         for (int step = 0; step < shrinkCorrections && drawn.width > rect.width() && scale > smallest;
              ++step) {
             scale = std::max(scale * rect.width() / drawn.width * 0.999, smallest);
-            drawn = scaled(text, scale).size();
+            drawnText = scaled(text, scale);
+            drawn = drawnText.size();
         }
     }
 
@@ -225,8 +233,9 @@ void Label::drawTextInRect(const Rect& rect) const {
     if (text.empty()) {
         return;
     }
-    TextPlacement placement = textPlacement(rect);
-    scaled(text, placement.scale).drawAtPoint(placement.box.origin);
+    AttributedString drawnText;
+    const TextPlacement placement = placeText(text, rect, drawnText);
+    drawnText.drawAtPoint(placement.box.origin);
 }
 
 Size Label::intrinsicContentSize() const {

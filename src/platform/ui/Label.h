@@ -70,6 +70,9 @@ protected:
 private:
     // The text as drawn: the lines numberOfLines allows, every run with a font and colour.
     AttributedString resolvedText() const;
+    // The placement of resolved text; `drawn` receives the text at the placement's scale, so
+    // that drawing neither resolves nor scales the text a second time.
+    TextPlacement placeText(const AttributedString& text, const Rect& rect, AttributedString& drawn) const;
     void textChanged();
 
     std::optional<std::string> text_;
