@@ -3,7 +3,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
+
+// Every allocation of the program is counted, so that each benchmark can report how many one worked
+// solution makes: allocations are where the time of a solution goes.
+namespace {
+thread_local std::size_t allocationCount = 0;
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -23,6 +46,38 @@ constexpr Problem kProblems[] = {
     {"inspection", 2, -10, 12, "➘", "inspection"},
 };
 
+// The rows of a worked solution, and the blocks of memory it holds: the allocations no builder can
+// avoid, to set the allocation count against.
+std::size_t rowCount(const display::StepData& data) {
+    std::size_t rows = 0;
+    for (const auto& step : data.detailSteps)
+        for (const auto& line : step)
+            rows += line.size();
+    return rows;
+}
+
+std::size_t heldBlocks(const display::StepData& data) {
+    const auto text = [](const std::string& s) { return s.capacity() > 15 ? 1u : 0u; };
+    std::size_t blocks = 3 + data.detailComments.size();
+    for (const auto& title : data.detailComments)
+        for (const auto& s : title)
+            blocks += text(s);
+    for (const auto& s : data.detailParameters)
+        blocks += text(s);
+    for (const auto& step : data.detailSteps) {
+        blocks += 1;
+        for (const auto& line : step) {
+            blocks += 1;
+            for (const auto& row : line) {
+                blocks += 1;
+                for (const auto& s : row)
+                    blocks += text(s);
+            }
+        }
+    }
+    return blocks;
+}
+
 void solveProblem(benchmark::State& state, const Problem& problem) {
     using algebra::Color;
     using algebra::Rational;
@@ -31,11 +86,17 @@ void solveProblem(benchmark::State& state, const Problem& problem) {
     model.polynomial = algebra::makeQuadratic(Rational(problem.a, 1), Rational(problem.b, 1),
                                               Rational(problem.c, 1), problem.order, k, k, k, k, k, k);
     model.method = problem.method;
+    const std::size_t before = allocationCount;
+    const display::StepData sample = model.detailedSolution();
+    const std::size_t allocations = allocationCount - before;
     for (auto _ : state) {
         auto data = model.detailedSolution();
         benchmark::DoNotOptimize(data);
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["allocs"] = static_cast<double>(allocations);
+    state.counters["held"] = static_cast<double>(heldBlocks(sample));
+    state.counters["rows"] = static_cast<double>(rowCount(sample));
 }
 
 const bool registered = [] {

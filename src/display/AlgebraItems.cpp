@@ -20,8 +20,8 @@ using algebra::Style;
 
 const char* const unexpectedError = "unexpected error";
 
-DisplayItem juxtapose(const DisplayItem& left, const DisplayItem& right) {
-    return joinItems("🖇", left, right, Color::black, defaultItemTag);
+DisplayItem juxtapose(DisplayItem left, DisplayItem right) {
+    return joinItems("🖇", std::move(left), std::move(right), Color::black, defaultItemTag);
 }
 
 // n / d as a real number, with the quotient by 0 spelled out rather than computed.
@@ -95,7 +95,8 @@ private:
             if (i == 0) {
                 result = std::move(item);
             } else {
-                result = joinItems(n < 0 ? "−" : "+", result, item, numC, defaultItemTag);
+                result =
+                    joinItems(n < 0 ? "−" : "+", std::move(result), std::move(item), numC, defaultItemTag);
             }
         }
         return result;
@@ -108,13 +109,14 @@ private:
             if (!inner) {
                 return std::nullopt;
             }
-            DisplayItem bracket = unaryItem("()", *inner, factor.parenthesis_color);
+            DisplayItem bracket = unaryItem("()", std::move(*inner), factor.parenthesis_color);
             if (factor.exponent != 1) {
-                bracket = joinItems(
-                    "^", bracket, integerItem(algebra::checkedSigned(factor.exponent), factor.exponent_color),
-                    Color::black, defaultItemTag);
+                bracket =
+                    joinItems("^", std::move(bracket),
+                              integerItem(algebra::checkedSigned(factor.exponent), factor.exponent_color),
+                              Color::black, defaultItemTag);
             }
-            product = juxtapose(product, bracket);
+            product = juxtapose(std::move(product), std::move(bracket));
         }
         return product;
     }
@@ -133,22 +135,22 @@ private:
                 return product;
             }
             if (i == 0 && isConstant(m, -1)) {
-                return juxtapose(messageItem("-", numC), *product);
+                return juxtapose(messageItem("-", numC), std::move(*product));
             }
             if (i == 0) {
-                return juxtapose(coefficientItem(m, style_), *product);
+                return juxtapose(coefficientItem(m, style_), std::move(*product));
             }
             Monomial positive = m;
             positive.coefficient.numerator = algebra::checkedAbs(n);
-            return juxtapose(coefficientItem(positive, style_), *product);
+            return juxtapose(coefficientItem(positive, style_), std::move(*product));
         }
 
         DisplayItem item;
         if ((n == 1 || n == -1) && m.exponent == 0) {
             if (i == 0 && n == -1) {
-                item = juxtapose(messageItem("-", numC), *product);
+                item = juxtapose(messageItem("-", numC), std::move(*product));
             } else if (i > 0 && d == 1) {
-                item = *product;
+                item = std::move(*product);
             } else if (term.factors.size() == 1 && term.factors[0].exponent == 1) {
                 std::optional<DisplayItem> bare = group(term.factors[0].pointer);
                 if (!bare) {
@@ -156,19 +158,19 @@ private:
                 }
                 item = std::move(*bare);
             } else {
-                item = *product;
+                item = std::move(*product);
             }
         } else {
             const std::int64_t a = i == 0 ? n : algebra::checkedAbs(n);
             const Monomial top(Rational(a, 1, numC, Color::black, Color::black), m.exponent, m.variable,
                                m.variable_color);
-            item = juxtapose(rationalFractionText(termOf(top), style_), *product);
+            item = juxtapose(rationalFractionText(termOf(top), style_), std::move(*product));
         }
         if (d != 1) {
             const Monomial bottom(Rational(d, 1, m.coefficient.denominator_color, Color::black, Color::black),
                                   0, m.variable);
-            item = joinItems("/", item, rationalFractionText(termOf(bottom), style_), m.coefficient.bar_color,
-                             defaultItemTag);
+            item = joinItems("/", std::move(item), rationalFractionText(termOf(bottom), style_),
+                             m.coefficient.bar_color, defaultItemTag);
         }
         return item;
     }
@@ -190,7 +192,7 @@ DisplayItem displayItem(const Polynomial_XL& polynomial, Style style) {
 DisplayItem groupItem(const Polynomial_XL& polynomial, std::uint64_t group, Style style) {
     GroupRenderer renderer(polynomial, style);
     std::optional<DisplayItem> item = renderer.group(group);
-    return item ? *item : messageItem(unexpectedError, Color::black, defaultItemTag);
+    return item ? std::move(*item) : messageItem(unexpectedError, Color::black, defaultItemTag);
 }
 
 DisplayItem coefficientItem(const Monomial& monomial, Style style) {
@@ -198,29 +200,29 @@ DisplayItem coefficientItem(const Monomial& monomial, Style style) {
     if (monomial.exponent == 0) {
         return displayItem(c, false, style);
     }
-    const DisplayItem variable = messageItem(exponentText(monomial), monomial.variable_color);
+    DisplayItem variable = messageItem(exponentText(monomial), monomial.variable_color);
     switch (style) {
     case Style::fraction:
         if (c == Rational(1, 1)) {
             return variable;
         }
         if (c == Rational(-1, 1)) {
-            return juxtapose(messageItem("-", c.numerator_color), variable);
+            return juxtapose(messageItem("-", c.numerator_color), std::move(variable));
         }
-        return juxtapose(displayItem(c, false, Style::fraction), variable);
+        return juxtapose(displayItem(c, false, Style::fraction), std::move(variable));
     case Style::rational_fraction: {
         const std::string k = c.numerator == 1 ? "" : c.numerator == -1 ? "-" : decimalText(c.numerator);
-        DisplayItem top = juxtapose(messageItem(k, c.numerator_color), variable);
+        DisplayItem top = juxtapose(messageItem(k, c.numerator_color), std::move(variable));
         if (c.denominator == 1) {
             return top;
         }
-        return joinItems("/", top, messageItem(decimalText(c.denominator), c.denominator_color), c.bar_color,
-                         defaultItemTag);
+        return joinItems("/", std::move(top), messageItem(decimalText(c.denominator), c.denominator_color),
+                         c.bar_color, defaultItemTag);
     }
     case Style::decimal: {
         const double x = quotient(c.numerator, c.denominator);
         const std::string k = x == 1.0 ? "" : x == -1.0 ? "-" : decimalStyleText(x);
-        return juxtapose(messageItem(k, c.numerator_color), variable);
+        return juxtapose(messageItem(k, c.numerator_color), std::move(variable));
     }
     }
     return variable;
@@ -240,11 +242,11 @@ DisplayItem rationalFractionText(const algebra::Term& term, Style style) {
         {m.exponent != 0 ? std::string(1, m.variable) : "", m.variable_color},
         {m.exponent > 1 ? algebra::superscriptDigit(std::to_string(m.exponent)) : "", m.variable_color},
     });
-    DisplayItem numerator = top ? *top : messageItem("", c.numerator_color);
+    DisplayItem numerator = top ? std::move(*top) : messageItem("", c.numerator_color);
     if (c.denominator == 1) {
         return numerator;
     }
-    return joinItems("/", numerator, messageItem(decimalText(c.denominator), c.denominator_color),
+    return joinItems("/", std::move(numerator), messageItem(decimalText(c.denominator), c.denominator_color),
                      c.numerator_color, defaultItemTag);
 }
 

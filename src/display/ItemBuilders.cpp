@@ -4,96 +4,145 @@
 #include "display/ItemAccess.h"
 #include "display/ItemText.h"
 
+#include <algorithm>
+
 namespace display {
 
 namespace {
 
-DisplayItem leafItem(const std::string& kind, ItemRow head, algebra::Color color, const std::string& tag) {
-    head.insert(head.begin(), kind);
-    return {{"start", "1"}, std::move(head), {kind + "_color", colorText(color)}, {kind + "_tag", tag}};
+// Rows are made in place: a braced list of rows would build every row twice.
+template <typename... Texts> void appendRow(DisplayItem& item, Texts&&... texts) {
+    ItemRow& row = item.emplace_back();
+    row.reserve(sizeof...(Texts));
+    (row.emplace_back(std::forward<Texts>(texts)), ...);
 }
 
-// The operand as the wrappers use it: itself when well formed, an empty message otherwise.
-const DisplayItem& wellFormed(const DisplayItem& item, DisplayItem& replacement, std::size_t& head) {
-    if (std::optional<std::size_t> h = itemHead(item)) {
-        head = *h;
-        return item;
+std::string indexText(std::size_t index) {
+    return decimalText(static_cast<std::int64_t>(index));
+}
+
+DisplayItem leafItem(const char* kind, std::string value, algebra::Color color, const std::string& tag) {
+    DisplayItem item;
+    item.reserve(4);
+    appendRow(item, "start", "1");
+    appendRow(item, kind, std::move(value));
+    appendRow(item, std::string(kind) + "_color", colorText(color));
+    appendRow(item, std::string(kind) + "_tag", tag);
+    return item;
+}
+
+// The operand as the wrappers use it: an operand that is not well formed becomes an empty message.
+// Answers the index of its head row.
+std::size_t makeWellFormed(DisplayItem& item) {
+    if (std::optional<std::size_t> head = itemHead(item)) {
+        return *head;
     }
-    replacement = messageItem("");
-    head = 1;
-    return replacement;
+    item = messageItem("");
+    return 1;
+}
+
+// Room for the rows an item is about to grow by, doubling its room as push_back would: reserving
+// exactly would move every row at each join of a long chain.
+void makeRoom(DisplayItem& item, std::size_t rows) {
+    if (item.capacity() < rows) {
+        item.reserve(std::max(rows, 2 * item.capacity()));
+    }
+}
+
+// Row 0 rewritten as ["start", head] (whatever else it held is dropped, as a new row would).
+void setStart(DisplayItem& item, std::size_t head) {
+    ItemRow& start = item[0];
+    start.resize(2);
+    start[1] = indexText(head);
+}
+
+// The rows of a unary or join node (kind "unary" or "join") after its operands' rows.
+template <typename... Locators>
+void appendNode(DisplayItem& item, const char* kind, const std::string& op, algebra::Color color,
+                const std::string& tag, Locators&&... locators) {
+    const std::string key(kind);
+    appendRow(item, key, op);
+    appendRow(item, key + "_locator", std::forward<Locators>(locators)...);
+    appendRow(item, key + "_color", colorText(color));
+    appendRow(item, key + "_tag", tag);
 }
 
 } // namespace
 
-DisplayItem messageItem(const std::string& text, algebra::Color color, const std::string& tag) {
-    return leafItem("message", {text}, color, tag);
+DisplayItem messageItem(std::string text, algebra::Color color, const std::string& tag) {
+    return leafItem("message", std::move(text), color, tag);
 }
 
 DisplayItem integerItem(std::int64_t value, algebra::Color color, const std::string& tag) {
-    return leafItem("integer", {decimalText(value)}, color, tag);
+    return leafItem("integer", decimalText(value), color, tag);
 }
 
 DisplayItem signedRationalItem(std::int64_t numerator, std::int64_t denominator, algebra::Color signColor,
                                algebra::Color numeratorColor, algebra::Color denominatorColor,
                                algebra::Color barColor, const std::string& tag) {
     const bool plus = (numerator >= 0 && denominator >= 0) || (numerator <= 0 && denominator <= 0);
-    return {{"start", "1"},
-            {"signed_rational", plus ? "+" : "-", magnitudeText(numerator), magnitudeText(denominator)},
-            {"signed_rational_color", colorText(signColor), colorText(numeratorColor),
-             colorText(denominatorColor), colorText(barColor)},
-            {"signed_rational_tag", tag}};
+    DisplayItem item;
+    item.reserve(4);
+    appendRow(item, "start", "1");
+    appendRow(item, "signed_rational", plus ? "+" : "-", magnitudeText(numerator),
+              magnitudeText(denominator));
+    appendRow(item, "signed_rational_color", colorText(signColor), colorText(numeratorColor),
+              colorText(denominatorColor), colorText(barColor));
+    appendRow(item, "signed_rational_tag", tag);
+    return item;
 }
 
 std::vector<DisplayItem> blankItems(std::int64_t count) {
-    const std::int64_t lines = count < 1 ? 1 : count;
-    return std::vector<DisplayItem>(static_cast<std::size_t>(lines), DisplayItem{{"start", "1"}, {"BLANK"}});
+    std::vector<DisplayItem> lines;
+    appendBlankItems(lines, count);
+    return lines;
 }
 
-DisplayItem unaryItem(const std::string& op, const DisplayItem& operand, algebra::Color color,
-                      const std::string& tag) {
-    DisplayItem replacement;
-    std::size_t head = 0;
-    const DisplayItem& item = wellFormed(operand, replacement, head);
-    const std::size_t n = item.size();
-    DisplayItem result;
-    result.reserve(n + 4);
-    result.push_back({"start", decimalText(static_cast<std::int64_t>(n))});
-    result.insert(result.end(), item.begin() + 1, item.end());
-    result.push_back({"unary", op});
-    result.push_back({"unary_locator", decimalText(static_cast<std::int64_t>(head))});
-    result.push_back({"unary_color", colorText(color)});
-    result.push_back({"unary_tag", tag});
-    return result;
-}
-
-DisplayItem joinItems(const std::string& op, const DisplayItem& left, const DisplayItem& right,
-                      algebra::Color color, const std::string& tag) {
-    DisplayItem leftReplacement;
-    DisplayItem rightReplacement;
-    std::size_t hl = 0;
-    std::size_t hr = 0;
-    const DisplayItem& l = wellFormed(left, leftReplacement, hl);
-    const DisplayItem& r = wellFormed(right, rightReplacement, hr);
-    const std::int64_t offset = static_cast<std::int64_t>(l.size()) - 1;
-    DisplayItem result;
-    result.reserve(l.size() + r.size() + 3);
-    result.push_back({"start", decimalText(offset + static_cast<std::int64_t>(r.size()))});
-    result.insert(result.end(), l.begin() + 1, l.end());
-    for (std::size_t i = 1; i < r.size(); ++i) {
-        result.push_back(shiftLocators(r[i], offset));
+void appendBlankItems(std::vector<DisplayItem>& lines, std::int64_t count) {
+    const std::size_t n = static_cast<std::size_t>(count < 1 ? 1 : count);
+    lines.reserve(lines.size() + n);
+    for (std::size_t i = 0; i < n; ++i) {
+        DisplayItem& blank = lines.emplace_back();
+        blank.reserve(2);
+        appendRow(blank, "start", "1");
+        appendRow(blank, "BLANK");
     }
-    result.push_back({"join", op});
-    result.push_back({"join_locator", decimalText(static_cast<std::int64_t>(hl)),
-                      decimalText(static_cast<std::int64_t>(hr) + offset)});
-    result.push_back({"join_color", colorText(color)});
-    result.push_back({"join_tag", tag});
-    return result;
+}
+
+DisplayItem unaryItem(const std::string& op, DisplayItem operand, algebra::Color color,
+                      const std::string& tag) {
+    const std::size_t head = makeWellFormed(operand);
+    const std::size_t n = operand.size();
+    makeRoom(operand, n + 4);
+    setStart(operand, n);
+    appendNode(operand, "unary", op, color, tag, indexText(head));
+    return operand;
+}
+
+DisplayItem joinItems(const std::string& op, DisplayItem left, DisplayItem right, algebra::Color color,
+                      const std::string& tag) {
+    const std::size_t hl = makeWellFormed(left);
+    const std::size_t hr = makeWellFormed(right);
+    const std::size_t offset = left.size() - 1;
+    makeRoom(left, left.size() + right.size() + 3);
+    setStart(left, offset + right.size());
+    for (std::size_t i = 1; i < right.size(); ++i) {
+        shiftLocatorsInPlace(right[i], static_cast<std::int64_t>(offset));
+        left.push_back(std::move(right[i]));
+    }
+    appendNode(left, "join", op, color, tag, indexText(hl), indexText(hr + offset));
+    return left;
 }
 
 ItemRow shiftLocators(const ItemRow& row, std::int64_t offset) {
+    ItemRow moved = row;
+    shiftLocatorsInPlace(moved, offset);
+    return moved;
+}
+
+void shiftLocatorsInPlace(ItemRow& row, std::int64_t offset) {
     if (row.empty()) {
-        return row;
+        return;
     }
     const std::string& key = row[0];
     std::size_t count = 0;
@@ -102,42 +151,45 @@ ItemRow shiftLocators(const ItemRow& row, std::int64_t offset) {
     } else if (key == "join_locator") {
         count = 2;
     } else {
-        return row;
+        return;
     }
     if (row.size() < count + 1) {
-        return row;
+        return;
     }
-    ItemRow moved{key};
+    // Both values are worked out before either is written, so that a row that cannot move stays as it
+    // was.
+    std::int64_t moved[2] = {0, 0};
     for (std::size_t k = 1; k <= count; ++k) {
         std::optional<std::int64_t> value = parseItemInteger(row[k]);
         if (!value) {
-            return row;
+            return;
         }
         try {
-            moved.push_back(decimalText(algebra::checkedAdd(*value, offset)));
+            moved[k - 1] = algebra::checkedAdd(*value, offset);
         } catch (const algebra::OverflowError&) {
-            return row;
+            return;
         }
     }
-    return moved;
+    row.resize(count + 1);
+    for (std::size_t k = 1; k <= count; ++k) {
+        row[k] = decimalText(moved[k - 1]);
+    }
 }
 
 std::optional<DisplayItem> joinMessages(const std::vector<std::pair<std::string, algebra::Color>>& pairs) {
-    std::optional<DisplayItem> result;
+    std::vector<DisplayItem> messages;
+    messages.reserve(pairs.size());
     for (const auto& [text, color] : pairs) {
-        if (text.empty()) {
-            continue;
+        if (!text.empty()) {
+            messages.push_back(messageItem(text, color, defaultItemTag));
         }
-        DisplayItem message = messageItem(text, color, defaultItemTag);
-        result = result ? joinItems("🖇", *result, message, defaultItemColor, defaultItemTag)
-                        : std::move(message);
     }
-    return result;
+    return joinAllItems(std::move(messages));
 }
 
-std::optional<DisplayItem> joinAllItems(const std::vector<DisplayItem>& items) {
+std::optional<DisplayItem> joinAllItems(std::vector<DisplayItem> items) {
     std::optional<DisplayItem> result;
-    for (const DisplayItem& item : items) {
+    for (DisplayItem& item : items) {
         bool hasContent = false;
         for (const ItemRow& row : item) {
             hasContent = hasContent || !row.empty();
@@ -145,18 +197,23 @@ std::optional<DisplayItem> joinAllItems(const std::vector<DisplayItem>& items) {
         if (!hasContent) {
             continue;
         }
-        result = result ? joinItems("🖇", *result, item, defaultItemColor, defaultItemTag) : item;
+        if (result) {
+            *result =
+                joinItems("🖇", std::move(*result), std::move(item), defaultItemColor, defaultItemTag);
+        } else {
+            result = std::move(item);
+        }
     }
     return result;
 }
 
-DisplayItem equalsItem(const DisplayItem& item, algebra::Color color, const std::string& tag) {
-    return unaryItem("= ", item, color, tag);
+DisplayItem equalsItem(DisplayItem item, algebra::Color color, const std::string& tag) {
+    return unaryItem("= ", std::move(item), color, tag);
 }
 
-DisplayItem prefixItem(const std::string& text, const DisplayItem& item, algebra::Color color,
+DisplayItem prefixItem(const std::string& text, DisplayItem item, algebra::Color color,
                        const std::string& tag) {
-    return unaryItem(text + " ", item, color, tag);
+    return unaryItem(text + " ", std::move(item), color, tag);
 }
 
 } // namespace display

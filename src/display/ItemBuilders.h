@@ -32,7 +32,7 @@ inline constexpr char defaultItemTag[] = "anon";
 inline constexpr algebra::Color defaultItemColor = algebra::Color::black;
 
 // A text drawn unchanged (an empty text draws nothing). Four rows, head 1.
-DisplayItem messageItem(const std::string& text, algebra::Color color = defaultItemColor,
+DisplayItem messageItem(std::string text, algebra::Color color = defaultItemColor,
                         const std::string& tag = defaultItemTag);
 
 // The decimal text of an integer. Four rows, head 1.
@@ -50,18 +50,23 @@ DisplayItem signedRationalItem(std::int64_t numerator, std::int64_t denominator,
 
 // max(count, 1) empty lines, each [["start", "1"], ["BLANK"]].
 std::vector<DisplayItem> blankItems(std::int64_t count);
+// The same lines appended to a list of lines, each made where it stays.
+void appendBlankItems(std::vector<DisplayItem>& lines, std::int64_t count);
 
 // One operand with an operator: brackets ("()", "[]", "{}", "||", "(]", "[)", "[[", "]]", "]["),
 // roots ("√", "√2" ... "√6"), or any other text drawn as a prefix. The operand's rows keep their
 // places. An operand that is not a well-formed item (no rows, or a row 0 that does not name a head
 // row inside it) is taken as an empty message, so the result is always well formed.
-DisplayItem unaryItem(const std::string& op, const DisplayItem& operand,
-                      algebra::Color color = defaultItemColor, const std::string& tag = defaultItemTag);
+//
+// The combining builders take their items by value: a temporary is grown in place (its rows are
+// moved, never copied), so a chain of joins costs what its rows cost, not the square of it.
+DisplayItem unaryItem(const std::string& op, DisplayItem operand, algebra::Color color = defaultItemColor,
+                      const std::string& tag = defaultItemTag);
 
 // Two operands and an operator ("🖇" juxtaposition, "^" exponent, "/" stacked fraction, or an
 // operator drawn between blanks). The left operand's rows keep their places; the right operand's rows
 // follow, moved by (left rows - 1). Malformed operands are taken as empty messages, as in unaryItem.
-DisplayItem joinItems(const std::string& op, const DisplayItem& left, const DisplayItem& right,
+DisplayItem joinItems(const std::string& op, DisplayItem left, DisplayItem right,
                       algebra::Color color = defaultItemColor, const std::string& tag = defaultItemTag);
 
 // A row moved by offset: the first value of "unary_locator", "font_locator" and "block" rows and the
@@ -69,6 +74,8 @@ DisplayItem joinItems(const std::string& op, const DisplayItem& left, const Disp
 // other row is returned unchanged. A locator row whose values are not decimal indices, or whose
 // moved value would not fit 64 bits, is returned unchanged.
 ItemRow shiftLocators(const ItemRow& row, std::int64_t offset);
+// The same change made to the row itself.
+void shiftLocatorsInPlace(ItemRow& row, std::int64_t offset);
 
 // The non-empty texts juxtaposed left to right, each in its own colour; absent when every text is
 // empty.
@@ -76,14 +83,14 @@ std::optional<DisplayItem> joinMessages(const std::vector<std::pair<std::string,
 
 // The items juxtaposed left to right, leaving out items with no non-empty row; absent when none is
 // left. One item left is returned unchanged.
-std::optional<DisplayItem> joinAllItems(const std::vector<DisplayItem>& items);
+std::optional<DisplayItem> joinAllItems(std::vector<DisplayItem> items);
 
 // The item with the prefix "= ".
-DisplayItem equalsItem(const DisplayItem& item, algebra::Color color = defaultItemColor,
+DisplayItem equalsItem(DisplayItem item, algebra::Color color = defaultItemColor,
                        const std::string& tag = defaultItemTag);
 
 // The item with the prefix text followed by one blank.
-DisplayItem prefixItem(const std::string& text, const DisplayItem& item,
-                       algebra::Color color = defaultItemColor, const std::string& tag = defaultItemTag);
+DisplayItem prefixItem(const std::string& text, DisplayItem item, algebra::Color color = defaultItemColor,
+                       const std::string& tag = defaultItemTag);
 
 } // namespace display

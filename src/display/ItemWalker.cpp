@@ -3,6 +3,7 @@
 #include "display/ItemAccess.h"
 #include "display/ItemText.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -69,17 +70,16 @@ bool carriesTag(const DisplayItem& item, std::size_t head, const KindLayout& lay
     return nodeTag != nullptr && *nodeTag == tag;
 }
 
-// The children of a node, in push order (left before right), each checked to lie before the node.
-std::vector<std::size_t> childrenOf(const DisplayItem& item, std::size_t head, const KindLayout& layout) {
-    std::vector<std::size_t> children;
+// The children of a node pushed in order (left before right), each checked to lie before the node.
+void pushChildren(const DisplayItem& item, std::size_t head, const KindLayout& layout,
+                  std::vector<std::size_t>& stack) {
     const std::size_t row = layout.childInHead ? head : head + layout.childRow;
     for (std::size_t k = 1; k <= layout.childCount; ++k) {
         std::optional<std::size_t> child = itemRowIndex(item, row, k);
         if (child && *child > 0 && *child < head) {
-            children.push_back(*child);
+            stack.push_back(*child);
         }
     }
-    return children;
 }
 
 enum class Next { descend, skip, stop };
@@ -114,9 +114,7 @@ template <typename Visit> void walkFrom(const DisplayItem& item, std::size_t fro
         if (next == Next::skip) {
             continue;
         }
-        for (std::size_t child : childrenOf(item, i, *layout)) {
-            stack.push_back(child);
-        }
+        pushChildren(item, i, *layout, stack);
     }
 }
 
@@ -131,9 +129,9 @@ void paintRow(DisplayItem& item, std::size_t row, const std::string& colorKey, c
         return;
     }
     const std::size_t count = layout.sameColorCount ? item[row].size() - 1 : layout.fixedColors;
-    ItemRow painted{colorKey};
-    painted.insert(painted.end(), count, color);
-    item[row] = std::move(painted);
+    ItemRow& painted = item[row];
+    painted.resize(count + 1);
+    std::fill(painted.begin() + 1, painted.end(), color);
 }
 
 std::string colorKeyOf(std::string_view key) {
@@ -209,12 +207,12 @@ std::optional<std::size_t> walkItem(const DisplayItem& item, const std::string& 
     return found;
 }
 
-DisplayItem recolorItem(const DisplayItem& item, algebra::Color color, const std::string& tag) {
+DisplayItem recolorItem(DisplayItem item, algebra::Color color, const std::string& tag) {
     std::optional<std::size_t> from = walkItem(item, tag);
     if (!from) {
         return item;
     }
-    DisplayItem result = item;
+    // Painted as it is walked: only colour rows change, and the walk reads keys, locators and tags.
     const std::string c = colorText(color);
     walkFrom(item, *from, [&](std::size_t i, const KindLayout& layout) {
         const std::string_view key = itemKey(item, i);
@@ -222,11 +220,11 @@ DisplayItem recolorItem(const DisplayItem& item, algebra::Color color, const std
             return Next::skip; // a block and everything inside it keep their colours
         }
         if (layout.colorOffset != 0) {
-            paintRow(result, i + layout.colorOffset, colorKeyOf(key), layout, c);
+            paintRow(item, i + layout.colorOffset, colorKeyOf(key), layout, c);
         }
         return Next::descend;
     });
-    return result;
+    return item;
 }
 
 DisplayItem recolorFractionPart(const DisplayItem& item, algebra::Color color, const std::string& tag) {

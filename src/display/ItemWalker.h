@@ -27,7 +27,7 @@ std::optional<std::size_t> walkItem(const DisplayItem& item, const std::string& 
 // A copy in which the tagged node and every node under it take the colour ("start" paints the whole
 // item). Only colour rows change; a colour row is rewritten only where it stands with its kind's key.
 // Blocks and plug-in diagrams keep their colours. Unchanged when nothing carries the tag.
-DisplayItem recolorItem(const DisplayItem& item, algebra::Color color, const std::string& tag);
+DisplayItem recolorItem(DisplayItem item, algebra::Color color, const std::string& tag);
 
 // A copy in which the tagged fraction gets the colour on both parts, or the tagged mixed number on
 // its fraction part (its whole part keeps its colour). Anything else: unchanged.

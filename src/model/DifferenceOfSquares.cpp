@@ -114,7 +114,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
             data.detailComments.push_back({title});
         };
         const DisplayItem problem = polynomialLine(p);
-        addStep({problem}, "🤔");
+        addStep(stepLines(problem), "🤔");
 
         const bool desc = p.isDescending();
         const Polynomial_XL D = desc ? p : p.sortedDescending();
@@ -130,7 +130,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         };
 
         if (p.factorability() == algebra::Quadratic_Factorabilty::does_not_factor) {
-            addStep({problem}, "😯");
+            addStep(stepLines(problem), "😯");
             StepItems answer = stepLines(problem);
             if (g == 1) {
                 if (!desc)
@@ -144,7 +144,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
                 answer.push_back(equalsLine(K[1]));
             }
             answer.push_back(messageLine(kRefusal));
-            addStep(answer, "😎");
+            addStep(std::move(answer), "😎");
             return data;
         }
 
@@ -154,7 +154,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         const auto [sa, sb] = surd(checkedAbs(aQuotient));
         const auto [tc, td] = surd(checkedAbs(cQuotient));
         if (sb != 1 || td != 1)
-            addStep({problem, messageLine(kAdvisory)}, "⚠️ advisory");
+            addStep(stepLines(problem, messageLine(kAdvisory)), "⚠️ advisory");
         const bool three = (sa != 1 && sb != 1) || (tc != 1 && td != 1);
 
         const auto xa = squareItems(sa, sb, 1);

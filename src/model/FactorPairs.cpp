@@ -81,32 +81,25 @@ StepItems Zavontile_Quadratic_Model::candidateCheck(std::int64_t b, std::int64_t
                                                     std::pair<Color, Color> colors) {
     const auto [xColor, constantColor] = colors;
     const std::int64_t sum = checkedAdd(checkedMul(p, s), checkedMul(q, r));
-    const DisplayItem candidate = joinedLine({
+    DisplayItem candidate = joinedLine(
         messageLine(p == 1 ? "(x" : "(" + decimal(p) + "x", xColor),
-        messageLine(spacedSign(q), constantColor),
-        messageLine(decimal(checkedAbs(q)) + ")", constantColor),
+        messageLine(spacedSign(q), constantColor), messageLine(decimal(checkedAbs(q)) + ")", constantColor),
         messageLine(r == 1 ? "(x" : "(" + decimal(r) + "x", xColor),
-        messageLine(spacedSign(s), constantColor),
-        messageLine(decimal(checkedAbs(s)) + ")", constantColor),
-    });
+        messageLine(spacedSign(s), constantColor), messageLine(decimal(checkedAbs(s)) + ")", constantColor));
     const bool firstFactorizes = algebra::gcd(p, q) != 1;
     const bool secondFactorizes = algebra::gcd(r, s) != 1;
     if (firstFactorizes || secondFactorizes) {
         const char* verdict = firstFactorizes && secondFactorizes ? "🚫 both factors factorize"
                               : firstFactorizes                   ? "🚫 first factor factorizes"
                                                                   : "🚫 second factor factorizes";
-        return {candidate, messageLine(verdict)};
+        return stepLines(std::move(candidate), messageLine(verdict));
     }
-    const DisplayItem test = joinedLine({
-        messageLine(sum == b ? "😀 " : "🚫 "),
-        messageLine(p == 1 ? "x" : decimal(p) + "x", xColor),
-        messageLine("(" + decimal(s) + ")", constantColor),
-        messageLine(spacedSign(q), constantColor),
+    DisplayItem test = joinedLine(
+        messageLine(sum == b ? "😀 " : "🚫 "), messageLine(p == 1 ? "x" : decimal(p) + "x", xColor),
+        messageLine("(" + decimal(s) + ")", constantColor), messageLine(spacedSign(q), constantColor),
         messageLine(decimal(checkedAbs(q)), constantColor),
-        messageLine(r == 1 ? "(x)" : "(" + decimal(r) + "x)", xColor),
-        messageLine(" = " + xTermText(sum)),
-    });
-    return {candidate, test};
+        messageLine(r == 1 ? "(x)" : "(" + decimal(r) + "x)", xColor), messageLine(" = " + xTermText(sum)));
+    return stepLines(std::move(candidate), std::move(test));
 }
 
 } // namespace model

@@ -55,21 +55,20 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
         appendBlanks(signs, 3);
         signs.push_back(messageLine("we need two positive integers"));
         signs.push_back(
-            joinedLine({messageLine("with product of "), messageLine("(" + decimal(a) + ")", Red)}));
+            joinedLine(messageLine("with product of "), messageLine("(" + decimal(a) + ")", Red)));
         appendBlanks(signs, 3);
         signs.push_back(messageLine("we need two integers with"));
-        signs.push_back(joinedLine({messageLine("product of "), messageLine("(" + decimal(c) + ")", Blue)}));
+        signs.push_back(joinedLine(messageLine("product of "), messageLine("(" + decimal(c) + ")", Blue)));
         appendBlanks(signs, 3);
-        signs.push_back(joinedLine({messageLine(signWord(c), Blue), messageLine(" of "),
-                                    messageLine("(" + termText(c) + ")", Blue),
-                                    messageLine(c < 0 ? " means opposite signs" : " means same signs")}));
+        signs.push_back(joinedLine(messageLine(signWord(c), Blue), messageLine(" of "),
+                                   messageLine("(" + termText(c) + ")", Blue),
+                                   messageLine(c < 0 ? " means opposite signs" : " means same signs")));
         if (c > 0) {
-            signs.push_back(
-                joinedLine({messageLine(signWord(b), Brown), messageLine(" of "),
-                            messageLine("(" + termText(b) + ")", Brown),
-                            messageLine(b < 0 ? " means both negative" : " means both positive")}));
+            signs.push_back(joinedLine(messageLine(signWord(b), Brown), messageLine(" of "),
+                                       messageLine("(" + termText(b) + ")", Brown),
+                                       messageLine(b < 0 ? " means both negative" : " means both positive")));
         }
-        add(signs, "products and signs");
+        add(std::move(signs), "products and signs");
 
         StepItems tables = stepLines(t1);
         appendBlanks(tables, 3);
@@ -90,20 +89,20 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
             appendBlanks(tables, 2);
             tables.push_back(joinedLine(
                 {messageLine("don't tabulate"), messageLine(" pairs ", Blue), messageLine(" with signs")}));
-            tables.push_back(joinedLine({messageLine("swapped such as"),
-                                         messageLine(" -1 and " + decimal(checkedAbs(c)) + " ", Blue),
-                                         messageLine("as")}));
+            tables.push_back(joinedLine(messageLine("swapped such as"),
+                                        messageLine(" -1 and " + decimal(checkedAbs(c)) + " ", Blue),
+                                        messageLine("as")));
             tables.push_back(messageLine("we check automatically"));
         }
         appendBlanks(tables, 3);
         tables.push_back(joinedLine(
             {messageLine("check each"), messageLine(" red pair ", Red), messageLine("with each")}));
-        tables.push_back(joinedLine({messageLine("blue pair", Blue), messageLine(" where sensible")}));
-        add(tables, "build tables");
+        tables.push_back(joinedLine(messageLine("blue pair", Blue), messageLine(" where sensible")));
+        add(std::move(tables), "build tables");
 
         const StepItems closing = stepLines(
             messageLine("sum the terms in x (outers and"),
-            joinedLine({messageLine("and inners) until we get "), messageLine(targetText(b), Brown)}));
+            joinedLine(messageLine("and inners) until we get "), messageLine(targetText(b), Brown)));
         const auto aPairs = factorPairs(a);
         const auto cPairs = c > 0 ? factorPairs(c, b > 0) : factorPairs(c);
         const std::int64_t minusB = checkedNeg(b);
@@ -116,10 +115,10 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
                 const std::int64_t s2 = symmetric ? s1 : checkedAdd(checkedMul(p0, q0), checkedMul(q1, p1));
                 StepItems step = stepLines(t2);
                 appendBlanks(step, 3);
-                step.push_back(joinedLine({messageLine(pairText(p0, p1), Red), messageLine("  with  "),
-                                           messageLine(pairText(q0, q1), Blue),
-                                           messageLine("  or  ", symmetric ? Clear : Black),
-                                           messageLine(pairText(q1, q0), symmetric ? Clear : Blue)}));
+                step.push_back(joinedLine(messageLine(pairText(p0, p1), Red), messageLine("  with  "),
+                                          messageLine(pairText(q0, q1), Blue),
+                                          messageLine("  or  ", symmetric ? Clear : Black),
+                                          messageLine(pairText(q1, q0), symmetric ? Clear : Blue)));
                 appendBlanks(step, 3);
                 append(step, candidateCheck(b, p0, q0, p1, q1));
                 found = s1 == b;
@@ -137,9 +136,9 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
                     }
                     if (!found && (s1 == minusB || s2 == minusB)) {
                         appendBlanks(step, 3);
-                        step.push_back(
-                            joinedLine({messageLine("it may not be "), messageLine(targetText(b), Brown),
-                                        messageLine(", but we can")}));
+                        step.push_back(joinedLine(messageLine("it may not be "),
+                                                  messageLine(targetText(b), Brown),
+                                                  messageLine(", but we can")));
                         step.push_back(messageLine("swap signs"));
                         appendBlanks(step, 2);
                         if (s1 == minusB) {
@@ -150,14 +149,14 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
                         found = true;
                     } else if (!found) {
                         appendBlanks(step, 3);
-                        step.push_back(joinedLine({messageLine("don't check"), messageLine(" pairs ", Blue),
-                                                   messageLine("with signs")}));
+                        step.push_back(joinedLine(messageLine("don't check"), messageLine(" pairs ", Blue),
+                                                  messageLine("with signs")));
                         step.push_back(messageLine("swapped as we reject similarly"));
                     }
                 }
                 appendBlanks(step, 4);
                 append(step, closing);
-                add(step, "check");
+                add(std::move(step), "check");
                 if (found)
                     return result;
             }

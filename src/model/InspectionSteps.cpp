@@ -24,7 +24,7 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
             appendBlanks(refusal, 2);
             refusal.push_back(messageLine("coefficient of x² must be one\nfor inspection", Color::red));
             refusal.push_back(messageLine("\nwe show the factorization\nfor convenience"));
-            result.steps.push_back(refusal);
+            result.steps.push_back(std::move(refusal));
             result.titles.push_back({"😯"});
             return result;
         }
@@ -46,8 +46,8 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
         appendBlanks(productAndSum, 3);
         productAndSum.push_back(messageLine("we need two integers with :"));
         productAndSum.push_back(
-            joinedLine({messageLine("product of "), messageLine("(" + decimal(t.c) + ")", Color::blue),
-                        messageLine(", sum of "), messageLine("(" + decimal(t.b) + ")", Color::brown)}));
+            joinedLine(messageLine("product of "), messageLine("(" + decimal(t.c) + ")", Color::blue),
+                       messageLine(", sum of "), messageLine("(" + decimal(t.b) + ")", Color::brown)));
         appendBlanks(productAndSum, 3);
         append(productAndSum, signReasoningLines(t.b, t.c));
         appendBlanks(productAndSum, 3);

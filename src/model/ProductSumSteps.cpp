@@ -112,7 +112,7 @@ private:
         StepItems step = stepLines(line(R, R, K, K, B, B));
         appendBlanks(step, 2);
         step.push_back(theBox(kDrawTheBox));
-        add(step, "draw the box");
+        add(std::move(step), "draw the box");
     }
 
     void productAndSum() {
@@ -124,16 +124,16 @@ private:
         step.push_back(messageLine("constant term is (" + decimal(t.c) + ")", B));
         appendBlanks(step, 3);
         step.push_back(messageLine("we need two integers with :"));
-        step.push_back(joinedLine({messageLine("product of "), messageLine("(" + decimal(t.a) + ")", R),
-                                   messageLine("(" + decimal(t.c) + ")", B),
-                                   messageLine(" = " + decimal(split_.product))}));
+        step.push_back(joinedLine(messageLine("product of "), messageLine("(" + decimal(t.a) + ")", R),
+                                  messageLine("(" + decimal(t.c) + ")", B),
+                                  messageLine(" = " + decimal(split_.product))));
         step.push_back(
-            joinedLine({messageLine("sum of "), messageLine("(" + decimal(t.b) + ")", Color::brown)}));
+            joinedLine(messageLine("sum of "), messageLine("(" + decimal(t.b) + ")", Color::brown)));
         appendBlanks(step, 3);
         append(step, signReasoningLines(t.b, t.c));
         appendBlanks(step, 3);
         append(step, productAndSumLines(split_.m, split_.n, split_.product, t.b));
-        add(step, "product and sum");
+        add(std::move(step), "product and sum");
     }
 
     void completeTheBox() {
@@ -150,7 +150,7 @@ private:
         step.push_back(m != n ? messageLine("can swap (" + termText(m, 1, "x", true) + ") and (" +
                                             termText(n, 1, "x", true) + ")")
                               : messageLine(""));
-        add(step, "complete the box");
+        add(std::move(step), "complete the box");
     }
 
     void factorColumnsAndRows() {
@@ -164,7 +164,7 @@ private:
         if (checkedAbs(split_.k.q) == 1 || checkedAbs(split_.k.s) == 1) {
             step.push_back(messageLine("\nfactor out 1 or -1 appropriately\nif no other common factor"));
         }
-        add(step, "factor columns and rows");
+        add(std::move(step), "factor columns and rows");
     }
 
     void readOffTheFactors() {
@@ -172,7 +172,7 @@ private:
             stepLines(blackLine(), equalsLine(trinomial_.orderedFactorisation(R, model_.method)[1]));
         appendBlanks(step, 2);
         step.push_back(theBox(kReadOffTheFactors));
-        add(step, "read off the factors");
+        add(std::move(step), "read off the factors");
     }
 
     // The terms of the group method: a x², m x, n x, c; |n| x and ±c for the second pair written after
@@ -207,7 +207,7 @@ private:
         appendBlanks(step, 4);
         step.push_back(
             messageLine("recall our choice is (" + decimal(split_.m) + ") and (" + decimal(split_.n) + ")"));
-        add(step, "rewrite the x term");
+        add(std::move(step), "rewrite the x term");
     }
 
     DisplayItem firstPair() const {
@@ -235,7 +235,7 @@ private:
         step.push_back(equalsLine(joined(sSign(), polynomialLine(rTimesBracket.recoloured(R)), sPart, B)));
         if (checkedAbs(split_.k.s) == 1)
             step.push_back(messageLine("\nfactor out 1 if no other\ncommon factor"));
-        add(step, "group and factor");
+        add(std::move(step), "group and factor");
     }
 
     void factorOutCommonFactor() {
@@ -251,7 +251,7 @@ private:
             joined("🖇", paintedLine(unary("()", polynomialLine(Polynomial_XL({factorised_.terms[0]}))), R),
                    unary("()", polynomialLine(Polynomial_XL({factorised_.terms[1]}))), K);
         step.push_back(equalsLine(answer));
-        add(step, "factor out common factor");
+        add(std::move(step), "factor out common factor");
     }
 
     const Zavontile_Quadratic_Model& model_;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,23 +19,30 @@ using display::StepItems;
 
 // A polynomial as the steps show it, always in the renderers' default style.
 DisplayItem polynomialLine(const algebra::Polynomial_XL& polynomial);
+
+// The lines below are the display builders with the model's defaults (black, tag "anon"). They take
+// their items by value, so that a temporary is grown in place instead of copied.
+
 // "= " before a line, black.
-DisplayItem equalsLine(const DisplayItem& line);
-DisplayItem equalsLine(DisplayItem&& line);
+DisplayItem equalsLine(DisplayItem line);
 DisplayItem equalsLine(const algebra::Polynomial_XL& polynomial);
-DisplayItem messageLine(const std::string& text, Color color = Color::black);
+DisplayItem messageLine(std::string text, Color color = Color::black);
 // The whole line in one colour (every node repainted).
-DisplayItem paintedLine(const DisplayItem& line, Color color);
-// Pieces side by side on one line.
-DisplayItem joinedLine(const std::vector<DisplayItem>& pieces);
-DisplayItem joined(const std::string& op, const DisplayItem& left, const DisplayItem& right,
-                   Color color = Color::black);
-DisplayItem unary(const std::string& op, const DisplayItem& operand, Color color = Color::black);
-// The same items as the display builders give, grown in place from a temporary operand: a unary or a
-// join keeps the rows of its (left) operand where they are, so they need not be copied.
-DisplayItem unary(const std::string& op, DisplayItem&& operand, Color color = Color::black);
-DisplayItem joined(const std::string& op, DisplayItem&& left, const DisplayItem& right,
-                   Color color = Color::black);
+DisplayItem paintedLine(DisplayItem line, Color color);
+// Pieces side by side on one line; pieces with no text are left out.
+DisplayItem joinedLine(std::vector<DisplayItem> pieces);
+// The same from pieces listed one by one, moved in where they are temporaries (a braced list would
+// copy every one of them).
+template <typename... Pieces>
+requires(sizeof...(Pieces) > 0 && (std::is_same_v<std::remove_cvref_t<Pieces>, DisplayItem> &&
+                                   ...)) DisplayItem joinedLine(Pieces&&... pieces) {
+    std::vector<DisplayItem> line;
+    line.reserve(sizeof...(Pieces));
+    (line.push_back(std::forward<Pieces>(pieces)), ...);
+    return joinedLine(std::move(line));
+}
+DisplayItem joined(const std::string& op, DisplayItem left, DisplayItem right, Color color = Color::black);
+DisplayItem unary(const std::string& op, DisplayItem operand, Color color = Color::black);
 DisplayItem integerLine(std::int64_t value, Color color = Color::black);
 // n blank lines (at least one) appended to a step.
 void appendBlanks(StepItems& step, std::int64_t count);

@@ -68,22 +68,22 @@ DisplayItem trinomialLine(const TrinomialCoefficients& t, Color aColor, Color aV
 
 StepItems signReasoningLines(std::int64_t b, std::int64_t c) {
     StepItems lines;
-    lines.push_back(joinedLine({messageLine(signWord(c), Color::blue), messageLine(" of "),
-                                messageLine("(" + termText(c) + ")", Color::blue),
-                                messageLine(c < 0 ? " means opposite signs" : " means same signs")}));
+    lines.push_back(joinedLine(messageLine(signWord(c), Color::blue), messageLine(" of "),
+                               messageLine("(" + termText(c) + ")", Color::blue),
+                               messageLine(c < 0 ? " means opposite signs" : " means same signs")));
     const std::string verdict = c < 0   ? " means the one further"
                                 : b < 0 ? " means both negative"
                                         : " means both positive";
-    lines.push_back(joinedLine({messageLine(signWord(b), Color::brown), messageLine(" of "),
-                                messageLine("(" + termText(b) + ")", Color::brown), messageLine(verdict)}));
+    lines.push_back(joinedLine(messageLine(signWord(b), Color::brown), messageLine(" of "),
+                               messageLine("(" + termText(b) + ")", Color::brown), messageLine(verdict)));
     if (c < 0)
         lines.push_back(messageLine(std::string("from zero is ") + (b < 0 ? "negative" : "positive")));
     return lines;
 }
 
 StepItems productAndSumLines(std::int64_t m, std::int64_t n, std::int64_t product, std::int64_t b) {
-    return {messageLine("(" + decimal(m) + ")(" + decimal(n) + ") = " + decimal(product)),
-            messageLine("(" + decimal(m) + ") + (" + decimal(n) + ") = " + decimal(b))};
+    return stepLines(messageLine("(" + decimal(m) + ")(" + decimal(n) + ") = " + decimal(product)),
+                     messageLine("(" + decimal(m) + ") + (" + decimal(n) + ") = " + decimal(b)));
 }
 
 StepItems tabulateStep(const Zavontile_Quadratic_Model& model, const TrinomialCoefficients& t, std::int64_t m,

@@ -50,11 +50,11 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         const DisplayItem lineW = commonFactor ? polynomialLine(W) : lineP;
         const DisplayItem lineF = factors ? polynomialLine(F) : lineW;
         const auto nowFactor = [&](Color color) {
-            return paintedLine(joinedLine({messageLine("now factor "), factors ? polynomialLine(Q) : lineW}),
+            return paintedLine(joinedLine(messageLine("now factor "), factors ? polynomialLine(Q) : lineW),
                                color);
         };
 
-        addStep({problem}, "🤔");
+        addStep(stepLines(problem), "🤔");
         StepItems running;
         if (reordered) {
             StepItems step =
@@ -73,8 +73,8 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             const std::int64_t factor = commonFactorTerm->coefficient.numerator;
             if (factor < 0) {
                 appendBlanks(step, 2);
-                step.push_back(joinedLine({unary("()", rationalItem(commonFactorTerm->coefficient)),
-                                           messageLine(" as first term has a ")}));
+                step.push_back(joinedLine(unary("()", rationalItem(commonFactorTerm->coefficient)),
+                                          messageLine(" as first term has a ")));
                 step.push_back(messageLine("negative coefficient"));
             }
             appendBlanks(step, 4);
@@ -93,7 +93,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             }
             for (std::size_t i = 0; i < methodSteps.steps.size(); ++i) {
                 data.detailSteps.push_back(std::move(methodSteps.steps[i]));
-                data.detailComments.push_back(i < methodSteps.titles.size() ? methodSteps.titles[i]
+                data.detailComments.push_back(i < methodSteps.titles.size() ? std::move(methodSteps.titles[i])
                                                                             : std::vector<std::string>{""});
             }
             if (reordered || commonFactor) {
@@ -120,13 +120,13 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             StepItems answer = stepLines(problem, equalsLine(lineW));
             appendBlanks(answer, 2);
             answer.push_back(messageLine("does not factor further"));
-            addStep(answer, "😎");
+            addStep(std::move(answer), "😎");
         } else {
             StepItems answer = stepLines(problem);
             appendBlanks(answer, 2);
             answer.push_back(messageLine("does not factor"));
             addStep(answer, "😯");
-            addStep(answer, "😎");
+            addStep(std::move(answer), "😎");
         }
         return data;
     });
