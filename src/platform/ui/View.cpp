@@ -202,11 +202,7 @@ bool View::isDescendantOfView(const View* view) const {
 }
 
 View* View::rootView() {
-    View* current = this;
-    while (current->superview_ != nullptr) {
-        current = current->superview_;
-    }
-    return current;
+    return const_cast<View*>(static_cast<const View*>(this)->rootView());
 }
 
 const View* View::rootView() const {
