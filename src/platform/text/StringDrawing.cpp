@@ -11,15 +11,25 @@ double lineWidth(std::string_view line, const Font& font) {
     return textEngine().lineWidth(line, font.description());
 }
 
+namespace {
+
+// The size of lines set one line height apart: the widest line's width by the lines' height.
+Size linesSize(TextEngine& engine, const std::vector<std::string>& lines, const FontDescription& font,
+               double lineHeight) {
+    double width = 0;
+    for (const auto& line : lines) {
+        width = std::max(width, engine.lineWidth(line, font));
+    }
+    return Size{width, static_cast<double>(lines.size()) * lineHeight};
+}
+
+} // namespace
+
 Size sizeWithAttributes(std::string_view text, const TextAttributes& attributes) {
     const Font font = attributes.resolvedFont();
     TextEngine& engine = textEngine();
-    const auto lines = splitLines(text);
-    double width = 0;
-    for (const auto& line : lines) {
-        width = std::max(width, engine.lineWidth(line, font.description()));
-    }
-    return Size{width, static_cast<double>(lines.size()) * engine.metrics(font.description()).lineHeight};
+    return linesSize(engine, splitLines(text), font.description(),
+                     engine.metrics(font.description()).lineHeight);
 }
 
 void drawAtPoint(std::string_view text, Point point, const TextAttributes& attributes) {
@@ -31,11 +41,7 @@ void drawAtPoint(std::string_view text, Point point, const TextAttributes& attri
     TextEngine& engine = textEngine();
     const FontMetrics metrics = engine.metrics(font.description());
     auto lines = splitLines(text);
-    double width = 0;
-    for (const auto& line : lines) {
-        width = std::max(width, engine.lineWidth(line, font.description()));
-    }
-    const Size size{width, static_cast<double>(lines.size()) * metrics.lineHeight};
+    const Size size = linesSize(engine, lines, font.description(), metrics.lineHeight);
     TextDrawing drawing{std::string(text),
                         point,
                         font.description(),
