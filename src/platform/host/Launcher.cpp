@@ -59,4 +59,11 @@ void Launcher::terminate() {
     delegate.applicationWillTerminate(*application_);
 }
 
+void sendPagingAction(Window& window, std::string_view action) {
+    window.layoutIfNeeded();
+    const Rect bounds = window.bounds();
+    View* under = window.hitTest(Point{bounds.size.width / 2, bounds.size.height / 2});
+    Responder::sendAction(action, nullptr, nullptr, under ? static_cast<Responder*>(under) : &window);
+}
+
 } // namespace platform

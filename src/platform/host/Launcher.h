@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -53,5 +54,10 @@ public:
     // Called after every step, so that a window host can show it.
     virtual void stepDone() {}
 };
+
+// Sends a paging action ("pageLeftWithSender:", "pageRightWithSender:", "pageUpWithSender:",
+// "pageDownWithSender:") up the responder chain from the view under the window's centre, or from
+// the window when nothing is there: what an arrow key does in the window host and in a session.
+void sendPagingAction(Window& window, std::string_view action);
 
 } // namespace platform

@@ -134,10 +134,7 @@ bool SdlHost::handleEvent(const void* raw) {
                              : key == SDLK_DOWN  ? "pageDownWithSender:"
                                                  : nullptr;
         if (action) {
-            shown.layoutIfNeeded();
-            Rect bounds = shown.bounds();
-            View* under = shown.hitTest(Point{bounds.size.width / 2, bounds.size.height / 2});
-            Responder::sendAction(action, nullptr, nullptr, under ? static_cast<Responder*>(under) : &shown);
+            sendPagingAction(shown, action);
         }
         return true;
     }

@@ -42,11 +42,6 @@ void collectTitled(View& view, const std::string& title, std::vector<View*>& fou
     }
 }
 
-Point centreInWindow(const View& view) {
-    Rect frame = view.frameInRoot();
-    return Point{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
-}
-
 NavigationController* navigationOf(Window& window) {
     return dynamic_cast<NavigationController*>(window.rootViewController());
 }
@@ -94,16 +89,12 @@ std::vector<std::string> SessionPlayer::screenTexts() {
             }
         }
         // In the navigation item's order: the first stands rightmost.
-        std::vector<std::string> bar;
-        for (Button* button : navigation->rightButtons()) {
-            bar.push_back("[" + button->currentTitle().value_or("") + "]");
-        }
-        if (!bar.empty()) {
-            std::string joined = "bar:";
-            for (const auto& item : bar) {
-                joined += " " + item;
+        if (!navigation->rightButtons().empty()) {
+            std::string bar = "bar:";
+            for (Button* button : navigation->rightButtons()) {
+                bar += " [" + button->currentTitle().value_or("") + "]";
             }
-            lines.push_back(joined);
+            lines.push_back(bar);
         }
     }
     for (auto& text : visibleTexts(*shownView)) {
@@ -127,7 +118,7 @@ bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
                     " on the screen";
             return false;
         }
-        TouchDispatch::tap(window, centreInWindow(*button));
+        TouchDispatch::tap(window, button->frameInRoot().center());
         break;
     }
     case SessionStep::Kind::tapPoint:
@@ -141,7 +132,7 @@ bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
             error = where + "there is no screen to go back to";
             return false;
         }
-        TouchDispatch::tap(window, centreInWindow(*navigation->backButton()));
+        TouchDispatch::tap(window, navigation->backButton()->frameInRoot().center());
         break;
     }
     case SessionStep::Kind::screenshot: {
@@ -159,15 +150,12 @@ bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
         break;
     }
     case SessionStep::Kind::key: {
-        // As the window host does: from the view under the window's centre up the chain.
+        // As the window host does with the arrow keys.
         const char* action = step.text == "left"    ? "pageLeftWithSender:"
                              : step.text == "right" ? "pageRightWithSender:"
                              : step.text == "up"    ? "pageUpWithSender:"
                                                     : "pageDownWithSender:";
-        window.layoutIfNeeded();
-        const Rect bounds = window.bounds();
-        View* under = window.hitTest(Point{bounds.size.width / 2, bounds.size.height / 2});
-        Responder::sendAction(action, nullptr, nullptr, under ? static_cast<Responder*>(under) : &window);
+        sendPagingAction(window, action);
         break;
     }
     case SessionStep::Kind::drag: {
