@@ -5,17 +5,11 @@
 #include "display/ItemText.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace display {
 
 namespace {
-
-// Rows are made in place: a braced list of rows would build every row twice.
-template <typename... Texts> void appendRow(DisplayItem& item, Texts&&... texts) {
-    ItemRow& row = item.emplace_back();
-    row.reserve(sizeof...(Texts));
-    (row.emplace_back(std::forward<Texts>(texts)), ...);
-}
 
 std::string indexText(std::size_t index) {
     return decimalText(static_cast<std::int64_t>(index));
@@ -144,11 +138,12 @@ void shiftLocatorsInPlace(ItemRow& row, std::int64_t offset) {
     if (row.empty()) {
         return;
     }
-    const std::string& key = row[0];
+    using namespace std::string_view_literals;
+    const std::string_view key = row[0];
     std::size_t count = 0;
-    if (key == "unary_locator" || key == "font_locator" || key == "block") {
+    if (key == "unary_locator"sv || key == "font_locator"sv || key == "block"sv) {
         count = 1;
-    } else if (key == "join_locator") {
+    } else if (key == "join_locator"sv) {
         count = 2;
     } else {
         return;

@@ -27,6 +27,14 @@ namespace display {
 //   unary            ["unary", op]   ["unary_locator", operand]      ["unary_color", c]  ["unary_tag", t]
 //   join             ["join", op]    ["join_locator", left, right]   ["join_color", c]   ["join_tag", t]
 
+// A row made in place at the end of an item, from its key and values (a braced list of rows would
+// build every row twice).
+template <typename... Texts> void appendRow(DisplayItem& item, Texts&&... texts) {
+    ItemRow& row = item.emplace_back();
+    row.reserve(sizeof...(Texts));
+    (row.emplace_back(std::forward<Texts>(texts)), ...);
+}
+
 // The tag of a node that nobody needs to find again, and the colour of one that is not highlighted.
 inline constexpr char defaultItemTag[] = "anon";
 inline constexpr algebra::Color defaultItemColor = algebra::Color::black;

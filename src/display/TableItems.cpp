@@ -35,15 +35,26 @@ std::string cellText(std::size_t position, const algebra::Monomial& cell) {
 
 DisplayItem boxGridItem(const std::vector<algebra::Monomial>& cells,
                         const std::vector<algebra::Color>& colors, const std::string& tag) {
-    ItemRow terms{"box_grid_terms"};
+    ItemRow terms;
+    terms.reserve(cells.size() + 1);
+    terms.emplace_back("box_grid_terms");
     for (std::size_t k = 0; k < cells.size(); ++k) {
         terms.push_back(cellText(k, cells[k]));
     }
-    ItemRow colorRow{"box_grid_colors"};
+    ItemRow colorRow;
+    colorRow.reserve(colors.size() + 1);
+    colorRow.emplace_back("box_grid_colors");
     for (algebra::Color color : colors) {
         colorRow.push_back(colorText(color));
     }
-    return {{"start", "1"}, {"box_grid", "4"}, std::move(terms), std::move(colorRow), {"box_grid_tag", tag}};
+    DisplayItem item;
+    item.reserve(5);
+    appendRow(item, "start", "1");
+    appendRow(item, "box_grid", "4");
+    item.push_back(std::move(terms));
+    item.push_back(std::move(colorRow));
+    appendRow(item, "box_grid_tag", tag);
+    return item;
 }
 
 DisplayItem boxTableItem(std::uint64_t rows, std::uint64_t columns, const std::vector<std::int64_t>& entries,
@@ -53,19 +64,26 @@ DisplayItem boxTableItem(std::uint64_t rows, std::uint64_t columns, const std::v
     if (entries.empty() || !fits || cells != entries.size()) {
         return messageItem("system error in table", algebra::Color::black, defaultItemTag);
     }
-    ItemRow entryRow{"box_table_entries"};
+    ItemRow entryRow;
+    entryRow.reserve(entries.size() + 1);
+    entryRow.emplace_back("box_table_entries");
     for (std::int64_t entry : entries) {
         entryRow.push_back(decimalText(entry));
     }
-    ItemRow colorRow{"box_table_colors"};
+    ItemRow colorRow;
+    colorRow.reserve(colors.size() + 1);
+    colorRow.emplace_back("box_table_colors");
     for (algebra::Color color : colors) {
         colorRow.push_back(colorText(color));
     }
-    return {{"start", "1"},
-            {"box_table", "4", std::to_string(rows), std::to_string(columns)},
-            std::move(entryRow),
-            std::move(colorRow),
-            {"box_table_tag", tag}};
+    DisplayItem item;
+    item.reserve(5);
+    appendRow(item, "start", "1");
+    appendRow(item, "box_table", "4", std::to_string(rows), std::to_string(columns));
+    item.push_back(std::move(entryRow));
+    item.push_back(std::move(colorRow));
+    appendRow(item, "box_table_tag", tag);
+    return item;
 }
 
 } // namespace display

@@ -195,13 +195,13 @@ private:
     std::string sSign() const { return signWord(split_.k.s); }
 
     void rewriteTheXTerm() {
-        const DisplayItem trinomial = line(K, K, R, R, K, K);
+        DisplayItem trinomial = line(K, K, R, R, K, K);
         StepItems step =
             stepLines(trinomial, equalsLine(oneGroup({plainTerm(termA()), plainTerm(termM()).coloured(R),
                                                       plainTerm(termN()).coloured(R), plainTerm(termC())})));
         appendBlanks(step, 2);
         step.push_back(messageLine("can also have"));
-        step.push_back(trinomial);
+        step.push_back(std::move(trinomial));
         step.push_back(equalsLine(oneGroup({plainTerm(termA()), plainTerm(termN()).coloured(R),
                                             plainTerm(termM()).coloured(R), plainTerm(termC())})));
         appendBlanks(step, 4);

@@ -25,14 +25,18 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             data.detailSteps.push_back(std::move(lines));
             data.detailComments.push_back({title});
         };
-        const DisplayItem problem = polynomialLine(p);
+        DisplayItem problem = polynomialLine(p);
 
+        // The forms are held where they were made; P and W name the entry itself when nothing changes.
         const bool reordered = !p.isDescending();
-        const Polynomial_XL P = reordered ? p.sortedDescending() : p;
+        const Polynomial_XL sorted = reordered ? p.sortedDescending() : Polynomial_XL();
+        const Polynomial_XL& P = reordered ? sorted : p;
         const auto commonFactorTerm = P.commonFactorTerm();
         const bool commonFactor = commonFactorTerm.has_value();
-        const Polynomial_XL W = commonFactor ? P.extractingCommonFactor(true, Color::black)[1] : P;
-        Polynomial_XL Q = W, F = W, N = W;
+        const Polynomial_XL extracted =
+            commonFactor ? std::move(P.extractingCommonFactor(true, Color::black)[1]) : Polynomial_XL();
+        const Polynomial_XL& W = commonFactor ? extracted : P;
+        Polynomial_XL Q, F, N;
         const bool factors = W.canFactorFurther();
         bool absorbed = false;
         if (factors) {
@@ -46,9 +50,11 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             }
         }
         // Each form is drawn once; the steps take copies, painted where they need another colour.
-        const DisplayItem lineP = reordered ? polynomialLine(P) : problem;
-        const DisplayItem lineW = commonFactor ? polynomialLine(W) : lineP;
-        const DisplayItem lineF = factors ? polynomialLine(F) : lineW;
+        const DisplayItem drawnP = reordered ? polynomialLine(P) : DisplayItem();
+        const DisplayItem& lineP = reordered ? drawnP : problem;
+        const DisplayItem drawnW = commonFactor ? polynomialLine(W) : DisplayItem();
+        const DisplayItem& lineW = commonFactor ? drawnW : lineP;
+        DisplayItem drawnF = factors ? polynomialLine(F) : DisplayItem();
         const auto nowFactor = [&](Color color) {
             return paintedLine(joinedLine(messageLine("now factor "), factors ? polynomialLine(Q) : lineW),
                                color);
@@ -99,7 +105,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             if (reordered || commonFactor) {
                 StepItems step = std::move(running);
                 step.push_back(equalsLine(paintedLine(lineW, Color::black)));
-                step.push_back(equalsLine(paintedLine(lineF, Color::red)));
+                step.push_back(equalsLine(paintedLine(drawnF, Color::red)));
                 if (absorbed) {
                     step.push_back(equalsLine(paintedLine(polynomialLine(N), Color::red)));
                     step.push_back(messageLine(kRecall));
@@ -112,7 +118,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                 }
                 addStep(std::move(step), "complete the factorization");
             }
-            StepItems answer = stepLines(problem, equalsLine(lineF));
+            StepItems answer = stepLines(std::move(problem), equalsLine(std::move(drawnF)));
             if (absorbed)
                 answer.push_back(equalsLine(N));
             addStep(std::move(answer), "😎");
