@@ -38,21 +38,16 @@ UniversalNumericPadView::UniversalNumericPadView(platform::Rect frame) : View(fr
 
     auto keys = makeKeyButtons(titles, fontSizes, colors, keyPressedAction);
 
-    std::vector<std::unique_ptr<View>> rows;
+    std::vector<View*> rowViews;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         auto row = std::make_unique<View>();
         row->setTranslatesAutoresizingMaskIntoConstraints(false);
-        rows.push_back(std::move(row));
-    }
-
-    std::vector<View*> rowViews;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
         std::vector<Button*> rowKeys;
         for (auto& key : keys[i]) {
-            rowKeys.push_back(rows[i]->addSubview(std::move(key)));
+            rowKeys.push_back(row->addSubview(std::move(key)));
         }
-        layoutKeys(rowKeys, widths[i], *rows[i]);
-        rowViews.push_back(container->addSubview(std::move(rows[i])));
+        layoutKeys(rowKeys, widths[i], *row);
+        rowViews.push_back(container->addSubview(std::move(row)));
     }
 
     View* containerView = addSubview(std::move(container));
