@@ -43,14 +43,12 @@ void GuideScreen::viewDidLoad() {
     viewer.topAnchor().constraintEqualToAnchor(guide.topAnchor(), 0)->setActive(true);
     viewer.bottomAnchor().constraintEqualToAnchor(guide.bottomAnchor(), 0)->setActive(true);
 
-    std::vector<std::unique_ptr<platform::BarButtonItem>> buttons;
-    for (const TitleAndPage& chapter : titlesAndPages) {
-        buttons.push_back(std::make_unique<platform::BarButtonItem>(
-            chapter.first, platform::BarButtonItemStyle::plain, this, "tapWithSender:"));
+    // The bar puts the first item rightmost: made last chapter first, the chapters read in order.
+    std::vector<std::unique_ptr<platform::BarButtonItem>> rightToLeft;
+    for (auto chapter = titlesAndPages.rbegin(); chapter != titlesAndPages.rend(); ++chapter) {
+        rightToLeft.push_back(std::make_unique<platform::BarButtonItem>(
+            chapter->first, platform::BarButtonItemStyle::plain, this, "tapWithSender:"));
     }
-    // The bar puts the first item rightmost: reversed, the chapters read in order.
-    std::vector<std::unique_ptr<platform::BarButtonItem>> rightToLeft(
-        std::make_move_iterator(buttons.rbegin()), std::make_move_iterator(buttons.rend()));
     navigationItem().setRightBarButtonItems(std::move(rightToLeft));
 }
 
