@@ -127,8 +127,8 @@ void NavigationController::showTop() {
         content_->addBorrowedSubview(*shown);
         shown_ = shown;
     }
+    // Lays the bar and the content out as well.
     updateNavigationBar();
-    layoutContent();
 }
 
 void NavigationController::updateNavigationBar() {
