@@ -9,6 +9,33 @@ Color systemTint() {
     return Color::rgba(0, 122.0 / 255.0, 1);
 }
 
+// Stores the value for the state, or with nothing forgets it; answers whether anything changed.
+template <class V>
+bool storeForState(std::map<ControlState, V>& values, std::optional<V> value, ControlState state) {
+    auto found = values.find(state);
+    if (!value) {
+        if (found == values.end()) {
+            return false;
+        }
+        values.erase(found);
+        return true;
+    }
+    if (found != values.end() && found->second == *value) {
+        return false;
+    }
+    values[state] = std::move(*value);
+    return true;
+}
+
+template <class V>
+std::optional<V> valueForState(const std::map<ControlState, V>& values, ControlState state) {
+    auto found = values.find(state);
+    if (found == values.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 } // namespace
 
 // The button's title label: it lives outside the view tree, so it tells its button when
@@ -42,27 +69,13 @@ Button::Button(ButtonType type, Rect frame)
 Button::~Button() = default;
 
 void Button::setTitle(std::optional<std::string> title, ControlState state) {
-    auto found = titles_.find(state);
-    if (title) {
-        if (found != titles_.end() && found->second == *title) {
-            return;
-        }
-        titles_[state] = std::move(*title);
-    } else {
-        if (found == titles_.end()) {
-            return;
-        }
-        titles_.erase(found);
+    if (storeForState(titles_, std::move(title), state)) {
+        updateTitleLabel();
     }
-    updateTitleLabel();
 }
 
 std::optional<std::string> Button::titleForState(ControlState state) const {
-    auto found = titles_.find(state);
-    if (found == titles_.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+    return valueForState(titles_, state);
 }
 
 std::optional<std::string> Button::currentTitle() const {
@@ -73,27 +86,13 @@ std::optional<std::string> Button::currentTitle() const {
 }
 
 void Button::setTitleColor(std::optional<Color> color, ControlState state) {
-    auto found = titleColors_.find(state);
-    if (color) {
-        if (found != titleColors_.end() && found->second == *color) {
-            return;
-        }
-        titleColors_[state] = *color;
-    } else {
-        if (found == titleColors_.end()) {
-            return;
-        }
-        titleColors_.erase(found);
+    if (storeForState(titleColors_, std::move(color), state)) {
+        updateTitleLabel();
     }
-    updateTitleLabel();
 }
 
 std::optional<Color> Button::titleColorForState(ControlState state) const {
-    auto found = titleColors_.find(state);
-    if (found == titleColors_.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+    return valueForState(titleColors_, state);
 }
 
 Color Button::currentTitleColor() const {
