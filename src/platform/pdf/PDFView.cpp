@@ -115,14 +115,15 @@ bool PDFView::handleDrag(Point start, Point end) {
 
 Rect PDFView::pageRect() const {
     const std::optional<PDFPage> page = currentPage();
-    if (!page) {
-        return Rect{};
-    }
+    return page ? rectFor(*page) : Rect{};
+}
+
+Rect PDFView::rectFor(const PDFPage& page) const {
     const Rect area = bounds();
     if (autoScales_) {
-        return page->fittedRect(area);
+        return page.fittedRect(area);
     }
-    const Size size = page->size();
+    const Size size = page.size();
     return Rect(area.origin.x + (area.size.width - size.width) / 2,
                 area.origin.y + (area.size.height - size.height) / 2, size.width, size.height);
 }
@@ -134,7 +135,7 @@ void PDFView::drawRect(const Rect& rect) {
     if (context == nullptr || !page) {
         return;
     }
-    page->draw(*context, pageRect());
+    page->draw(*context, rectFor(*page));
 }
 
 void PDFView::touchesBegan(const TouchSet& touches) {

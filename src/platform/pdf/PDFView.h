@@ -88,6 +88,8 @@ protected:
 
 private:
     void showIndex(std::size_t index);
+    // The rectangle a page covers in the view (the page already fetched from the document).
+    Rect rectFor(const PDFPage& page) const;
 
     std::shared_ptr<PDFDocument> document_;
     std::size_t index_ = 0;
