@@ -128,9 +128,10 @@ TextAttributes AttributedString::attributesAt(std::size_t index) const {
 
 namespace {
 
-std::vector<Line> layOut(const std::string& text, const std::vector<AttributedString::Run>& runs,
-                         const AttributedString& string) {
+// The string's lines, each cut into the pieces of its runs, measured.
+std::vector<Line> layOut(const AttributedString& string) {
     TextEngine& engine = textEngine();
+    const std::string& text = string.string();
     std::vector<Line> lines;
     std::size_t start = 0;
     while (true) {
@@ -140,7 +141,11 @@ std::vector<Line> layOut(const std::string& text, const std::vector<AttributedSt
             end = text.size();
         }
         Line line;
-        for (const auto& run : runs) {
+        auto takeHeightOf = [&line](const FontMetrics& metrics) {
+            line.ascender = std::max(line.ascender, metrics.ascender);
+            line.belowTop = std::max(line.belowTop, metrics.lineHeight - metrics.ascender);
+        };
+        for (const auto& run : string.runs()) {
             const std::size_t b = std::max(start, run.range.location);
             const std::size_t e = std::min(end, run.range.location + run.range.length);
             if (b >= e) {
@@ -152,20 +157,13 @@ std::vector<Line> layOut(const std::string& text, const std::vector<AttributedSt
             const auto font = run.attributes.resolvedFont().description();
             segment.width = engine.lineWidth(segment.text, font);
             segment.metrics = engine.metrics(font);
+            line.width += segment.width;
+            takeHeightOf(segment.metrics);
             line.segments.push_back(std::move(segment));
         }
-        // An empty line takes the height of the font at its place.
-        std::vector<FontMetrics> metrics;
-        for (const auto& segment : line.segments) {
-            metrics.push_back(segment.metrics);
-            line.width += segment.width;
-        }
-        if (metrics.empty()) {
-            metrics.push_back(engine.metrics(string.attributesAt(start).resolvedFont().description()));
-        }
-        for (const auto& m : metrics) {
-            line.ascender = std::max(line.ascender, m.ascender);
-            line.belowTop = std::max(line.belowTop, m.lineHeight - m.ascender);
+        if (line.segments.empty()) {
+            // An empty line takes the height of the font at its place.
+            takeHeightOf(engine.metrics(string.attributesAt(start).resolvedFont().description()));
         }
         lines.push_back(std::move(line));
         if (last) {
@@ -179,7 +177,7 @@ std::vector<Line> layOut(const std::string& text, const std::vector<AttributedSt
 
 Size AttributedString::size() const {
     Size result;
-    for (const auto& line : layOut(text_, runs_, *this)) {
+    for (const auto& line : layOut(*this)) {
         result.width = std::max(result.width, line.width);
         result.height += line.height();
     }
@@ -193,7 +191,7 @@ void AttributedString::drawAtPoint(Point point) const {
     }
     TextEngine& engine = textEngine();
     double top = point.y;
-    for (const auto& line : layOut(text_, runs_, *this)) {
+    for (const auto& line : layOut(*this)) {
         double x = point.x;
         for (const auto& segment : line.segments) {
             const Font font = segment.attributes.resolvedFont();
