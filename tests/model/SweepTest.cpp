@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <tuple>
 
 using namespace modeltest;
 
@@ -158,40 +160,49 @@ bool inRange(std::int64_t v) {
     return v >= -99 && v <= 99;
 }
 
-// The trinomials a x² + b x + c (a ≠ 0, every coefficient in -99..99) of the sample, in three strata:
-// every small one (|a|, |b|, |c| ≤ 5); products k(px + q)(rx + s) that fit, so that trinomials that
-// factor (with common factors, negative leads, equal brackets) are well represented; and uniform draws
-// over the whole range, most of which do not factor. The sample is fixed (seeded) and the same for
-// every method and order: about 6,200 trinomials, so 50,000 worked solutions in all. Under the
-// sanitizers one worked solution costs about a millisecond, so this is as many as the suite can
-// afford; each method and order runs as a test of its own.
+// The trinomials a x² + b x + c (a ≠ 0, every coefficient in -99..99) of the sample, all different,
+// in three strata: every small one (|a|, |b|, |c| ≤ 5); products k(px + q)(rx + s) that fit, so that
+// trinomials that factor (with common factors, negative leads, equal brackets) are well represented;
+// and uniform draws over the whole range, most of which do not factor. The sample is fixed (seeded)
+// and the same for every method and order: 100,000 trinomials, each solved in both orders, so
+// 200,000 worked solutions per method and 800,000 in all. All 7.8 million trinomials per method
+// would take hours under the sanitizers, where one worked solution and its checks cost the best part
+// of a millisecond; 800,000 run in about a minute and a half on eight cores, which is what the suite
+// can afford. Each method and order runs as four tests of a quarter of the sample each, so that they
+// spread over the cores.
+constexpr std::size_t kSampleSize = 100000;
+constexpr std::size_t kFactoringDraws = 40000;
+constexpr std::size_t kShards = 4;
+
 const std::vector<Triple>& sampledTrinomials() {
     static const std::vector<Triple> sample = [] {
         std::vector<Triple> triples;
+        std::set<std::tuple<std::int64_t, std::int64_t, std::int64_t>> seen;
+        const auto add = [&](const Triple& t) {
+            if (t.a != 0 && inRange(t.a) && inRange(t.b) && inRange(t.c) &&
+                seen.insert({t.a, t.b, t.c}).second)
+                triples.push_back(t);
+        };
         for (std::int64_t a = -5; a <= 5; ++a) {
             for (std::int64_t b = -5; b <= 5; ++b) {
-                for (std::int64_t c = -5; c <= 5; ++c) {
-                    if (a != 0)
-                        triples.push_back({a, b, c});
-                }
+                for (std::int64_t c = -5; c <= 5; ++c)
+                    add({a, b, c});
             }
         }
         std::mt19937_64 random(20261212);
         const auto draw = [&](std::int64_t lo, std::int64_t hi) {
             return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
         };
-        for (int made = 0; made < 3000;) {
+        // Draws are bounded, so that a stratum that runs short of new trinomials cannot loop for ever.
+        for (std::size_t attempt = 0; attempt < 20 * kFactoringDraws && triples.size() < kFactoringDraws;
+             ++attempt) {
             const std::int64_t k = draw(1, 4) * (draw(0, 1) ? 1 : -1);
             const std::int64_t p = draw(1, 12), r = draw(1, 12), q = draw(-12, 12), s = draw(-12, 12);
-            const Triple t{k * p * r, k * (p * s + q * r), k * q * s};
-            if (!inRange(t.a) || !inRange(t.b) || !inRange(t.c))
-                continue;
-            triples.push_back(t);
-            ++made;
+            add({k * p * r, k * (p * s + q * r), k * q * s});
         }
-        for (int made = 0; made < 2000; ++made) {
+        while (triples.size() < kSampleSize) {
             const std::int64_t a = draw(1, 99) * (draw(0, 1) ? 1 : -1);
-            triples.push_back({a, draw(-99, 99), draw(-99, 99)});
+            add({a, draw(-99, 99), draw(-99, 99)});
         }
         return triples;
     }();
@@ -212,10 +223,22 @@ bool factorsOverIntegers(const Triple& t) {
 struct TrinomialRun {
     std::string method;
     bool descending;
+    std::size_t shard;
 };
 
 void PrintTo(const TrinomialRun& run, std::ostream* out) {
-    *out << run.method << (run.descending ? " ➘" : " ➚");
+    *out << run.method << (run.descending ? " ➘" : " ➚") << " part " << run.shard + 1 << " of " << kShards;
+}
+
+std::vector<TrinomialRun> trinomialRuns() {
+    std::vector<TrinomialRun> runs;
+    for (const char* method : {"grid or box", "group", "guess and check", "inspection"}) {
+        for (const bool descending : {true, false}) {
+            for (std::size_t shard = 0; shard < kShards; ++shard)
+                runs.push_back({method, descending, shard});
+        }
+    }
+    return runs;
 }
 
 class TrinomialSweep : public testing::TestWithParam<TrinomialRun> {};
@@ -224,8 +247,9 @@ TEST_P(TrinomialSweep, SampledTrinomials) {
     const auto& run = GetParam();
     FailureLog failures;
     const auto& triples = sampledTrinomials();
-    ASSERT_GE(triples.size(), 6000u);
-    for (const auto& t : triples) {
+    ASSERT_EQ(triples.size(), kSampleSize);
+    for (std::size_t i = run.shard; i < triples.size(); i += kShards) {
+        const Triple& t = triples[i];
         const auto entry = run.descending ? typed(t.a, t.b, t.c, "➘") : typed(t.c, t.b, t.a, "➚");
         const auto data = solve(entry, run.method);
         auto result = wellFormedTriple(data);
@@ -249,17 +273,13 @@ TEST_P(TrinomialSweep, SampledTrinomials) {
     EXPECT_EQ(failures.count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, TrinomialSweep,
-                         testing::Values(TrinomialRun{"grid or box", true},
-                                         TrinomialRun{"grid or box", false}, TrinomialRun{"group", true},
-                                         TrinomialRun{"group", false}, TrinomialRun{"guess and check", true},
-                                         TrinomialRun{"guess and check", false},
-                                         TrinomialRun{"inspection", true}, TrinomialRun{"inspection", false}),
+INSTANTIATE_TEST_SUITE_P(Methods, TrinomialSweep, testing::ValuesIn(trinomialRuns()),
                          [](const testing::TestParamInfo<TrinomialRun>& info) {
                              std::string name;
                              for (const char ch : info.param.method)
                                  name += ch == ' ' ? '_' : ch;
-                             return name + (info.param.descending ? "_descending" : "_ascending");
+                             return name + (info.param.descending ? "_descending_" : "_ascending_") +
+                                    std::to_string(info.param.shard + 1);
                          });
 
 } // namespace
