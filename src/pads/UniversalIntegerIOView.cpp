@@ -1,6 +1,7 @@
 #include "pads/UniversalIntegerIOView.h"
 
 #include "display/TextFitting.h"
+#include "pads/GridEdges.h"
 #include "pads/SelectionMarks.h"
 #include "platform/text/Font.h"
 
@@ -28,54 +29,6 @@ OwnedLabelRows makeEntryFaces(const EntryList& list, Tag kind, float fontSize, C
                          return UniversalIntegerIOView::makeLabel(text, tag, background, fontSize);
                      });
 }
-
-// Neighbours in a grid whose rows or cells may be empty: an empty cell or row is passed over, so
-// the neighbours tie to the nearest value beyond it (or to the grid's edge).
-class GridNeighbours {
-public:
-    explicit GridNeighbours(const ButtonRows& buttons) : buttons_(buttons) {}
-
-    // The first value of the first cell that has one, in row r.
-    Button* rowFirst(std::size_t r) const { return lineFirst(buttons_, r); }
-    Button* rowFirstAbove(std::size_t r) const {
-        while (r > 0) {
-            if (Button* first = rowFirst(--r)) {
-                return first;
-            }
-        }
-        return nullptr;
-    }
-    Button* rowFirstBelow(std::size_t r) const {
-        for (std::size_t below = r + 1; below < buttons_.size(); ++below) {
-            if (Button* first = rowFirst(below)) {
-                return first;
-            }
-        }
-        return nullptr;
-    }
-    // The last value of the nearest cell before cell c of row r that has values.
-    Button* lastValueBefore(std::size_t r, std::size_t c) const {
-        while (c > 0) {
-            const auto& cell = buttons_[r][--c];
-            if (!cell.empty()) {
-                return cell.back();
-            }
-        }
-        return nullptr;
-    }
-    // The first value of the nearest cell after cell c of row r that has values.
-    Button* firstValueAfter(std::size_t r, std::size_t c) const {
-        for (std::size_t after = c + 1; after < buttons_[r].size(); ++after) {
-            if (!buttons_[r][after].empty()) {
-                return buttons_[r][after].front();
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    const ButtonRows& buttons_;
-};
 
 // A face lies exactly over its key; a key without a face is left alone.
 void coverButton(Label* label, Button& button) {
@@ -176,87 +129,37 @@ void UniversalIntegerIOView::layoutGrid(const ButtonRows& buttons, const LabelRo
     const std::size_t fractionCount =
         static_cast<std::size_t>(std::clamp<std::int64_t>(fractionRows, 0, toInt(rowCount)));
     const std::size_t ordinaryCount = rowCount - fractionCount;
-    const GridNeighbours grid(buttons);
+    const GridEdges grid(buttons, view, view.bottomAnchor(), 0);
 
     // Every ordinary row takes the height of the first value of the first ordinary row.
     Button* heightReference = nullptr;
     for (std::size_t r = 0; r < ordinaryCount && heightReference == nullptr; ++r) {
-        heightReference = grid.rowFirst(r);
+        heightReference = grid.lineFirst(r);
     }
 
-    // Edges shared by both passes: the row's top and bottom against the rows around it (or the
-    // grid's edges), a value's leading and trailing edge against the cells around it.
-    auto tieTop = [&](Button& b, std::size_t r) {
-        if (Button* above = grid.rowFirstAbove(r)) {
-            activate(b.topAnchor().constraintEqualToAnchor(above->bottomAnchor(), 5));
-        } else {
-            activate(b.topAnchor().constraintEqualToAnchor(view.topAnchor()));
-        }
-    };
-    auto tieBottom = [&](Button& b, std::size_t r) {
-        if (Button* below = grid.rowFirstBelow(r)) {
-            activate(b.bottomAnchor().constraintEqualToAnchor(below->topAnchor(), -5));
-        } else {
-            activate(b.bottomAnchor().constraintEqualToAnchor(view.bottomAnchor()));
-        }
-    };
-    auto tieCellLeading = [&](Button& b, std::size_t r, std::size_t c) {
-        if (Button* before = grid.lastValueBefore(r, c)) {
-            activate(b.leadingAnchor().constraintEqualToAnchor(before->trailingAnchor(), 10));
-        } else {
-            activate(b.leadingAnchor().constraintEqualToAnchor(view.leadingAnchor()));
-        }
-    };
-    auto tieCellTrailing = [&](Button& b, std::size_t r, std::size_t c) {
-        if (Button* after = grid.firstValueAfter(r, c)) {
-            activate(b.trailingAnchor().constraintEqualToAnchor(after->leadingAnchor(), -10));
-        } else {
-            activate(b.trailingAnchor().constraintEqualToAnchor(view.trailingAnchor()));
-        }
-    };
-
     // Ordinary rows: every value one box, side by side.
-    for (std::size_t r = 0; r < ordinaryCount; ++r) {
-        Button* first = grid.rowFirst(r);
-        for (std::size_t c = 0; c < buttons[r].size(); ++c) {
-            const auto& cell = buttons[r][c];
-            for (std::size_t v = 0; v < cell.size(); ++v) {
-                Button& b = *cell[v];
-                tieTop(b, r);
-                tieBottom(b, r);
-                if (v == 0) {
-                    tieCellLeading(b, r, c);
-                } else {
-                    activate(b.leadingAnchor().constraintEqualToAnchor(cell[v - 1]->trailingAnchor(), 5));
-                }
-                if (v + 1 == cell.size()) {
-                    tieCellTrailing(b, r, c);
-                } else {
-                    activate(b.trailingAnchor().constraintEqualToAnchor(cell[v + 1]->leadingAnchor(), -5));
-                }
-                activate(b.widthAnchor().constraintEqualToAnchor(first->widthAnchor()));
-                activate(b.heightAnchor().constraintEqualToAnchor(heightReference->heightAnchor()));
-                coverButton(labelAt(labels, r, c, v), b);
-            }
+    if (heightReference != nullptr) {
+        for (std::size_t r = 0; r < ordinaryCount; ++r) {
+            grid.layoutValueLine(r, labels, *heightReference);
         }
     }
 
     // Fraction rows: a cell of two values is a numerator over a denominator; a cell of three is a
     // whole part beside a numerator over a denominator. Other cells get no constraint here.
     for (std::size_t r = ordinaryCount; r < rowCount; ++r) {
-        Button* first = grid.rowFirst(r);
+        Button* first = grid.lineFirst(r);
         for (std::size_t c = 0; c < buttons[r].size(); ++c) {
             const auto& cell = buttons[r][c];
             if (cell.size() == 2) {
                 Button& numerator = *cell[0];
                 Button& denominator = *cell[1];
-                tieTop(numerator, r);
+                grid.tieTop(numerator, r);
                 activate(numerator.bottomAnchor().constraintEqualToAnchor(denominator.topAnchor(), -5));
-                tieCellLeading(numerator, r, c);
-                tieCellTrailing(numerator, r, c);
+                grid.tieCellLeading(numerator, r, c);
+                grid.tieCellTrailing(numerator, r, c);
                 coverButton(labelAt(labels, r, c, 0), numerator);
                 activate(denominator.topAnchor().constraintEqualToAnchor(numerator.bottomAnchor(), 5));
-                tieBottom(denominator, r);
+                grid.tieBottom(denominator, r);
                 activate(denominator.leadingAnchor().constraintEqualToAnchor(numerator.leadingAnchor()));
                 activate(denominator.trailingAnchor().constraintEqualToAnchor(numerator.trailingAnchor()));
                 coverButton(labelAt(labels, r, c, 1), denominator);
@@ -270,15 +173,15 @@ void UniversalIntegerIOView::layoutGrid(const ButtonRows& buttons, const LabelRo
                 Button& whole = *cell[0];
                 Button& numerator = *cell[1];
                 Button& denominator = *cell[2];
-                tieTop(whole, r);
-                tieBottom(whole, r);
-                tieCellLeading(whole, r, c);
+                grid.tieTop(whole, r);
+                grid.tieBottom(whole, r);
+                grid.tieCellLeading(whole, r, c);
                 activate(whole.trailingAnchor().constraintEqualToAnchor(numerator.leadingAnchor(), -5));
                 coverButton(labelAt(labels, r, c, 0), whole);
                 activate(numerator.topAnchor().constraintEqualToAnchor(whole.topAnchor()));
                 activate(numerator.bottomAnchor().constraintEqualToAnchor(denominator.topAnchor(), -5));
                 activate(numerator.leadingAnchor().constraintEqualToAnchor(whole.trailingAnchor(), 5));
-                tieCellTrailing(numerator, r, c);
+                grid.tieCellTrailing(numerator, r, c);
                 coverButton(labelAt(labels, r, c, 1), numerator);
                 activate(denominator.topAnchor().constraintEqualToAnchor(numerator.bottomAnchor(), 5));
                 activate(denominator.bottomAnchor().constraintEqualToAnchor(whole.bottomAnchor()));

@@ -1,6 +1,7 @@
 #include "pads/UniversalIntegerPracticeIOView.h"
 
 #include "display/TextFitting.h"
+#include "pads/GridEdges.h"
 #include "pads/SelectionMarks.h"
 #include "platform/text/Font.h"
 
@@ -121,58 +122,11 @@ void UniversalIntegerPracticeIOView::layoutGrid(const ButtonRows& buttons, const
         rowHeight = examples.front();
     }
 
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::size_t i = lines[n];
-        Button* first = lineFirst(buttons, i);
-        Button* above = n > 0 ? lineFirst(buttons, lines[n - 1]) : nullptr;
-        Button* below = n + 1 < lines.size() ? lineFirst(buttons, lines[n + 1]) : nullptr;
-        // The cells of the line that hold values, in order.
-        std::vector<std::size_t> cells;
-        for (std::size_t j = 0; j < buttons[i].size(); ++j) {
-            if (!buttons[i][j].empty()) {
-                cells.push_back(j);
-            }
-        }
-        for (std::size_t m = 0; m < cells.size(); ++m) {
-            const auto& cell = buttons[i][cells[m]];
-            for (std::size_t k = 0; k < cell.size(); ++k) {
-                Button& b = *cell[k];
-                if (above != nullptr) {
-                    activate(b.topAnchor().constraintEqualToAnchor(above->bottomAnchor(), 5));
-                } else {
-                    activate(b.topAnchor().constraintEqualToAnchor(container.topAnchor()));
-                }
-                if (below != nullptr) {
-                    activate(b.bottomAnchor().constraintEqualToAnchor(below->topAnchor(), -5));
-                } else if (!examples.empty()) {
-                    activate(b.bottomAnchor().constraintEqualToAnchor(examples.front()->topAnchor(), -10));
-                } else {
-                    activate(b.bottomAnchor().constraintEqualToAnchor(submit.topAnchor(), -10));
-                }
-                if (k > 0) {
-                    activate(b.leadingAnchor().constraintEqualToAnchor(cell[k - 1]->trailingAnchor(), 5));
-                } else if (m > 0) {
-                    activate(b.leadingAnchor().constraintEqualToAnchor(
-                        buttons[i][cells[m - 1]].back()->trailingAnchor(), 10));
-                } else {
-                    activate(b.leadingAnchor().constraintEqualToAnchor(container.leadingAnchor()));
-                }
-                if (k + 1 < cell.size()) {
-                    activate(b.trailingAnchor().constraintEqualToAnchor(cell[k + 1]->leadingAnchor(), -5));
-                } else if (m + 1 < cells.size()) {
-                    activate(b.trailingAnchor().constraintEqualToAnchor(
-                        buttons[i][cells[m + 1]].front()->leadingAnchor(), -10));
-                } else {
-                    activate(b.trailingAnchor().constraintEqualToAnchor(container.trailingAnchor()));
-                }
-                activate(b.widthAnchor().constraintEqualToAnchor(first->widthAnchor()));
-                activate(b.heightAnchor().constraintEqualToAnchor(rowHeight->heightAnchor()));
-                const std::size_t j = cells[m];
-                if (i < labels.size() && j < labels[i].size() && k < labels[i][j].size()) {
-                    coverKey(*labels[i][j][k], b);
-                }
-            }
-        }
+    // The last line ends above the first example, or above the submit key when there is none.
+    const GridEdges grid(buttons, container,
+                         examples.empty() ? submit.topAnchor() : examples.front()->topAnchor(), -10);
+    for (const std::size_t i : lines) {
+        grid.layoutValueLine(i, labels, *rowHeight);
     }
 
     Button* lastLine = lines.empty() ? nullptr : lineFirst(buttons, lines.back());
