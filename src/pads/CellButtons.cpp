@@ -21,21 +21,11 @@ std::unique_ptr<platform::Button> makeButton(const std::string& title, const pla
 
 OwnedButtonRows makeKeyLines(const EntryList& section, const std::string& letter, algebra::Tag kind,
                              float fontSize) {
-    OwnedButtonRows lines;
-    lines.reserve(section.size());
-    for (std::size_t i = 0; i < section.size(); ++i) {
-        auto& line = lines.emplace_back();
-        for (std::size_t j = 0; j < section[i].size(); ++j) {
-            auto& cell = line.emplace_back();
-            for (std::size_t k = 0; k < section[i][j].size(); ++k) {
-                const auto tag = algebra::viewTag(static_cast<std::int64_t>(i), static_cast<std::int64_t>(j),
-                                                  static_cast<std::int64_t>(k), kind);
-                cell.push_back(makeButton(letter + std::to_string(tag), platform::Color::clearColor(),
-                                          keyPressedAction, fontSize));
-            }
-        }
-    }
-    return lines;
+    return makeValueViews<platform::Button>(
+        section, kind, [&](const std::string&, std::int64_t tag, std::size_t, std::size_t, std::size_t) {
+            return makeButton(letter + std::to_string(tag), platform::Color::clearColor(), keyPressedAction,
+                              fontSize);
+        });
 }
 
 platform::Button* lineFirst(const ButtonRows& buttons, std::size_t i) {

@@ -52,12 +52,11 @@ template <class T> void appendRows(ViewRows<T>& to, ViewRows<T>&& from) {
     }
 }
 
-// The faces of a section, in the section's shape: value k of cell j of line i is
-// makeFace(text, viewTag(i, j, k, kind), background), its background green when
-// `isChosen(i, j, k)` and white otherwise.
-template <class Chosen, class MakeFace>
-OwnedLabelRows makeFaces(const EntryList& section, algebra::Tag kind, Chosen isChosen, MakeFace makeFace) {
-    OwnedLabelRows lines;
+// One view per value of a section, in the section's shape: value k of cell j of line i is
+// make(text, viewTag(i, j, k, kind), i, j, k).
+template <class V, class Make>
+ViewRows<std::unique_ptr<V>> makeValueViews(const EntryList& section, algebra::Tag kind, Make make) {
+    ViewRows<std::unique_ptr<V>> lines;
     lines.reserve(section.size());
     for (std::size_t i = 0; i < section.size(); ++i) {
         auto& line = lines.emplace_back();
@@ -66,13 +65,23 @@ OwnedLabelRows makeFaces(const EntryList& section, algebra::Tag kind, Chosen isC
             for (std::size_t k = 0; k < section[i][j].size(); ++k) {
                 const auto tag = algebra::viewTag(static_cast<std::int64_t>(i), static_cast<std::int64_t>(j),
                                                   static_cast<std::int64_t>(k), kind);
-                const platform::Color background =
-                    isChosen(i, j, k) ? platform::Color::greenColor() : platform::Color::whiteColor();
-                cell.push_back(makeFace(section[i][j][k], tag, background));
+                cell.push_back(make(section[i][j][k], tag, i, j, k));
             }
         }
     }
     return lines;
+}
+
+// The faces of a section: value k of cell j of line i is makeFace(text, tag, background), its
+// background green when `isChosen(i, j, k)` and white otherwise.
+template <class Chosen, class MakeFace>
+OwnedLabelRows makeFaces(const EntryList& section, algebra::Tag kind, Chosen isChosen, MakeFace makeFace) {
+    return makeValueViews<platform::Label>(
+        section, kind,
+        [&](const std::string& text, std::int64_t tag, std::size_t i, std::size_t j, std::size_t k) {
+            return makeFace(
+                text, tag, isChosen(i, j, k) ? platform::Color::greenColor() : platform::Color::whiteColor());
+        });
 }
 
 // Whether value k of cell j of line i is the first value of its section, the one a section
