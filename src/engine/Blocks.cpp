@@ -11,20 +11,6 @@ namespace engine {
 
 namespace {
 
-// How many values a number row needs after its key; 0 for a key that is not a number kind.
-std::size_t numberValues(std::string_view key) {
-    if (key == "whole") {
-        return 1;
-    }
-    if (key == "fraction") {
-        return 2;
-    }
-    if (key == "mixed_number") {
-        return 3;
-    }
-    return 0;
-}
-
 struct Block {
     std::array<std::size_t, 3> numbers{}; // head rows of the first, second and third number
     std::array<NumberMetrics, 3> metrics;

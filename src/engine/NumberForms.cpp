@@ -47,7 +47,30 @@ FractionWidths leftPlacedWidths(std::string_view numerator, std::string_view den
     return f;
 }
 
+// Reads every value and colour of a whole, fraction or mixed-number node, so that a malformed
+// one fails before anything of it is measured or drawn.
+void checkNumberForm(const Node& node) {
+    const std::size_t values = numberValues(node.value(0, 0));
+    node.value(0, values);
+    for (std::size_t k = 1; k <= values; ++k) {
+        node.color(1, k);
+    }
+}
+
 } // namespace
+
+std::size_t numberValues(std::string_view key) {
+    if (key == "whole") {
+        return 1;
+    }
+    if (key == "fraction") {
+        return 2;
+    }
+    if (key == "mixed_number") {
+        return 3;
+    }
+    return 0;
+}
 
 NumberMetrics numberMetrics(const display::ItemRow& row, const platform::TextAttributes& wholeAttributes,
                             const platform::TextAttributes& fractionAttributes) {
@@ -150,19 +173,14 @@ ItemBox measureNumberForm(const Node& node) {
     const algebra::Metric& m = node.metric();
     const platform::TextAttributes& whole = node.fonts.wholeAttributes;
     const platform::TextAttributes& fraction = node.fonts.fractionAttributes;
+    checkNumberForm(node);
     ItemBox box{0, 2 * m.fracCapHeight + m.barSpace, m.fracCapHeight + m.wholeHalfXHeight + m.halfBarSpace};
     if (key == "whole") {
-        node.color(1, 1);
         box.width = textWidth(node.value(0, 1), whole);
     } else if (key == "fraction") {
-        node.color(1, 1);
-        node.color(1, 2);
         const FractionWidths f = leftPlacedWidths(node.value(0, 1), node.value(0, 2), fraction, whole);
         box.width = f.minusW + f.w;
     } else {
-        node.color(1, 1);
-        node.color(1, 2);
-        node.color(1, 3);
         const FractionWidths f = leftPlacedWidths(node.value(0, 2), node.value(0, 3), fraction, whole);
         box.width = textWidth(node.value(0, 1), whole) + f.minusW + f.w;
     }
@@ -170,7 +188,7 @@ ItemBox measureNumberForm(const Node& node) {
 }
 
 void drawNumberForm(const Node& node, double x, double y) {
-    measureNumberForm(node); // reads and checks every value before anything is drawn
+    checkNumberForm(node);
     const std::string& key = node.value(0, 0);
     const algebra::Metric& m = node.metric();
     const platform::TextAttributes& whole = node.fonts.wholeAttributes;

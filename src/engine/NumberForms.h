@@ -4,7 +4,9 @@
 #include "display/Items.h"
 #include "platform/text/TextAttributes.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The number routines that whole numbers, fractions, mixed numbers, extended fractions, blocks and
@@ -21,6 +23,10 @@ struct NumberMetrics {
     double height = 0;
     friend bool operator==(const NumberMetrics&, const NumberMetrics&) = default;
 };
+
+// How many values a number row needs after its key ("whole" 1, "fraction" 2, "mixed_number" 3); 0
+// for a key that is not a number kind.
+std::size_t numberValues(std::string_view key);
 
 // Widths and height of a whole, fraction or mixed-number row, for laying numbers out in columns.
 // The height is two cap heights of the fraction font plus a gap of the larger of 6 and an eighth of
