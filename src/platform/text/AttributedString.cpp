@@ -128,7 +128,7 @@ TextAttributes AttributedString::attributesAt(std::size_t index) const {
 
 namespace {
 
-// The string's lines, each cut into the pieces of its runs, measured.
+// The string's lines, each cut where its runs change, measured.
 std::vector<Line> layOut(const AttributedString& string) {
     TextEngine& engine = textEngine();
     const std::string& text = string.string();
