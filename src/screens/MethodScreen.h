@@ -4,6 +4,7 @@
 #include "model/Zavontile_Quadratic_Model.h"
 #include "pads/PadProtocols.h"
 #include "platform/ui/ViewController.h"
+#include "screens/ScreenEntries.h"
 
 #include <memory>
 #include <optional>
@@ -66,6 +67,15 @@ protected:
         pad_->bottomAnchor().constraintEqualToAnchor(guide.bottomAnchor(), -5)->setActive(true);
         pad_->leadingAnchor().constraintEqualToAnchor(guide.leadingAnchor(), 5)->setActive(true);
         pad_->trailingAnchor().constraintEqualToAnchor(guide.trailingAnchor(), -5)->setActive(true);
+    }
+
+    // A trinomial screen's submission: handed off when the entries hold a trinomial and a method
+    // is chosen; otherwise the screen stays as it is.
+    void handOffTrinomial(const pads::EntryList& inputs, std::optional<std::string> method) {
+        auto polynomial = trinomialFromEntries(inputs);
+        if (polynomial && method) {
+            handOff(std::move(*polynomial), std::move(method));
+        }
     }
 
     // Ends every accepted submission: the model takes the polynomial (and the method, when the

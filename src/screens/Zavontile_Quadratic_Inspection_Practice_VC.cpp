@@ -34,11 +34,7 @@ void Zavontile_Quadratic_Inspection_Practice_VC::entriesSubmitted(const pads::En
                                                                   const pads::TextLists& multiLine) {
     (void)options;
     (void)multiLine;
-    auto polynomial = trinomialFromEntries(inputs);
-    if (!polynomial) {
-        return;
-    }
-    handOff(std::move(*polynomial), "Inspection");
+    handOffTrinomial(inputs, "Inspection");
 }
 
 } // namespace screens

@@ -23,11 +23,7 @@ void Zavontile_Quadratic_Inspection_abc_VC::entriesSubmitted(const pads::EntryLi
                                                              const pads::TextLists& multiLine) {
     (void)options;
     (void)multiLine;
-    auto polynomial = trinomialFromEntries(inputs);
-    if (!polynomial) {
-        return;
-    }
-    handOff(std::move(*polynomial), " Inspection ");
+    handOffTrinomial(inputs, " Inspection ");
 }
 
 } // namespace screens

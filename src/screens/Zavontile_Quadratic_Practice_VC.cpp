@@ -34,12 +34,7 @@ void Zavontile_Quadratic_Practice_VC::entriesSubmitted(const pads::EntryList& in
                                                        const pads::TextLists& options,
                                                        const pads::TextLists& multiLine) {
     (void)options;
-    auto polynomial = trinomialFromEntries(inputs);
-    auto method = chosenMethod(multiLine);
-    if (!polynomial || !method) {
-        return;
-    }
-    handOff(std::move(*polynomial), std::move(method));
+    handOffTrinomial(inputs, chosenMethod(multiLine));
 }
 
 } // namespace screens

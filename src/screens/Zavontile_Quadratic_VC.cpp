@@ -20,12 +20,7 @@ Zavontile_Quadratic_VC::Zavontile_Quadratic_VC() : EntryScreen("Zavontile_Quadra
 void Zavontile_Quadratic_VC::entriesSubmitted(const pads::EntryList& inputs, const pads::TextLists& options,
                                               const pads::TextLists& multiLine) {
     (void)options;
-    auto polynomial = trinomialFromEntries(inputs);
-    auto method = chosenMethod(multiLine);
-    if (!polynomial || !method) {
-        return;
-    }
-    handOff(std::move(*polynomial), std::move(method));
+    handOffTrinomial(inputs, chosenMethod(multiLine));
 }
 
 } // namespace screens
