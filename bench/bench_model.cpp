@@ -99,10 +99,33 @@ void solveProblem(benchmark::State& state, const Problem& problem) {
     state.counters["rows"] = static_cast<double>(rowCount(sample));
 }
 
+// A copy of the same worked solution: what allocating and freeing its rows costs by itself, the floor
+// for any writer of these rows.
+void copySolution(benchmark::State& state, const Problem& problem) {
+    using algebra::Color;
+    using algebra::Rational;
+    model::Zavontile_Quadratic_Model model;
+    const Color k = Color::black;
+    model.polynomial = algebra::makeQuadratic(Rational(problem.a, 1), Rational(problem.b, 1),
+                                              Rational(problem.c, 1), problem.order, k, k, k, k, k, k);
+    model.method = problem.method;
+    const display::StepData solution = model.detailedSolution();
+    for (auto _ : state) {
+        display::StepData copy = solution;
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 const bool registered = [] {
     for (const auto& problem : kProblems) {
         benchmark::RegisterBenchmark((std::string("detailedSolution/") + problem.name).c_str(),
                                      [&problem](benchmark::State& state) { solveProblem(state, problem); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& problem : kProblems) {
+        benchmark::RegisterBenchmark((std::string("copyOfSolution/") + problem.name).c_str(),
+                                     [&problem](benchmark::State& state) { copySolution(state, problem); })
             ->Unit(benchmark::kMicrosecond);
     }
     return true;

@@ -52,10 +52,15 @@ void setStart(DisplayItem& item, std::size_t head) {
 
 // The rows of a unary or join node (kind "unary" or "join") after its operands' rows.
 template <typename... Locators>
-void appendNode(DisplayItem& item, const char* kind, const std::string& op, algebra::Color color,
-                const std::string& tag, Locators&&... locators) {
+void appendNode(DisplayItem& item, ItemRow spare, const char* kind, const std::string& op,
+                algebra::Color color, const std::string& tag, Locators&&... locators) {
+    // The head row reuses a row that is no longer needed (the start row of a right operand), if any.
     const std::string key(kind);
-    appendRow(item, key, op);
+    spare.clear();
+    spare.reserve(2);
+    spare.push_back(key);
+    spare.push_back(op);
+    item.push_back(std::move(spare));
     appendRow(item, key + "_locator", std::forward<Locators>(locators)...);
     appendRow(item, key + "_color", colorText(color));
     appendRow(item, key + "_tag", tag);
@@ -109,7 +114,7 @@ DisplayItem unaryItem(const std::string& op, DisplayItem operand, algebra::Color
     const std::size_t n = operand.size();
     makeRoom(operand, n + 4);
     setStart(operand, n);
-    appendNode(operand, "unary", op, color, tag, indexText(head));
+    appendNode(operand, ItemRow(), "unary", op, color, tag, indexText(head));
     return operand;
 }
 
@@ -124,7 +129,7 @@ DisplayItem joinItems(const std::string& op, DisplayItem left, DisplayItem right
         shiftLocatorsInPlace(right[i], static_cast<std::int64_t>(offset));
         left.push_back(std::move(right[i]));
     }
-    appendNode(left, "join", op, color, tag, indexText(hl), indexText(hr + offset));
+    appendNode(left, std::move(right[0]), "join", op, color, tag, indexText(hl), indexText(hr + offset));
     return left;
 }
 

@@ -31,6 +31,17 @@ std::string cellText(std::size_t position, const algebra::Monomial& cell) {
     return text;
 }
 
+// A row of colours after its key.
+ItemRow colorRow(const char* key, const std::vector<algebra::Color>& colors) {
+    ItemRow row;
+    row.reserve(colors.size() + 1);
+    row.emplace_back(key);
+    for (algebra::Color color : colors) {
+        row.push_back(colorText(color));
+    }
+    return row;
+}
+
 } // namespace
 
 DisplayItem boxGridItem(const std::vector<algebra::Monomial>& cells,
@@ -41,18 +52,12 @@ DisplayItem boxGridItem(const std::vector<algebra::Monomial>& cells,
     for (std::size_t k = 0; k < cells.size(); ++k) {
         terms.push_back(cellText(k, cells[k]));
     }
-    ItemRow colorRow;
-    colorRow.reserve(colors.size() + 1);
-    colorRow.emplace_back("box_grid_colors");
-    for (algebra::Color color : colors) {
-        colorRow.push_back(colorText(color));
-    }
     DisplayItem item;
     item.reserve(5);
     appendRow(item, "start", "1");
     appendRow(item, "box_grid", "4");
     item.push_back(std::move(terms));
-    item.push_back(std::move(colorRow));
+    item.push_back(colorRow("box_grid_colors", colors));
     appendRow(item, "box_grid_tag", tag);
     return item;
 }
@@ -70,18 +75,12 @@ DisplayItem boxTableItem(std::uint64_t rows, std::uint64_t columns, const std::v
     for (std::int64_t entry : entries) {
         entryRow.push_back(decimalText(entry));
     }
-    ItemRow colorRow;
-    colorRow.reserve(colors.size() + 1);
-    colorRow.emplace_back("box_table_colors");
-    for (algebra::Color color : colors) {
-        colorRow.push_back(colorText(color));
-    }
     DisplayItem item;
     item.reserve(5);
     appendRow(item, "start", "1");
     appendRow(item, "box_table", "4", std::to_string(rows), std::to_string(columns));
     item.push_back(std::move(entryRow));
-    item.push_back(std::move(colorRow));
+    item.push_back(colorRow("box_table_colors", colors));
     appendRow(item, "box_table_tag", tag);
     return item;
 }
