@@ -31,24 +31,27 @@ void RecordingContext::renderText(const TextDrawing& drawing, const TextPainter&
                                           currentTransform()});
 }
 
-std::vector<RecordedText> RecordingContext::texts() const {
-    std::vector<RecordedText> result;
-    for (const auto& operation : operations_) {
-        if (const auto* text = std::get_if<RecordedText>(&operation)) {
-            result.push_back(*text);
+namespace {
+
+// The operations of one kind, in drawing order.
+template <class T> std::vector<T> operationsOfKind(const std::vector<RecordedOperation>& operations) {
+    std::vector<T> result;
+    for (const auto& operation : operations) {
+        if (const auto* found = std::get_if<T>(&operation)) {
+            result.push_back(*found);
         }
     }
     return result;
 }
 
+} // namespace
+
+std::vector<RecordedText> RecordingContext::texts() const {
+    return operationsOfKind<RecordedText>(operations_);
+}
+
 std::vector<RecordedPath> RecordingContext::paths() const {
-    std::vector<RecordedPath> result;
-    for (const auto& operation : operations_) {
-        if (const auto* path = std::get_if<RecordedPath>(&operation)) {
-            result.push_back(*path);
-        }
-    }
-    return result;
+    return operationsOfKind<RecordedPath>(operations_);
 }
 
 std::string RecordingContext::dump() const {
