@@ -13,10 +13,6 @@ bool HeadlessHost::writeScreenshot(const std::string& path, std::string& error) 
     return true;
 }
 
-} // namespace platform
-
-namespace platform {
-
 void HeadlessHost::stepDone() {
     Window& shown = window();
     if (!shown.subtreeNeedsDisplay() && !shown.needsLayout()) {
