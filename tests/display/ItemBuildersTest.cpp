@@ -105,7 +105,33 @@ TEST(ItemBuilders, ShiftLocatorsMovesOnlyIndexRows) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shiftLocators(c.row, 3), c.moved);
+        ItemRow row = c.row;
+        shiftLocatorsInPlace(row, 3);
+        EXPECT_EQ(row, c.moved);
     }
+}
+
+// The combining builders grow their operands in place and reuse a right operand's start row: what
+// else a start row holds must not leak into the result.
+TEST(ItemBuilders, StartRowsWithMoreValuesGrowLikeAnyOther) {
+    DisplayItem left = messageItem("x");
+    left[0].push_back("left over");
+    DisplayItem right = messageItem("2", Color::red);
+    right[0].push_back("left over");
+    EXPECT_EQ(joinItems("+", left, right, Color::blue, "sum"),
+              joinItems("+", messageItem("x"), messageItem("2", Color::red), Color::blue, "sum"));
+    EXPECT_EQ(unaryItem("()", left), unaryItem("()", messageItem("x")));
+}
+
+TEST(ItemBuilders, BlankItemsAppendAfterTheLinesThere) {
+    std::vector<DisplayItem> lines{messageItem("x")};
+    appendBlankItems(lines, 2);
+    std::vector<DisplayItem> expected{messageItem("x")};
+    for (DisplayItem& blank : blankItems(2))
+        expected.push_back(std::move(blank));
+    EXPECT_EQ(lines, expected);
+    appendBlankItems(lines, 0);
+    EXPECT_EQ(lines.size(), 4u);
 }
 
 TEST(ItemBuilders, JoinMessagesDropsEmptyTexts) {
