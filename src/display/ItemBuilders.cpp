@@ -188,6 +188,12 @@ std::optional<DisplayItem> joinMessages(const std::vector<std::pair<std::string,
 }
 
 std::optional<DisplayItem> joinAllItems(std::vector<DisplayItem> items) {
+    // Room for the whole chain is made once, on its first item: about every row of every item and
+    // four rows a join (an item taken as an empty message has four).
+    std::size_t rows = 0;
+    for (const DisplayItem& item : items) {
+        rows += std::max<std::size_t>(item.size(), 4) + 4;
+    }
     std::optional<DisplayItem> result;
     for (DisplayItem& item : items) {
         bool hasContent = false;
@@ -196,6 +202,9 @@ std::optional<DisplayItem> joinAllItems(std::vector<DisplayItem> items) {
         }
         if (!hasContent) {
             continue;
+        }
+        if (!result) {
+            item.reserve(rows);
         }
         if (result) {
             *result =
