@@ -78,7 +78,8 @@ std::size_t heldBlocks(const display::StepData& data) {
     return blocks;
 }
 
-void solveProblem(benchmark::State& state, const Problem& problem) {
+// The problem as a method screen hands it over.
+model::Zavontile_Quadratic_Model modelFor(const Problem& problem) {
     using algebra::Color;
     using algebra::Rational;
     model::Zavontile_Quadratic_Model model;
@@ -86,6 +87,11 @@ void solveProblem(benchmark::State& state, const Problem& problem) {
     model.polynomial = algebra::makeQuadratic(Rational(problem.a, 1), Rational(problem.b, 1),
                                               Rational(problem.c, 1), problem.order, k, k, k, k, k, k);
     model.method = problem.method;
+    return model;
+}
+
+void solveProblem(benchmark::State& state, const Problem& problem) {
+    const model::Zavontile_Quadratic_Model model = modelFor(problem);
     const std::size_t before = allocationCount;
     const display::StepData sample = model.detailedSolution();
     const std::size_t allocations = allocationCount - before;
@@ -102,13 +108,7 @@ void solveProblem(benchmark::State& state, const Problem& problem) {
 // A copy of the same worked solution: what allocating and freeing its rows costs by itself, the floor
 // for any writer of these rows.
 void copySolution(benchmark::State& state, const Problem& problem) {
-    using algebra::Color;
-    using algebra::Rational;
-    model::Zavontile_Quadratic_Model model;
-    const Color k = Color::black;
-    model.polynomial = algebra::makeQuadratic(Rational(problem.a, 1), Rational(problem.b, 1),
-                                              Rational(problem.c, 1), problem.order, k, k, k, k, k, k);
-    model.method = problem.method;
+    const model::Zavontile_Quadratic_Model model = modelFor(problem);
     const display::StepData solution = model.detailedSolution();
     for (auto _ : state) {
         display::StepData copy = solution;
