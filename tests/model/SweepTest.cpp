@@ -162,8 +162,9 @@ bool inRange(std::int64_t v) {
 
 // The trinomials a x² + b x + c (a ≠ 0, every coefficient in -99..99) of the sample, all different,
 // in three strata: every small one (|a|, |b|, |c| ≤ 5); products k(px + q)(rx + s) that fit, so that
-// trinomials that factor (with common factors, negative leads, equal brackets) are well represented;
-// and uniform draws over the whole range, most of which do not factor. The sample is fixed (seeded)
+// trinomials that factor (with common factors, negative leads, equal brackets) are well represented
+// (these two strata make 40,000 of the sample, about two thirds of the products there are); and
+// uniform draws over the whole range, most of which do not factor. The sample is fixed (seeded)
 // and the same for every method and order: 100,000 trinomials, each solved in both orders, so
 // 200,000 worked solutions per method and 800,000 in all. All 7.8 million trinomials per method
 // would take hours under the sanitizers, where one worked solution and its checks cost the best part
