@@ -1,6 +1,10 @@
 # Helpers shared by every folder: one library per source folder, one test executable per test folder.
 
 set(ZAVONTILE_WARNINGS -Wall -Wextra -Wpedantic)
+# GCC 12 at -O2/-O3 reports a false overlap in std::string concatenation (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND ZAVONTILE_WARNINGS -Wno-restrict)
+endif()
 
 # zavontile_library(<name> [DEPS <targets...>])
 # Builds every .cpp of the calling folder (main.cpp excluded) into one static library.
