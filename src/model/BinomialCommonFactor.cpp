@@ -29,29 +29,23 @@ StepData commonFactorSteps(const Polynomial_XL& p, const std::vector<std::vector
     const DisplayItem problem = polynomialLine(p);
     StepData data;
     data.detailParameters = {"NA"};
-    data.detailSteps.push_back({problem});
-    data.detailComments.push_back({"🤔"});
+    addStep(data, {problem}, "🤔");
     if (chains.empty()) {
-        data.detailSteps.push_back({problem});
-        data.detailComments.push_back({"😯"});
-        data.detailSteps.push_back({problem});
-        data.detailComments.push_back({"😎"});
+        addStep(data, {problem}, "😯");
+        addStep(data, {problem}, "😎");
         return data;
     }
     StepItems first = chainLines(chains[0]);
     first.push_back(messageLine(note));
-    data.detailSteps.push_back(first);
-    data.detailComments.push_back({"common factor"});
+    addStep(data, std::move(first), "common factor");
     StepItems answer = stepLines(problem, answerLine(chains[0]));
     if (chains.size() > 1) {
         StepItems second = chainLines(chains[1]);
         second.push_back(messageLine(alternativeNote));
-        data.detailSteps.push_back(second);
-        data.detailComments.push_back({"common factor (alternative)"});
+        addStep(data, std::move(second), "common factor (alternative)");
         answer.push_back(answerLine(chains[1]));
     }
-    data.detailSteps.push_back(answer);
-    data.detailComments.push_back({"😎"});
+    addStep(data, std::move(answer), "😎");
     return data;
 }
 

@@ -109,12 +109,8 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
     return guarded(p, [&] {
         StepData data;
         data.detailParameters = {"NA"};
-        const auto addStep = [&](StepItems lines, const std::string& title) {
-            data.detailSteps.push_back(std::move(lines));
-            data.detailComments.push_back({title});
-        };
         const DisplayItem problem = polynomialLine(p);
-        addStep(stepLines(problem), "🤔");
+        addStep(data, stepLines(problem), "🤔");
 
         const bool desc = p.isDescending();
         const Polynomial_XL D = desc ? p : p.sortedDescending();
@@ -130,7 +126,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         };
 
         if (p.factorability() == algebra::Quadratic_Factorabilty::does_not_factor) {
-            addStep(stepLines(problem), "😯");
+            addStep(data, stepLines(problem), "😯");
             StepItems answer = stepLines(problem);
             if (g == 1) {
                 if (!desc)
@@ -144,7 +140,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
                 answer.push_back(equalsLine(K[1]));
             }
             answer.push_back(messageLine(kRefusal));
-            addStep(std::move(answer), "😎");
+            addStep(data, std::move(answer), "😎");
             return data;
         }
 
@@ -154,7 +150,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         const auto [sa, sb] = surd(checkedAbs(aQuotient));
         const auto [tc, td] = surd(checkedAbs(cQuotient));
         if (sb != 1 || td != 1)
-            addStep(stepLines(problem, messageLine(kAdvisory)), "⚠️ advisory");
+            addStep(data, stepLines(problem, messageLine(kAdvisory)), "⚠️ advisory");
         const bool three = (sa != 1 && sb != 1) || (tc != 1 && td != 1);
 
         const auto xa = squareItems(sa, sb, 1);
@@ -167,8 +163,8 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         chain1.push_back(messageLine(kSquaresNote));
 
         if (desc && !negLead) {
-            addStep(std::move(chain1), "factorize");
-            addStep(stepLines(problem, equalsLine(main.product)), "😎");
+            addStep(data, std::move(chain1), "factorize");
+            addStep(data, stepLines(problem, equalsLine(main.product)), "😎");
             return data;
         }
 
@@ -180,17 +176,18 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         append(chain2, squareLines(alternative, three));
         chain2.push_back(messageLine(kSquaresNote));
         if (desc) {
-            addStep(std::move(chain1), "factorize");
-            addStep(std::move(chain2), "factorize (alternative)");
-            addStep(stepLines(problem, equalsLine(main.product), equalsLine(alternative.product)), "😎");
+            addStep(data, std::move(chain1), "factorize");
+            addStep(data, std::move(chain2), "factorize (alternative)");
+            addStep(data, stepLines(problem, equalsLine(main.product), equalsLine(alternative.product)), "😎");
         } else {
             addStep(
+                data,
                 StepItems(std::make_move_iterator(chain2.begin() + 1), std::make_move_iterator(chain2.end())),
                 "factorize");
             StepItems reordered = stepLines(problem);
             append(reordered, std::move(chain1));
-            addStep(std::move(reordered), "factorize (alternative)");
-            addStep(stepLines(problem, equalsLine(alternative.product), equalsLine(main.product)), "😎");
+            addStep(data, std::move(reordered), "factorize (alternative)");
+            addStep(data, stepLines(problem, equalsLine(alternative.product), equalsLine(main.product)), "😎");
         }
         return data;
     });

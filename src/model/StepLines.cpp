@@ -61,6 +61,11 @@ void append(StepItems& step, StepItems&& lines) {
     step.insert(step.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
+void addStep(display::StepData& data, StepItems lines, std::string title) {
+    data.detailSteps.push_back(std::move(lines));
+    data.detailComments.push_back({std::move(title)});
+}
+
 std::string termText(std::int64_t coefficient, std::int64_t exponent, const std::string& variable,
                      bool writeOne) {
     return display::termText(coefficient, exponent, variable, writeOne);

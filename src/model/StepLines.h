@@ -48,6 +48,8 @@ DisplayItem integerLine(std::int64_t value, Color color = Color::black);
 void appendBlanks(StepItems& step, std::int64_t count);
 void append(StepItems& step, const StepItems& lines);
 void append(StepItems& step, StepItems&& lines);
+// A step of a worked solution with its one title.
+void addStep(display::StepData& data, StepItems lines, std::string title);
 
 // A step's lines from the given items, moved in where they are temporaries (a braced list would copy
 // every one of them).

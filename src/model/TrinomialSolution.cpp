@@ -21,10 +21,6 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
     return guarded(p, [&] {
         StepData data;
         data.detailParameters = {"NA"};
-        const auto addStep = [&](StepItems lines, const std::string& title) {
-            data.detailSteps.push_back(std::move(lines));
-            data.detailComments.push_back({title});
-        };
         DisplayItem problem = polynomialLine(p);
 
         // The forms are held where they were made; P and W name the entry itself when nothing changes.
@@ -60,14 +56,14 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                                color);
         };
 
-        addStep(stepLines(problem), "🤔");
+        addStep(data, stepLines(problem), "🤔");
         StepItems running;
         if (reordered) {
             StepItems step =
                 stepLines(paintedLine(problem, Color::red), equalsLine(paintedLine(lineP, Color::red)));
             appendBlanks(step, 4);
             step.push_back(nowFactor(factors && !commonFactor ? Color::black : Color::clear));
-            addStep(std::move(step), "descending powers of variable");
+            addStep(data, std::move(step), "descending powers of variable");
             running.push_back(problem);
         }
         if (commonFactor) {
@@ -85,7 +81,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             }
             appendBlanks(step, 4);
             step.push_back(nowFactor(factors ? Color::black : Color::clear));
-            addStep(std::move(step), "common factor");
+            addStep(data, std::move(step), "common factor");
             running.push_back(reordered ? equalsLine(lineP) : lineP);
         }
         if (factors) {
@@ -116,23 +112,23 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                                    polynomialLine(*forms[2])));
                     }
                 }
-                addStep(std::move(step), "complete the factorization");
+                addStep(data, std::move(step), "complete the factorization");
             }
             StepItems answer = stepLines(std::move(problem), equalsLine(std::move(drawnF)));
             if (absorbed)
                 answer.push_back(equalsLine(N));
-            addStep(std::move(answer), "😎");
+            addStep(data, std::move(answer), "😎");
         } else if (reordered || commonFactor) {
             StepItems answer = stepLines(problem, equalsLine(lineW));
             appendBlanks(answer, 2);
             answer.push_back(messageLine("does not factor further"));
-            addStep(std::move(answer), "😎");
+            addStep(data, std::move(answer), "😎");
         } else {
             StepItems answer = stepLines(problem);
             appendBlanks(answer, 2);
             answer.push_back(messageLine("does not factor"));
-            addStep(answer, "😯");
-            addStep(std::move(answer), "😎");
+            addStep(data, answer, "😯");
+            addStep(data, std::move(answer), "😎");
         }
         return data;
     });
