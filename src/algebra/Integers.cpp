@@ -1,6 +1,5 @@
 #include "algebra/Integers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -50,24 +49,20 @@ std::int64_t lcm(std::int64_t a, std::int64_t b) {
 std::vector<std::int64_t> divisors(std::int64_t n) {
     if (n < 1)
         throw std::invalid_argument("divisors needs a number of at least 1");
-    std::int64_t bound = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
-    std::int64_t next;
-    if (squareFits(bound + 1, next) && next <= n)
-        bound += 1;
-    // The double root may also overshoot for n near the top of the range.
-    std::int64_t square;
-    while (!squareFits(bound, square) || square > n)
-        bound -= 1;
+    // The divisors up to √n ascending, then their partners n / i, which descend as i ascends.
     std::vector<std::int64_t> result;
-    for (std::int64_t i = 1; i <= bound; ++i) {
-        if (n % i == 0) {
+    const std::int64_t root = *floorSquareRoot(n);
+    for (std::int64_t i = 1; i <= root; ++i) {
+        if (n % i == 0)
             result.push_back(i);
-            result.push_back(n / i);
-        }
     }
-    if (bound * bound == n)
-        result.pop_back();
-    std::sort(result.begin(), result.end());
+    const std::size_t small = result.size();
+    result.reserve(2 * small);
+    for (std::size_t k = small; k-- > 0;) {
+        const std::int64_t partner = n / result[k];
+        if (partner != result[k])
+            result.push_back(partner);
+    }
     return result;
 }
 

@@ -51,8 +51,9 @@ std::optional<Polynomial_XL> Polynomial_XL::rationalRootFactor() const {
     // through its absolute value: the candidates are the same.
     const std::int64_t leading = absoluteValue(firstNonZero(group)->monomial.coefficient.numerator);
     const std::int64_t constant = absoluteValue(lastNonZero(group)->monomial.coefficient.numerator);
+    const std::vector<std::int64_t> constantDivisors = divisors(constant);
     for (std::int64_t p : divisors(leading)) {
-        for (std::int64_t q : divisors(constant)) {
+        for (std::int64_t q : constantDivisors) {
             if (gcd(p, q) != 1)
                 continue;
             if (scaledValueAt(group, *n, -q, p) == 0) {
@@ -102,14 +103,14 @@ std::optional<std::vector<Polynomial_XL>> Polynomial_XL::linearFactors() const {
     Polynomial_XL rest = *this;
     std::vector<Polynomial_XL> found;
     for (std::uint64_t i = 0; i + 1 < *n; ++i) {
-        const auto factor = rest.rationalRootFactor();
+        auto factor = rest.rationalRootFactor();
         if (!factor) {
             if (found.empty())
                 return std::nullopt;
             break;
         }
-        found.push_back(*factor);
         rest = rest.dividedByLinearFactor(*factor);
+        found.push_back(std::move(*factor));
     }
     found.push_back(std::move(rest));
     return found;
@@ -138,22 +139,24 @@ std::vector<Polynomial_XL> Polynomial_XL::factorisingLastGroup(Color color) cons
         pointer.exponent_color = color;
     }
 
-    const auto factors = Polynomial_XL({bracket}).linearFactors();
+    auto factors = Polynomial_XL({bracket}).linearFactors();
     if (!factors)
         throw std::invalid_argument("factorisingLastGroup: the last bracket has no linear factor");
 
     // The bracket being split is the group just before the product group (or the only group).
+    const std::size_t kept = terms.size() > 2 ? terms.size() - 2 : 0;
     std::vector<Group> groups;
-    if (terms.size() > 2)
-        groups.assign(terms.begin(), terms.end() - 2);
-    for (const Polynomial_XL& linear : *factors) {
-        Group coloured;
-        for (const Term_XL& term : linear.terms.front())
-            coloured.push_back(term.coloured(color));
-        groups.push_back(std::move(coloured));
+    groups.reserve(kept + factors->size() + 1);
+    groups.assign(terms.begin(), terms.begin() + static_cast<std::ptrdiff_t>(kept));
+    for (Polynomial_XL& linear : *factors) {
+        Group& factor = linear.terms.front();
+        for (Term_XL& term : factor)
+            term = term.coloured(color);
+        groups.push_back(std::move(factor));
     }
 
     std::vector<Factor> productFactors;
+    productFactors.reserve(groups.size());
     for (std::size_t i = 0; i < groups.size(); ++i) {
         productFactors.push_back(i < k ? Factor(i, 1) : Factor(i, 1, color, color));
     }
