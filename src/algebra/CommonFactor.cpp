@@ -132,7 +132,7 @@ Polynomial_XL Polynomial_XL::extractingGCF() const {
                              m.exponent - common->exponent, common->variable),
                     {}));
     }
-    return Polynomial_XL({std::move(quotient)});
+    return singleGroup(std::move(quotient));
 }
 
 } // namespace algebra

@@ -57,10 +57,10 @@ std::optional<Polynomial_XL> Polynomial_XL::rationalRootFactor() const {
             if (gcd(p, q) != 1)
                 continue;
             if (scaledValueAt(group, *n, -q, p) == 0) {
-                return Polynomial_XL({{shape::plainTerm(p, 1, variable), shape::plainTerm(q, 0, variable)}});
+                return singleGroup({shape::plainTerm(p, 1, variable), shape::plainTerm(q, 0, variable)});
             }
             if (scaledValueAt(group, *n, q, p) == 0) {
-                return Polynomial_XL({{shape::plainTerm(p, 1, variable), shape::plainTerm(-q, 0, variable)}});
+                return singleGroup({shape::plainTerm(p, 1, variable), shape::plainTerm(-q, 0, variable)});
             }
         }
     }
@@ -93,7 +93,7 @@ Polynomial_XL Polynomial_XL::dividedByLinearFactor(const Polynomial_XL& factor) 
             quotient.push_back(shape::plainTerm(c, *n - i, variable));
         carry = checkedSub(entries[static_cast<std::size_t>(i)], checkedMul(c, q));
     }
-    return Polynomial_XL({std::move(quotient)});
+    return singleGroup(std::move(quotient));
 }
 
 std::optional<std::vector<Polynomial_XL>> Polynomial_XL::linearFactors() const {
@@ -123,7 +123,7 @@ bool Polynomial_XL::canFactorFurther() const {
     const Group& bracket = terms[*index];
     if (bracket.size() < 2 || bracket.front().monomial.exponent < 2)
         return false;
-    return Polynomial_XL({bracket}).rationalRootFactor().has_value();
+    return singleGroup(bracket).rationalRootFactor().has_value();
 }
 
 std::vector<Polynomial_XL> Polynomial_XL::factorisingLastGroup(Color color) const {
@@ -139,7 +139,7 @@ std::vector<Polynomial_XL> Polynomial_XL::factorisingLastGroup(Color color) cons
         pointer.exponent_color = color;
     }
 
-    auto factors = Polynomial_XL({bracket}).linearFactors();
+    auto factors = singleGroup(bracket).linearFactors();
     if (!factors)
         throw std::invalid_argument("factorisingLastGroup: the last bracket has no linear factor");
 

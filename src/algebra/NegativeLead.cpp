@@ -50,7 +50,7 @@ std::array<std::optional<Polynomial_XL>, 3> Polynomial_XL::negatedBracketForms()
         {shape::plainTerm(checkedNeg(q), 0, variable), shape::plainTerm(checkedNeg(p), 1, variable)},
         {Term_XL(Monomial(Rational(-1, 1), 0), {Factor(0, 1)})},
     });
-    return {Polynomial_XL({std::move(plain)}), Polynomial_XL({std::move(reversed)}), underMinus};
+    return {singleGroup(std::move(plain)), singleGroup(std::move(reversed)), underMinus};
 }
 
 std::optional<Polynomial_XL> Polynomial_XL::absorbingNegativeLead(Color color) const {

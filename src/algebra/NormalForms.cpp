@@ -167,11 +167,11 @@ bool Polynomial_XL::isDescending() const {
 }
 
 Polynomial_XL Polynomial_XL::sortedDescending() const {
-    return Polynomial_XL({sortedByExponent(firstGroupOrEmpty(*this), true)});
+    return singleGroup(sortedByExponent(firstGroupOrEmpty(*this), true));
 }
 
 Polynomial_XL Polynomial_XL::sortedAscending() const {
-    return Polynomial_XL({sortedByExponent(firstGroupOrEmpty(*this), false)});
+    return singleGroup(sortedByExponent(firstGroupOrEmpty(*this), false));
 }
 
 bool Polynomial_XL::hasZeroDenominator() const {
@@ -213,7 +213,7 @@ Polynomial_XL Polynomial_XL::negated() const {
     Group group;
     for (const Term_XL& term : firstGroupOrEmpty(*this))
         group.push_back(negatedPlainTerm(term));
-    return Polynomial_XL({std::move(group)});
+    return singleGroup(std::move(group));
 }
 
 Polynomial_XL Polynomial_XL::extractingMinusOne() const {
@@ -273,7 +273,7 @@ std::optional<Polynomial_XL> Polynomial_XL::simplifiedProduct(bool negate) const
         const auto c = Rational(-1, 1).multiplied(m.coefficient);
         if (!c)
             return std::nullopt;
-        return Polynomial_XL({{Term_XL(Monomial(*c, m.exponent, m.variable), {})}});
+        return singleGroup({Term_XL(Monomial(*c, m.exponent, m.variable), {})});
     }
     if (last.empty())
         return std::nullopt;

@@ -11,7 +11,7 @@ Polynomial_XL Polynomial::toXL() const {
     group.reserve(terms.size());
     for (const Monomial& monomial : terms)
         group.emplace_back(monomial, std::vector<Factor>{});
-    return Polynomial_XL({std::move(group)});
+    return singleGroup(std::move(group));
 }
 
 std::vector<Polynomial_XL> Polynomial::toXLPair() const {

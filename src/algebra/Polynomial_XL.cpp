@@ -48,6 +48,12 @@ Polynomial_XL Polynomial_XL::recoloured(Color color) const {
     return Polynomial_XL(std::move(groups));
 }
 
+Polynomial_XL singleGroup(std::vector<Term_XL> group) {
+    std::vector<std::vector<Term_XL>> groups;
+    groups.push_back(std::move(group));
+    return Polynomial_XL(std::move(groups));
+}
+
 Polynomial_XL makeQuadratic(const Rational& a, const Rational& b, const Rational& c, const std::string& order,
                             Color aColor, Color aVariableColor, Color bColor, Color bVariableColor,
                             Color cColor, Color cVariableColor) {
@@ -57,7 +63,7 @@ Polynomial_XL makeQuadratic(const Rational& a, const Rational& b, const Rational
         Term_XL(Monomial(Rational(b, bColor), 1, 'x', bVariableColor), {}),
         Term_XL(Monomial(Rational(c, cColor), descending ? 0 : 2, 'x', cVariableColor), {}),
     };
-    return Polynomial_XL({std::move(group)});
+    return singleGroup(std::move(group));
 }
 
 } // namespace algebra

@@ -122,6 +122,9 @@ struct Polynomial_XL {
     std::optional<Polynomial_XL> absorbingNegativeLead(Color color) const;
 };
 
+// The polynomial of the one group given, moved in (a braced list of one group would copy it).
+Polynomial_XL singleGroup(std::vector<Term_XL> group);
+
 // The term divided by g·x^m: (numerator / g, truncating)/denominator, exponent − m, black, no factors.
 Term_XL commonFactorQuotient(const Term_XL& term, std::int64_t g, std::uint64_t m);
 // The same quotient with its coefficient colours and variable colour set to color.

@@ -30,7 +30,7 @@ bool isWellFormed(const Polynomial_XL& polynomial) {
 Polynomial_XL withEveryGroupFilled(const Polynomial_XL& polynomial) {
     const algebra::Term_XL zero(algebra::Monomial(algebra::Rational(0, 1), 0, 'x'), {});
     if (polynomial.terms.empty())
-        return Polynomial_XL({{zero}});
+        return algebra::singleGroup({zero});
     Polynomial_XL filled = polynomial;
     for (auto& group : filled.terms) {
         if (group.empty())

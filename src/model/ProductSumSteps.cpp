@@ -15,6 +15,7 @@ using algebra::Factor;
 using algebra::Monomial;
 using algebra::Polynomial_XL;
 using algebra::Rational;
+using algebra::singleGroup;
 using algebra::Term_XL;
 
 namespace {
@@ -36,10 +37,6 @@ struct Split {
 
 Term_XL plainTerm(const Monomial& monomial) {
     return Term_XL(monomial, {});
-}
-
-Polynomial_XL oneGroup(std::vector<Term_XL> terms) {
-    return Polynomial_XL({std::move(terms)});
 }
 
 class ProductSumWriter {
@@ -196,14 +193,14 @@ private:
 
     void rewriteTheXTerm() {
         DisplayItem trinomial = line(K, K, R, R, K, K);
-        StepItems step =
-            stepLines(trinomial, equalsLine(oneGroup({plainTerm(termA()), plainTerm(termM()).coloured(R),
-                                                      plainTerm(termN()).coloured(R), plainTerm(termC())})));
+        StepItems step = stepLines(
+            trinomial, equalsLine(singleGroup({plainTerm(termA()), plainTerm(termM()).coloured(R),
+                                               plainTerm(termN()).coloured(R), plainTerm(termC())})));
         appendBlanks(step, 2);
         step.push_back(messageLine("can also have"));
         step.push_back(std::move(trinomial));
-        step.push_back(equalsLine(oneGroup({plainTerm(termA()), plainTerm(termN()).coloured(R),
-                                            plainTerm(termM()).coloured(R), plainTerm(termC())})));
+        step.push_back(equalsLine(singleGroup({plainTerm(termA()), plainTerm(termN()).coloured(R),
+                                               plainTerm(termM()).coloured(R), plainTerm(termC())})));
         appendBlanks(step, 4);
         step.push_back(
             messageLine("recall our choice is (" + decimal(split_.m) + ") and (" + decimal(split_.n) + ")"));
@@ -211,12 +208,12 @@ private:
     }
 
     DisplayItem firstPair() const {
-        return unary("()", polynomialLine(oneGroup({plainTerm(termA()), plainTerm(termM())})));
+        return unary("()", polynomialLine(singleGroup({plainTerm(termA()), plainTerm(termM())})));
     }
     DisplayItem secondPair() const {
-        return unary("()", polynomialLine(oneGroup({plainTerm(termNStar()), plainTerm(termCStar())})));
+        return unary("()", polynomialLine(singleGroup({plainTerm(termNStar()), plainTerm(termCStar())})));
     }
-    Polynomial_XL bracketPQ() const { return oneGroup({plainTerm(termP()), plainTerm(termQ())}); }
+    Polynomial_XL bracketPQ() const { return singleGroup({plainTerm(termP()), plainTerm(termQ())}); }
     DisplayItem sTimesBracket(Color bracketColor) const {
         return joined("🖇", integerLine(checkedAbs(split_.k.s)),
                       unary("()", polynomialLine(bracketPQ().recoloured(bracketColor)), bracketColor));
@@ -225,8 +222,8 @@ private:
     void groupAndFactor() {
         StepItems step = stepLines(
             blackLine(),
-            equalsLine(oneGroup({plainTerm(termA().recoloured(R)), plainTerm(termM().recoloured(R)),
-                                 plainTerm(termN().recoloured(B)), plainTerm(termC().recoloured(B))})),
+            equalsLine(singleGroup({plainTerm(termA().recoloured(R)), plainTerm(termM().recoloured(R)),
+                                    plainTerm(termN().recoloured(B)), plainTerm(termC().recoloured(B))})),
             equalsLine(joined(nSign(), paintedLine(firstPair(), R), paintedLine(secondPair(), B), B)));
         const Polynomial_XL rTimesBracket(
             {{plainTerm(termP()), plainTerm(termQ())}, {Term_XL(termR(), {Factor(0, 1)})}});
@@ -240,16 +237,16 @@ private:
 
     void factorOutCommonFactor() {
         StepItems step = stepLines(blackLine(),
-                                   equalsLine(oneGroup({plainTerm(termA()), plainTerm(termM()),
-                                                        plainTerm(termN()), plainTerm(termC())})),
+                                   equalsLine(singleGroup({plainTerm(termA()), plainTerm(termM()),
+                                                           plainTerm(termN()), plainTerm(termC())})),
                                    equalsLine(joined(nSign(), firstPair(), secondPair(), K)));
         const Polynomial_XL rTimesBracket(
             {{plainTerm(termP().recoloured(R)), plainTerm(termQ().recoloured(R))},
              {Term_XL(termR(), {Factor(0, 1, R, R)})}});
         step.push_back(equalsLine(joined(sSign(), polynomialLine(rTimesBracket), sTimesBracket(R), K)));
         const DisplayItem answer =
-            joined("🖇", paintedLine(unary("()", polynomialLine(Polynomial_XL({factorised_.terms[0]}))), R),
-                   unary("()", polynomialLine(Polynomial_XL({factorised_.terms[1]}))), K);
+            joined("🖇", paintedLine(unary("()", polynomialLine(singleGroup(factorised_.terms[0]))), R),
+                   unary("()", polynomialLine(singleGroup(factorised_.terms[1]))), K);
         step.push_back(equalsLine(answer));
         add(std::move(step), "factor out common factor");
     }

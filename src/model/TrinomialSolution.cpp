@@ -36,12 +36,12 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         const bool factors = W.canFactorFurther();
         bool absorbed = false;
         if (factors) {
-            F = W.orderedFactorisation(Color::black, method)[1];
-            Q = Polynomial_XL({W.terms[0]});
+            F = std::move(W.orderedFactorisation(Color::black, method)[1]);
+            Q = algebra::singleGroup(W.terms[0]);
             if (F.canAbsorbNegativeLead()) {
                 if (auto absorbedForm = F.absorbingNegativeLead(Color::black)) {
                     absorbed = true;
-                    N = *absorbedForm;
+                    N = std::move(*absorbedForm);
                 }
             }
         }
