@@ -161,9 +161,13 @@ bool Polynomial_XL::isDescending() const {
     if (terms.size() != 1)
         return false;
     const Group& group = terms.front();
-    const Group sorted = sortedByExponent(group, true);
-    // Term_XL == is false for a term with factors, so such a group is never descending.
-    return std::equal(group.begin(), group.end(), sorted.begin(), sorted.end());
+    // Exponents that never rise, read in place; a term with factors equals no term, itself included,
+    // so a group holding one is never descending.
+    const bool plain =
+        std::all_of(group.begin(), group.end(), [](const Term_XL& t) { return t.factors.empty(); });
+    return plain && std::is_sorted(group.begin(), group.end(), [](const Term_XL& a, const Term_XL& b) {
+               return a.monomial.exponent > b.monomial.exponent;
+           });
 }
 
 Polynomial_XL Polynomial_XL::sortedDescending() const {
