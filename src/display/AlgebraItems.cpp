@@ -140,9 +140,8 @@ private:
             if (i == 0) {
                 return juxtapose(coefficientItem(m, style_), std::move(*product));
             }
-            Monomial positive = m;
-            positive.coefficient.numerator = algebra::checkedAbs(n);
-            return juxtapose(coefficientItem(positive, style_), std::move(*product));
+            return juxtapose(coefficientItem(withNumerator(m, algebra::checkedAbs(n)), style_),
+                             std::move(*product));
         }
 
         DisplayItem item;
