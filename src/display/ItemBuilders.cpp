@@ -196,20 +196,14 @@ std::optional<DisplayItem> joinAllItems(std::vector<DisplayItem> items) {
     }
     std::optional<DisplayItem> result;
     for (DisplayItem& item : items) {
-        bool hasContent = false;
-        for (const ItemRow& row : item) {
-            hasContent = hasContent || !row.empty();
-        }
-        if (!hasContent) {
+        if (std::all_of(item.begin(), item.end(), [](const ItemRow& row) { return row.empty(); })) {
             continue;
-        }
-        if (!result) {
-            item.reserve(rows);
         }
         if (result) {
             *result =
                 joinItems("🖇", std::move(*result), std::move(item), defaultItemColor, defaultItemTag);
         } else {
+            item.reserve(rows);
             result = std::move(item);
         }
     }
