@@ -42,10 +42,6 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
         const DisplayItem t1 = trinomialLine(t, Red, Black, Brown, Black, Blue, Black);
         const DisplayItem t2 = trinomialLine(t, Red, Red, Brown, Brown, Blue, Blue);
         MethodSteps result;
-        const auto add = [&](StepItems step, const std::string& title) {
-            result.steps.push_back(std::move(step));
-            result.titles.push_back({title});
-        };
 
         StepItems signs = stepLines(t1);
         appendBlanks(signs, 2);
@@ -68,7 +64,7 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
                                        messageLine("(" + termText(b) + ")", Brown),
                                        messageLine(b < 0 ? " means both negative" : " means both positive")));
         }
-        add(std::move(signs), "products and signs");
+        addStep(result, std::move(signs), "products and signs");
 
         StepItems tables = stepLines(t1);
         appendBlanks(tables, 3);
@@ -98,7 +94,7 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
         tables.push_back(joinedLine(
             {messageLine("check each"), messageLine(" red pair ", Red), messageLine("with each")}));
         tables.push_back(joinedLine(messageLine("blue pair", Blue), messageLine(" where sensible")));
-        add(std::move(tables), "build tables");
+        addStep(result, std::move(tables), "build tables");
 
         const StepItems closing = stepLines(
             messageLine("sum the terms in x (outers and"),
@@ -156,7 +152,7 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
                 }
                 appendBlanks(step, 4);
                 append(step, closing);
-                add(std::move(step), "check");
+                addStep(result, std::move(step), "check");
                 if (found)
                     return result;
             }

@@ -24,8 +24,7 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
             appendBlanks(refusal, 2);
             refusal.push_back(messageLine("coefficient of x² must be one\nfor inspection", Color::red));
             refusal.push_back(messageLine("\nwe show the factorization\nfor convenience"));
-            result.steps.push_back(std::move(refusal));
-            result.titles.push_back({"😯"});
+            addStep(result, std::move(refusal), "😯");
             return result;
         }
 
@@ -69,10 +68,9 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
         appendBlanks(factorize, 4);
         factorize.push_back(messageLine("our choice is (" + decimal(m) + ") and (" + decimal(n) + ")"));
 
-        result.steps.push_back(std::move(productAndSum));
-        result.steps.push_back(tabulateStep(*this, t, m, n));
-        result.steps.push_back(std::move(factorize));
-        result.titles = {{"product and sum"}, {"tabulate (optional)"}, {"factorize"}};
+        addStep(result, std::move(productAndSum), "product and sum");
+        addStep(result, tabulateStep(*this, t, m, n), "tabulate (optional)");
+        addStep(result, std::move(factorize), "factorize");
         return result;
     });
 }

@@ -70,7 +70,7 @@ public:
         if (box)
             drawTheBox();
         productAndSum();
-        add(tabulateStep(model_, split_.t, split_.m, split_.n), "tabulate (optional)");
+        addStep(result_, tabulateStep(model_, split_.t, split_.m, split_.n), "tabulate (optional)");
         if (box) {
             completeTheBox();
             factorColumnsAndRows();
@@ -84,11 +84,6 @@ public:
     }
 
 private:
-    void add(StepItems step, const std::string& title) {
-        result_.steps.push_back(std::move(step));
-        result_.titles.push_back({title});
-    }
-
     DisplayItem line(Color aColor, Color aVariable, Color bColor, Color bVariable, Color cColor,
                      Color cVariable) const {
         return trinomialLine(split_.t, aColor, aVariable, bColor, bVariable, cColor, cVariable);
@@ -109,7 +104,7 @@ private:
         StepItems step = stepLines(line(R, R, K, K, B, B));
         appendBlanks(step, 2);
         step.push_back(theBox(kDrawTheBox));
-        add(std::move(step), "draw the box");
+        addStep(result_, std::move(step), "draw the box");
     }
 
     void productAndSum() {
@@ -130,7 +125,7 @@ private:
         append(step, signReasoningLines(t.b, t.c));
         appendBlanks(step, 3);
         append(step, productAndSumLines(split_.m, split_.n, split_.product, t.b));
-        add(std::move(step), "product and sum");
+        addStep(result_, std::move(step), "product and sum");
     }
 
     void completeTheBox() {
@@ -147,7 +142,7 @@ private:
         step.push_back(m != n ? messageLine("can swap (" + termText(m, 1, "x", true) + ") and (" +
                                             termText(n, 1, "x", true) + ")")
                               : messageLine(""));
-        add(std::move(step), "complete the box");
+        addStep(result_, std::move(step), "complete the box");
     }
 
     void factorColumnsAndRows() {
@@ -161,7 +156,7 @@ private:
         if (checkedAbs(split_.k.q) == 1 || checkedAbs(split_.k.s) == 1) {
             step.push_back(messageLine("\nfactor out 1 or -1 appropriately\nif no other common factor"));
         }
-        add(std::move(step), "factor columns and rows");
+        addStep(result_, std::move(step), "factor columns and rows");
     }
 
     void readOffTheFactors() {
@@ -169,7 +164,7 @@ private:
             stepLines(blackLine(), equalsLine(trinomial_.orderedFactorisation(R, model_.method)[1]));
         appendBlanks(step, 2);
         step.push_back(theBox(kReadOffTheFactors));
-        add(std::move(step), "read off the factors");
+        addStep(result_, std::move(step), "read off the factors");
     }
 
     // The terms of the group method: a x², m x, n x, c; |n| x and ±c for the second pair written after
@@ -204,7 +199,7 @@ private:
         appendBlanks(step, 4);
         step.push_back(
             messageLine("recall our choice is (" + decimal(split_.m) + ") and (" + decimal(split_.n) + ")"));
-        add(std::move(step), "rewrite the x term");
+        addStep(result_, std::move(step), "rewrite the x term");
     }
 
     DisplayItem firstPair() const {
@@ -232,7 +227,7 @@ private:
         step.push_back(equalsLine(joined(sSign(), polynomialLine(rTimesBracket.recoloured(R)), sPart, B)));
         if (checkedAbs(split_.k.s) == 1)
             step.push_back(messageLine("\nfactor out 1 if no other\ncommon factor"));
-        add(std::move(step), "group and factor");
+        addStep(result_, std::move(step), "group and factor");
     }
 
     void factorOutCommonFactor() {
@@ -248,7 +243,7 @@ private:
             joined("🖇", paintedLine(unary("()", polynomialLine(singleGroup(factorised_.terms[0]))), R),
                    unary("()", polynomialLine(singleGroup(factorised_.terms[1]))), K);
         step.push_back(equalsLine(answer));
-        add(std::move(step), "factor out common factor");
+        addStep(result_, std::move(step), "factor out common factor");
     }
 
     const Zavontile_Quadratic_Model& model_;

@@ -4,6 +4,7 @@
 #include "display/ItemBuilders.h"
 #include "display/ItemText.h"
 #include "display/ItemWalker.h"
+#include "model/Zavontile_Quadratic_Model.h"
 
 #include <iterator>
 #include <optional>
@@ -64,6 +65,11 @@ void append(StepItems& step, StepItems&& lines) {
 void addStep(display::StepData& data, StepItems lines, std::string title) {
     data.detailSteps.push_back(std::move(lines));
     data.detailComments.push_back({std::move(title)});
+}
+
+void addStep(MethodSteps& steps, StepItems lines, std::string title) {
+    steps.steps.push_back(std::move(lines));
+    steps.titles.push_back({std::move(title)});
 }
 
 std::string termText(std::int64_t coefficient, std::int64_t exponent, const std::string& variable,

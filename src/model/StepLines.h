@@ -13,6 +13,8 @@
 // The few kinds of line every step writer of the model is made of, and the small texts they share.
 namespace model {
 
+struct MethodSteps;
+
 using algebra::Color;
 using display::DisplayItem;
 using display::StepItems;
@@ -48,8 +50,9 @@ DisplayItem integerLine(std::int64_t value, Color color = Color::black);
 void appendBlanks(StepItems& step, std::int64_t count);
 void append(StepItems& step, const StepItems& lines);
 void append(StepItems& step, StepItems&& lines);
-// A step of a worked solution with its one title.
+// A step of a worked solution, or of a method's part of it, with its one title.
 void addStep(display::StepData& data, StepItems lines, std::string title);
+void addStep(MethodSteps& steps, StepItems lines, std::string title);
 
 // A step's lines from the given items, moved in where they are temporaries (a braced list would copy
 // every one of them).
