@@ -79,26 +79,24 @@ StepItems squareLines(const SquareForms& forms, bool three) {
 std::vector<DisplayItem> Zavontile_Quadratic_Model::squareItems(std::int64_t a, std::int64_t b,
                                                                 std::int64_t which) {
     const bool xTerm = which == 1;
-    const DisplayItem x = messageLine("x");
-    if (a == 1 && b == 1) {
-        const DisplayItem root = xTerm ? x : integerLine(1);
-        return {squared(root), squared(root), root};
-    }
-    if (b == 1) {
-        const DisplayItem root = xTerm ? joined("🖇", integerLine(a), x) : integerLine(a);
-        return {squared(root), squared(root), root};
-    }
-    if (a == 1) {
-        const DisplayItem root =
-            xTerm ? joined("🖇", x, unary("√", integerLine(b))) : unary("√", integerLine(b));
-        return {squared(root), squared(root), root};
-    }
-    const DisplayItem root =
-        xTerm ? joined("🖇", joined("🖇", integerLine(a), x), unary("√", integerLine(b)))
-              : joined("🖇", integerLine(a), unary("√", integerLine(b)));
+    // The root a·x·√b, each part that is 1 left out (1 itself when every part is).
+    const auto times = [](DisplayItem left, DisplayItem right) {
+        return left.empty() ? right : joined("🖇", std::move(left), std::move(right));
+    };
+    DisplayItem root = a != 1 ? integerLine(a) : DisplayItem();
+    if (xTerm)
+        root = times(std::move(root), messageLine("x"));
+    if (b != 1)
+        root = times(std::move(root), unary("√", integerLine(b)));
+    if (root.empty())
+        root = integerLine(1);
+    DisplayItem simplified = squared(root);
+    if (a == 1 || b == 1)
+        return {simplified, simplified, root};
+    // Unsimplified, the number under the root takes in a².
     const DisplayItem whole = unary("√", integerLine(checkedMul(checkedMul(a, a), b)));
-    const DisplayItem unsimplified = xTerm ? squared(joined("🖇", x, whole)) : squared(whole);
-    return {unsimplified, squared(root), root};
+    DisplayItem unsimplified = squared(xTerm ? joined("🖇", messageLine("x"), whole) : whole);
+    return {std::move(unsimplified), std::move(simplified), std::move(root)};
 }
 
 StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) const {
