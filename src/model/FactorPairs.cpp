@@ -1,4 +1,5 @@
 #include "model/StepLines.h"
+#include "model/TrinomialParts.h"
 #include "model/Zavontile_Quadratic_Model.h"
 
 #include "algebra/Checked.h"
@@ -13,18 +14,6 @@ using algebra::checkedMul;
 using algebra::checkedNeg;
 
 namespace {
-
-// The divisors i = 1 … ⌊√|n|⌋ of |n|, ascending; none for 0.
-std::vector<std::int64_t> smallDivisors(std::int64_t n) {
-    const std::int64_t magnitude = checkedAbs(n);
-    std::vector<std::int64_t> found;
-    const std::int64_t root = algebra::floorSquareRoot(magnitude).value_or(0);
-    for (std::int64_t i = 1; i <= root; ++i) {
-        if (magnitude % i == 0)
-            found.push_back(i);
-    }
-    return found;
-}
 
 std::string xTermText(std::int64_t sum) {
     if (sum == 0)

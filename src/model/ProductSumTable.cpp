@@ -1,8 +1,8 @@
 #include "model/StepLines.h"
+#include "model/TrinomialParts.h"
 #include "model/Zavontile_Quadratic_Model.h"
 
 #include "algebra/Checked.h"
-#include "algebra/Integers.h"
 #include "display/TableItems.h"
 
 namespace model {
@@ -35,10 +35,7 @@ DisplayItem Zavontile_Quadratic_Model::productSumTable(std::int64_t a, std::int6
     std::vector<Color> colors;
     std::int64_t rows = 0;
     std::int64_t match = 0;
-    const std::int64_t root = algebra::floorSquareRoot(product).value_or(0);
-    for (std::int64_t i = 1; i <= root; ++i) {
-        if (product % i != 0)
-            continue;
+    for (const std::int64_t i : smallDivisors(product)) {
         ++rows;
         entries.push_back(firstSign * i);
         entries.push_back(secondSign * (product / i));

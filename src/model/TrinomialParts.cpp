@@ -3,6 +3,7 @@
 #include "model/Guards.h"
 
 #include "algebra/Checked.h"
+#include "algebra/Integers.h"
 
 namespace model {
 
@@ -39,6 +40,17 @@ bool hasTwoBrackets(const Polynomial_XL& factorised) {
             return false;
     }
     return true;
+}
+
+std::vector<std::int64_t> smallDivisors(std::int64_t n) {
+    const std::int64_t magnitude = algebra::checkedAbs(n);
+    std::vector<std::int64_t> found;
+    const std::int64_t root = algebra::floorSquareRoot(magnitude).value_or(0);
+    for (std::int64_t i = 1; i <= root; ++i) {
+        if (magnitude % i == 0)
+            found.push_back(i);
+    }
+    return found;
 }
 
 TrinomialCoefficients trinomialCoefficients(const Polynomial_XL& trinomial) {

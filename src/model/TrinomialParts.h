@@ -5,6 +5,7 @@
 #include "model/Zavontile_Quadratic_Model.h"
 
 #include <cstdint>
+#include <vector>
 
 // What the trinomial methods share: the numbers they read from the bracket left to factor and from its
 // product form, the trinomial line in the colours of a step, and the lines of the sign reasoning.
@@ -26,6 +27,9 @@ struct Brackets {
 bool isMethodTrinomial(const algebra::Polynomial_XL& trinomial);
 // Groups 0 and 1 are brackets of two plain terms with integer coefficients within range.
 bool hasTwoBrackets(const algebra::Polynomial_XL& factorised);
+
+// The divisors i = 1 … ⌊√|n|⌋ of |n|, ascending; none for 0. Each stands for the pair i, |n| / i.
+std::vector<std::int64_t> smallDivisors(std::int64_t n);
 
 TrinomialCoefficients trinomialCoefficients(const algebra::Polynomial_XL& trinomial);
 Brackets brackets(const algebra::Polynomial_XL& factorised);
