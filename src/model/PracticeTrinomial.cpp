@@ -60,21 +60,18 @@ std::string signText(std::int64_t value) {
     return value >= 0 ? " + " : " - ";
 }
 
+// The magnitude of a coefficient of x or x², nothing for 1.
+std::string coefficientText(std::int64_t value) {
+    return std::llabs(value) == 1 ? "" : text(std::llabs(value));
+}
+
 std::string displayText(const Coefficients& k, bool descending) {
-    std::string shown;
+    const std::string middle = k.b != 0 ? signText(k.b) + coefficientText(k.b) + "x" : "";
     if (descending) {
-        shown = k.a == 1 ? "" : k.a == -1 ? "-" : text(k.a);
-        shown += "x²";
-        if (k.b != 0)
-            shown += signText(k.b) + (std::llabs(k.b) == 1 ? "" : text(std::llabs(k.b))) + "x";
-        shown += signText(k.c) + text(std::llabs(k.c));
-    } else {
-        shown = text(std::llabs(k.a));
-        if (k.b != 0)
-            shown += signText(k.b) + (std::llabs(k.b) == 1 ? "" : text(std::llabs(k.b))) + "x";
-        shown += signText(k.c) + (std::llabs(k.c) == 1 ? "" : text(std::llabs(k.c))) + "x²";
+        const std::string leading = k.a == 1 ? "" : k.a == -1 ? "-" : text(k.a);
+        return leading + "x²" + middle + signText(k.c) + text(std::llabs(k.c));
     }
-    return shown;
+    return text(std::llabs(k.a)) + middle + signText(k.c) + coefficientText(k.c) + "x²";
 }
 
 } // namespace
