@@ -118,18 +118,14 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
                 appendBlanks(step, 3);
                 append(step, candidateCheck(b, p0, q0, p1, q1));
                 found = s1 == b;
-                if (c > 0) {
-                    if (!found && !symmetric) {
-                        appendBlanks(step, 2);
-                        append(step, candidateCheck(b, p0, q1, p1, q0));
-                        found = s2 == b;
-                    }
-                } else {
-                    if (!found && s1 != minusB && !symmetric) {
-                        appendBlanks(step, 2);
-                        append(step, candidateCheck(b, p0, q1, p1, q0));
-                        found = s2 == b;
-                    }
+                // The swapped pair is checked unless it gives the same sum or, with opposite signs, the
+                // first sum is −b (swapping signs answers that).
+                if (!found && !symmetric && (c > 0 || s1 != minusB)) {
+                    appendBlanks(step, 2);
+                    append(step, candidateCheck(b, p0, q1, p1, q0));
+                    found = s2 == b;
+                }
+                if (c <= 0) {
                     if (!found && (s1 == minusB || s2 == minusB)) {
                         appendBlanks(step, 3);
                         step.push_back(joinedLine(messageLine("it may not be "),
