@@ -21,29 +21,25 @@ bool isZeroTerm(const Term_XL& term) {
     return term.monomial.coefficient.numerator == 0;
 }
 
-// The non-zero terms of a single non-empty group, sorted by exponent, highest first (stable).
-// Absent for any other shape.
-std::optional<Group> nonZeroTermsDescending(const Polynomial_XL& polynomial) {
-    if (polynomial.terms.size() != 1 || polynomial.terms.front().empty())
-        return std::nullopt;
-    Group nonZero;
-    for (const Term_XL& term : polynomial.terms.front()) {
-        if (!(term.monomial.coefficient == Rational(0, 1)))
-            nonZero.push_back(term);
-    }
-    std::stable_sort(nonZero.begin(), nonZero.end(), [](const Term_XL& a, const Term_XL& b) {
-        return a.monomial.exponent > b.monomial.exponent;
-    });
-    return nonZero;
-}
-
-Group sortedByExponent(const Group& group, bool descending) {
-    Group sorted = group;
-    std::stable_sort(sorted.begin(), sorted.end(), [descending](const Term_XL& a, const Term_XL& b) {
+Group sortedByExponent(Group group, bool descending) {
+    std::stable_sort(group.begin(), group.end(), [descending](const Term_XL& a, const Term_XL& b) {
         return descending ? a.monomial.exponent > b.monomial.exponent
                           : a.monomial.exponent < b.monomial.exponent;
     });
-    return sorted;
+    return group;
+}
+
+// The non-zero terms of a single non-empty group of degree n, sorted by exponent, highest first
+// (stable). Absent for any other shape or degree.
+std::optional<Group> nonZeroTermsOfDegree(const Polynomial_XL& polynomial, std::uint64_t n) {
+    if (polynomial.degree() != n)
+        return std::nullopt;
+    Group nonZero;
+    for (const Term_XL& term : polynomial.terms.front()) {
+        if (!isZeroTerm(term))
+            nonZero.push_back(term);
+    }
+    return sortedByExponent(std::move(nonZero), true);
 }
 
 // The monomial with its coefficient's numerator negated, not reduced, every colour black.
@@ -114,42 +110,47 @@ Polynomial_XL Polynomial_XL::droppingZeroTerms(bool recolour) const {
 }
 
 std::optional<std::uint64_t> Polynomial_XL::degree() const {
-    const auto nonZero = nonZeroTermsDescending(*this);
-    if (!nonZero || nonZero->empty())
+    if (terms.size() != 1)
         return std::nullopt;
-    return nonZero->front().monomial.exponent;
+    std::optional<std::uint64_t> highest;
+    for (const Term_XL& term : terms.front()) {
+        if (!isZeroTerm(term) && (!highest || term.monomial.exponent > *highest))
+            highest = term.monomial.exponent;
+    }
+    return highest;
 }
 
 std::optional<Linear_Category> Polynomial_XL::linearCategory() const {
-    if (degree() != std::optional<std::uint64_t>(1))
+    const auto nonZero = nonZeroTermsOfDegree(*this, 1);
+    if (!nonZero)
         return std::nullopt;
-    return nonZeroTermsDescending(*this)->size() == 1 ? Linear_Category::monomial : Linear_Category::binomial;
+    return nonZero->size() == 1 ? Linear_Category::monomial : Linear_Category::binomial;
 }
 
 std::optional<Quadratic_Category> Polynomial_XL::quadraticCategory() const {
-    if (degree() != std::optional<std::uint64_t>(2))
+    const auto nonZero = nonZeroTermsOfDegree(*this, 2);
+    if (!nonZero)
         return std::nullopt;
-    const Group nonZero = *nonZeroTermsDescending(*this);
-    switch (nonZero.size()) {
+    switch (nonZero->size()) {
     case 1:
         return Quadratic_Category::monomial_a;
     case 2:
-        return nonZero.back().monomial.exponent == 1 ? Quadratic_Category::binomial_ab
-                                                     : Quadratic_Category::binomial_ac;
+        return nonZero->back().monomial.exponent == 1 ? Quadratic_Category::binomial_ab
+                                                      : Quadratic_Category::binomial_ac;
     default:
         return Quadratic_Category::trinomial;
     }
 }
 
 std::optional<Quadratic_Factorabilty> Polynomial_XL::factorability() const {
-    if (degree() != std::optional<std::uint64_t>(2))
+    const auto nonZero = nonZeroTermsOfDegree(*this, 2);
+    if (!nonZero)
         return std::nullopt;
-    const Group nonZero = *nonZeroTermsDescending(*this);
-    if (nonZero.size() != 2 || nonZero.back().monomial.exponent == 1)
+    if (nonZero->size() != 2 || nonZero->back().monomial.exponent == 1)
         return Quadratic_Factorabilty::factors;
     // a·x² + c factors over the rationals when −a·c is a square (numerators only).
-    const std::int64_t m = checkedNeg(checkedMul(nonZero.front().monomial.coefficient.numerator,
-                                                 nonZero.back().monomial.coefficient.numerator));
+    const std::int64_t m = checkedNeg(checkedMul(nonZero->front().monomial.coefficient.numerator,
+                                                 nonZero->back().monomial.coefficient.numerator));
     if (exactSquareRoot(m))
         return Quadratic_Factorabilty::factors;
     if (m < 0)
