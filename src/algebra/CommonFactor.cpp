@@ -58,7 +58,7 @@ std::vector<Polynomial_XL> Polynomial_XL::extractingCommonFactor(bool includingS
             quotient.push_back(commonFactorQuotient(term, g, m));
         const Polynomial_XL after(
             {std::move(quotient), {Term_XL(Monomial(Rational(g, 1), m, variable), {Factor(0, 1)})}});
-        return {recoloured(color), after.recoloured(color)};
+        return shape::formPair(recoloured(color), after.recoloured(color));
     }
 
     // The minus-one form: −1 times a bracket; the common factor goes between them.
@@ -69,19 +69,19 @@ std::vector<Polynomial_XL> Polynomial_XL::extractingCommonFactor(bool includingS
         quotient.push_back(commonFactorQuotient(term, g, m, color));
     }
     const Term_XL minusOne = shape::plainTerm(-1, 0);
-    const Polynomial_XL before({
+    Polynomial_XL before({
         {minusOne},
         std::move(highlighted),
         {Term_XL(Monomial(Rational(1, 1), 0), {Factor(0, 1), Factor(1, 1, color, color)})},
     });
-    const Polynomial_XL after({
+    Polynomial_XL after({
         {minusOne},
         {Term_XL(Monomial(Rational(g, 1), m, variable).recoloured(color), {})},
         std::move(quotient),
         {Term_XL(Monomial(Rational(1, 1), 0),
                  {Factor(0, 1), Factor(1, 1, color, color), Factor(2, 1, color, color)})},
     });
-    return {before, after};
+    return shape::formPair(std::move(before), std::move(after));
 }
 
 Term_XL commonFactorQuotient(const Term_XL& term, std::int64_t g, std::uint64_t m) {

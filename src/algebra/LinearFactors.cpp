@@ -167,7 +167,7 @@ std::vector<Polynomial_XL> Polynomial_XL::factorisingLastGroup(Color color) cons
         product = Monomial(Rational(old.coefficient.numerator, 1), old.exponent, variable);
     }
     groups.push_back({Term_XL(product, std::move(productFactors))});
-    return {std::move(before), Polynomial_XL(std::move(groups))};
+    return shape::formPair(std::move(before), Polynomial_XL(std::move(groups)));
 }
 
 std::vector<Polynomial_XL> Polynomial_XL::orderedFactorisation(Color color, const std::string& method) const {

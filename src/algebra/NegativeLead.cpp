@@ -39,6 +39,7 @@ std::array<std::optional<Polynomial_XL>, 3> Polynomial_XL::negatedBracketForms()
         return {};
     const Group& bracket = hasNegativeConstant(terms[0]) ? terms[0] : terms[1];
     Group plain;
+    plain.reserve(bracket.size());
     for (const Term_XL& term : bracket)
         plain.push_back(term.recoloured(Color::black));
     Group reversed(plain.rbegin(), plain.rend());
@@ -46,11 +47,11 @@ std::array<std::optional<Polynomial_XL>, 3> Polynomial_XL::negatedBracketForms()
     const std::int64_t q = numeratorOf(bracket, 1);
     const char variable = bracket.front().monomial.variable;
     // −(−q − px): the reversed bracket with its signs changed, under a minus sign.
-    const Polynomial_XL underMinus({
+    Polynomial_XL underMinus({
         {shape::plainTerm(checkedNeg(q), 0, variable), shape::plainTerm(checkedNeg(p), 1, variable)},
         {Term_XL(Monomial(Rational(-1, 1), 0), {Factor(0, 1)})},
     });
-    return {singleGroup(std::move(plain)), singleGroup(std::move(reversed)), underMinus};
+    return {singleGroup(std::move(plain)), singleGroup(std::move(reversed)), std::move(underMinus)};
 }
 
 std::optional<Polynomial_XL> Polynomial_XL::absorbingNegativeLead(Color color) const {

@@ -1,5 +1,7 @@
 #include "algebra/Polynomial.h"
 
+#include "algebra/PolynomialShape.h"
+
 #include <utility>
 
 namespace algebra {
@@ -39,7 +41,7 @@ std::vector<Polynomial_XL> Polynomial::toXLPair() const {
     }
     powered.push_back(std::move(poweredRoot));
     negated.push_back(std::move(negatedRoot));
-    return {Polynomial_XL(std::move(powered)), Polynomial_XL(std::move(negated))};
+    return shape::formPair(Polynomial_XL(std::move(powered)), Polynomial_XL(std::move(negated)));
 }
 
 Term::Term(const Monomial& monomial, std::pair<bool, std::uint64_t> sub_exp)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "algebra/Integers.h"
 
@@ -47,6 +48,14 @@ std::uint64_t leastExponent(const Group& group) {
         return a.monomial.exponent < b.monomial.exponent;
     });
     return least->monomial.exponent;
+}
+
+std::vector<Polynomial_XL> formPair(Polynomial_XL first, Polynomial_XL second) {
+    std::vector<Polynomial_XL> forms;
+    forms.reserve(2);
+    forms.push_back(std::move(first));
+    forms.push_back(std::move(second));
+    return forms;
 }
 
 Term_XL plainTerm(std::int64_t coefficient, std::uint64_t exponent, char variable) {
