@@ -78,10 +78,14 @@ display::StepData tooLargeSolution(const Polynomial_XL& p) {
     }
     if (problem.empty())
         return {{{messageLine(kTooLargeText)}}, {{"😯"}}, {"NA"}};
+    return refusalSolution(std::move(problem), kTooLargeText);
+}
+
+display::StepData refusalSolution(StepItems problem, const std::string& message) {
     StepItems refusal = problem;
     appendBlanks(refusal, 2);
-    refusal.push_back(messageLine(kTooLargeText));
-    return {{problem, refusal, refusal}, {{"🤔"}, {"😯"}, {"😎"}}, {"NA"}};
+    refusal.push_back(messageLine(message));
+    return {{std::move(problem), refusal, refusal}, {{"🤔"}, {"😯"}, {"😎"}}, {"NA"}};
 }
 
 display::StepData malformedSolution() {

@@ -43,6 +43,9 @@ bool hasPlainShape(const algebra::Polynomial_XL& polynomial, std::initializer_li
 // Every coefficient of the first group within ±kLargestCoefficient.
 bool isWithinRange(const algebra::Polynomial_XL& polynomial);
 
+// A refusal: the problem, then the problem with the message two blank lines below it, as the dead end
+// and as the answer.
+display::StepData refusalSolution(display::StepItems problem, const std::string& message);
 // The answer for numbers too large: the problem, then the message, as the refusals are written.
 display::StepData tooLargeSolution(const algebra::Polynomial_XL& p);
 // The answer for a form that cannot even be drawn.

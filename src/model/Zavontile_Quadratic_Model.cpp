@@ -55,11 +55,8 @@ StepData Zavontile_Quadratic_Model::higherDegreeSolution(const Polynomial_XL& p)
     if (!isWellFormed(p))
         return malformedSolution();
     return guarded(p, [&] {
-        const StepItems problem = stepLines(polynomialLine(withEveryGroupFilled(p)));
-        StepItems refusal = problem;
-        appendBlanks(refusal, 2);
-        refusal.push_back(messageLine("higher degree polynomial"));
-        return StepData{{problem, refusal, refusal}, {{"🤔"}, {"😯"}, {"😎"}}, {"NA"}};
+        return refusalSolution(stepLines(polynomialLine(withEveryGroupFilled(p))),
+                               "higher degree polynomial");
     });
 }
 
