@@ -39,6 +39,15 @@ Polynomial_XL withEveryGroupFilled(const Polynomial_XL& polynomial) {
     return filled;
 }
 
+bool isPlainTerm(const algebra::Term_XL& term) {
+    const auto& coefficient = term.monomial.coefficient;
+    return term.factors.empty() && coefficient.denominator == 1 && coefficient.numerator != 0;
+}
+
+bool isWithinRange(std::int64_t coefficient) {
+    return coefficient >= -kLargestCoefficient && coefficient <= kLargestCoefficient;
+}
+
 bool hasPlainShape(const Polynomial_XL& polynomial, std::initializer_list<std::uint64_t> exponents) {
     if (polynomial.terms.size() != 1)
         return false;
@@ -47,8 +56,7 @@ bool hasPlainShape(const Polynomial_XL& polynomial, std::initializer_list<std::u
         return false;
     std::vector<std::uint64_t> seen;
     for (const auto& term : group) {
-        const auto& coefficient = term.monomial.coefficient;
-        if (!term.factors.empty() || coefficient.denominator != 1 || coefficient.numerator == 0)
+        if (!isPlainTerm(term))
             return false;
         seen.push_back(term.monomial.exponent);
     }
@@ -61,11 +69,9 @@ bool hasPlainShape(const Polynomial_XL& polynomial, std::initializer_list<std::u
 bool isWithinRange(const Polynomial_XL& polynomial) {
     if (polynomial.terms.empty())
         return true;
-    return std::all_of(polynomial.terms[0].begin(), polynomial.terms[0].end(),
-                       [](const algebra::Term_XL& term) {
-                           const auto n = term.monomial.coefficient.numerator;
-                           return n >= -kLargestCoefficient && n <= kLargestCoefficient;
-                       });
+    return std::all_of(
+        polynomial.terms[0].begin(), polynomial.terms[0].end(),
+        [](const algebra::Term_XL& term) { return isWithinRange(term.monomial.coefficient.numerator); });
 }
 
 display::StepData tooLargeSolution(const Polynomial_XL& p) {

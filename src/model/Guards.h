@@ -36,8 +36,12 @@ bool isWellFormed(const algebra::Polynomial_XL& polynomial);
 // polynomial without groups: cleaning and drawing both need a term in every group.
 algebra::Polynomial_XL withEveryGroupFilled(const algebra::Polynomial_XL& polynomial);
 
-// One group, no factors, integer coefficients (denominator 1) that are not 0, and exactly one term
-// of each of the given exponents, in any order.
+// No factors and an integer coefficient (denominator 1) that is not 0.
+bool isPlainTerm(const algebra::Term_XL& term);
+// Within ±kLargestCoefficient.
+bool isWithinRange(std::int64_t coefficient);
+
+// One group of plain terms, exactly one of each of the given exponents, in any order.
 bool hasPlainShape(const algebra::Polynomial_XL& polynomial, std::initializer_list<std::uint64_t> exponents);
 
 // Every coefficient of the first group within ±kLargestCoefficient.

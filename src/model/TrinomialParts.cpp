@@ -13,9 +13,7 @@ using algebra::Polynomial_XL;
 namespace {
 
 bool isPlainIntegerTerm(const algebra::Term_XL& term) {
-    const auto& coefficient = term.monomial.coefficient;
-    return term.factors.empty() && coefficient.denominator == 1 && coefficient.numerator != 0 &&
-           coefficient.numerator >= -kLargestCoefficient && coefficient.numerator <= kLargestCoefficient;
+    return isPlainTerm(term) && isWithinRange(term.monomial.coefficient.numerator);
 }
 
 } // namespace
