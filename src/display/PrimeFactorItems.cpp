@@ -3,6 +3,7 @@
 #include "display/ItemBuilders.h"
 
 #include <optional>
+#include <utility>
 
 namespace display {
 
@@ -24,10 +25,11 @@ DisplayItem colouredFactorsItem(const std::vector<algebra::ColouredFactor>& fact
     std::optional<DisplayItem> result;
     for (const algebra::ColouredFactor& factor : factors) {
         DisplayItem item = factorItem(factor);
-        result =
-            result ? joinItems("∙", *result, item, algebra::Color::black, defaultItemTag) : std::move(item);
+        result = result ? joinItems("∙", std::move(*result), std::move(item), algebra::Color::black,
+                                    defaultItemTag)
+                        : std::move(item);
     }
-    return result ? *result : messageItem("");
+    return result ? std::move(*result) : messageItem("");
 }
 
 DisplayItem primeFactorsItem(const algebra::PrimeFactorisation& factors, algebra::Color color) {
