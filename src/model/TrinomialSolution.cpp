@@ -51,9 +51,9 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         const DisplayItem drawnW = commonFactor ? polynomialLine(W) : DisplayItem();
         const DisplayItem& lineW = commonFactor ? drawnW : lineP;
         DisplayItem drawnF = factors ? polynomialLine(F) : DisplayItem();
+        const DisplayItem drawnQ = factors && (reordered || commonFactor) ? polynomialLine(Q) : DisplayItem();
         const auto nowFactor = [&](Color color) {
-            return paintedLine(joinedLine(messageLine("now factor "), factors ? polynomialLine(Q) : lineW),
-                               color);
+            return paintedLine(joinedLine(messageLine("now factor "), factors ? drawnQ : lineW), color);
         };
 
         addStep(data, stepLines(problem), "🤔");
