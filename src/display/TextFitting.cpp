@@ -25,18 +25,20 @@ double screenFontSize() {
 
 FontFit fitFontSize(const std::vector<std::string>& lines, const platform::TextAttributes& attributes,
                     double width, double height) {
-    std::string widest;
-    std::string tallest;
+    // The lines that decide the fit, pointed at rather than copied; an empty text while none has a size.
+    static const std::string none;
+    const std::string* widest = &none;
+    const std::string* tallest = &none;
     platform::Size widestSize;
     platform::Size tallestSize;
     for (const auto& line : lines) {
         const platform::Size size = platform::sizeWithAttributes(line, attributes);
         if (size.width > widestSize.width) {
-            widest = line;
+            widest = &line;
             widestSize = size;
         }
         if (size.height > tallestSize.height) {
-            tallest = line;
+            tallest = &line;
             tallestSize = size;
         }
     }
@@ -49,8 +51,8 @@ FontFit fitFontSize(const std::vector<std::string>& lines, const platform::TextA
     }
     while (true) {
         trial.font = platform::Font::systemFont(size, kFittingWeight);
-        const double w = platform::sizeWithAttributes(widest, trial).width;
-        const double h = platform::sizeWithAttributes(tallest, trial).height;
+        const double w = platform::sizeWithAttributes(*widest, trial).width;
+        const double h = platform::sizeWithAttributes(*tallest, trial).height;
         if (w <= width && h * count <= height) {
             return FontFit{size, true};
         }
