@@ -8,6 +8,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 namespace display {
 namespace {
@@ -187,6 +188,12 @@ TEST(DecimalStyle, MatchesPrintfInTheCLocale) {
 TEST(DecimalStyle, IgnoresTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
+#ifdef ZAVONTILE_TEST_LOCPATH
+    // The build compiles a decimal-comma locale here; installed locales are found as well.
+    if (std::getenv("LOCPATH") == nullptr) {
+        setenv("LOCPATH", ZAVONTILE_TEST_LOCPATH, 0);
+    }
+#endif
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
         std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
