@@ -26,6 +26,11 @@ namespace pads {
 // The action of every key: it climbs the responder chain to the keypad or grid holding the key.
 inline const std::string keyPressedAction = "keyPressedWithSender:";
 
+// A position in an entry list as the signed number view tags are made from.
+inline std::int64_t toInt(std::size_t n) {
+    return static_cast<std::int64_t>(n);
+}
+
 // Views of a grid in the shape of an entry list: rows (lines) of cells of values.
 template <class V> using ViewRows = std::vector<std::vector<std::vector<V>>>;
 using OwnedButtonRows = ViewRows<std::unique_ptr<platform::Button>>;
@@ -63,8 +68,7 @@ ViewRows<std::unique_ptr<V>> makeValueViews(const EntryList& section, algebra::T
         for (std::size_t j = 0; j < section[i].size(); ++j) {
             auto& cell = line.emplace_back();
             for (std::size_t k = 0; k < section[i][j].size(); ++k) {
-                const auto tag = algebra::viewTag(static_cast<std::int64_t>(i), static_cast<std::int64_t>(j),
-                                                  static_cast<std::int64_t>(k), kind);
+                const auto tag = algebra::viewTag(toInt(i), toInt(j), toInt(k), kind);
                 cell.push_back(make(section[i][j][k], tag, i, j, k));
             }
         }

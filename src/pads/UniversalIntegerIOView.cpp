@@ -17,10 +17,6 @@ using platform::View;
 
 namespace {
 
-std::int64_t toInt(std::size_t n) {
-    return static_cast<std::int64_t>(n);
-}
-
 // The faces of one list of the entry grid, each made by UniversalIntegerIOView::makeLabel.
 template <class Chosen>
 OwnedLabelRows makeEntryFaces(const EntryList& list, Tag kind, float fontSize, Chosen isChosen) {

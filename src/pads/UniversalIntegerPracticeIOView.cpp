@@ -16,10 +16,6 @@ using platform::View;
 
 namespace {
 
-std::int64_t toInt(std::size_t n) {
-    return static_cast<std::int64_t>(n);
-}
-
 // The faces of one section of the practice grid, each made by makeAttributedLabel.
 template <class Chosen>
 OwnedLabelRows makePracticeFaces(const EntryList& section, Tag kind, float fontSize, Chosen isChosen) {
