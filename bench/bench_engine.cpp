@@ -4,7 +4,7 @@
 
 #include "algebra/Polynomial_XL.h"
 #include "algebra/Rational.h"
-#include "display/TextFitting.h"
+#include "display/drawing/TextFitting.h"
 #include "engine/LineSizing.h"
 #include "model/Zavontile_Quadratic_Model.h"
 #include "platform/graphics/CairoContext.h"

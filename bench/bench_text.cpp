@@ -2,7 +2,7 @@
 // at a shrinking sequence of sizes, many times per frame, so a measurement at a size not seen
 // before must be cheap: faces are measured once and every size is a multiplication.
 
-#include "display/TextFitting.h"
+#include "display/drawing/TextFitting.h"
 #include "platform/text/StringDrawing.h"
 
 #include <benchmark/benchmark.h>

@@ -6,11 +6,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     list(APPEND ZAVONTILE_WARNINGS -Wno-restrict)
 endif()
 
-# zavontile_library(<name> [DEPS <targets...>])
-# Builds every .cpp of the calling folder (main.cpp excluded) into one static library.
+# zavontile_library(<name> [SUBDIRS <folders...>] [DEPS <targets...>])
+# Builds every .cpp of the calling folder (main.cpp excluded) into one static library. SUBDIRS adds
+# the sources of subfolders that belong to the same library (folders whose code calls each other).
 function(zavontile_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(subdir IN LISTS ARG_SUBDIRS)
+        file(GLOB subdir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${subdir}/*.cpp)
+        list(APPEND sources ${subdir_sources})
+    endforeach()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         # A folder with headers only so far still makes a library others can link.

@@ -1,7 +1,7 @@
 // The "block" kind: three numbers in columns, as in a written column sum: the first number, the
 // second with the operator to its left, a rule, the third number and a rule under it.
 
-#include "display/PlatformColor.h"
+#include "display/drawing/PlatformColor.h"
 #include "engine/ItemPass.h"
 #include "engine/NumberForms.h"
 

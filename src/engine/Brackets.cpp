@@ -1,6 +1,6 @@
 // The "unary" kind: one child inside brackets, under a root sign, or behind a prefix text.
 
-#include "display/PlatformColor.h"
+#include "display/drawing/PlatformColor.h"
 #include "engine/ItemPass.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/graphics/FontDescription.h"

@@ -1,7 +1,7 @@
 // The three "fraction_cancel_*" kinds: a fraction with its numerator, its denominator or both
 // struck through by a thin rising stroke, and the replacing numbers written above and below.
 
-#include "display/PlatformColor.h"
+#include "display/drawing/PlatformColor.h"
 #include "engine/ItemPass.h"
 #include "engine/NumberForms.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ItemPasses.h"
 
 #include "display/ItemAccess.h"
-#include "display/PlatformColor.h"
-#include "display/TextFitting.h"
+#include "display/drawing/PlatformColor.h"
+#include "display/drawing/TextFitting.h"
 #include "engine/ItemPass.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/graphics/FontDescription.h"

@@ -1,7 +1,7 @@
 // The "join" kind: two children side by side, around an operator text, as base and exponent, or
 // stacked over a bar.
 
-#include "display/PlatformColor.h"
+#include "display/drawing/PlatformColor.h"
 #include "engine/ItemPass.h"
 
 #include <algorithm>

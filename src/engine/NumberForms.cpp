@@ -3,7 +3,7 @@
 
 #include "engine/NumberForms.h"
 
-#include "display/PlatformColor.h"
+#include "display/drawing/PlatformColor.h"
 #include "engine/ItemPass.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 // The "signed_rational" and "rational" kinds: a small stacked fraction on the line's axis, with
 // the room of a whole-font line above and below it.
 
-#include "display/PlatformColor.h"
+#include "display/drawing/PlatformColor.h"
 #include "engine/ItemPass.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/UniversalEngineView.h"
 
-#include "display/TextFitting.h"
+#include "display/drawing/TextFitting.h"
 #include "engine/LineSizing.h"
 #include "platform/graphics/FontDescription.h"
 

@@ -1,6 +1,6 @@
 #include "pads/UniversalInfoView.h"
 
-#include "display/TextFitting.h"
+#include "display/drawing/TextFitting.h"
 #include "platform/text/Font.h"
 #include "platform/ui/Label.h"
 

@@ -1,6 +1,6 @@
 #include "pads/UniversalIntegerIOView.h"
 
-#include "display/TextFitting.h"
+#include "display/drawing/TextFitting.h"
 #include "pads/GridEdges.h"
 #include "pads/SelectionMarks.h"
 #include "platform/text/Font.h"

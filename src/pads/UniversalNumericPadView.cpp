@@ -1,6 +1,6 @@
 #include "pads/UniversalNumericPadView.h"
 
-#include "display/TextFitting.h"
+#include "display/drawing/TextFitting.h"
 #include "pads/CellButtons.h"
 #include "platform/text/Font.h"
 

@@ -1,4 +1,4 @@
-#include "display/TextFitting.h"
+#include "display/drawing/TextFitting.h"
 
 #include "algebra/Vocabulary.h"
 #include "platform/graphics/CurrentContext.h"

@@ -1,4 +1,4 @@
-#include "display/TextFitting.h"
+#include "display/drawing/TextFitting.h"
 
 #include "platform/graphics/CurrentContext.h"
 #include "platform/graphics/RecordingContext.h"

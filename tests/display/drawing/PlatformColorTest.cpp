@@ -1,4 +1,4 @@
-#include "display/PlatformColor.h"
+#include "display/drawing/PlatformColor.h"
 
 #include <gtest/gtest.h>
 
