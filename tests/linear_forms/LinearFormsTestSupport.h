@@ -1,0 +1,47 @@
+#pragma once
+
+#include "algebra/Equations.h"
+#include "algebra/RandomSource.h"
+#include "linear_forms/ExampleFrame.h"
+#include "linear_forms/LinearEquationModel.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace formstest {
+
+// The one display text of an example (its plain string) and its one flat list; a test fails when an
+// example holds more or fewer.
+std::string displayText(const linear_forms::Example& example);
+const std::vector<std::string>& flatList(const linear_forms::Example& example);
+
+// A run of the display text in characters (code points), as a learner counts them.
+struct CharacterRun {
+    std::size_t location = 0;
+    std::size_t length = 0;
+    friend bool operator==(const CharacterRun&, const CharacterRun&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const CharacterRun& run);
+
+// The runs that carry a font, converted from bytes to characters; a run with any other attribute
+// fails the test.
+std::vector<CharacterRun> fontRuns(const platform::AttributedString& text);
+std::size_t characterCount(const std::string& text);
+
+// The model an example poses: the template (its blanks and a closing " !" dropped), each letter's
+// numerator over denominator on its side, and the relation given by its text.
+linear_forms::LinearEquationModel fillModel(const std::vector<std::string>& flat, const std::string& relation,
+                                            algebra::Style style = algebra::Style::fraction);
+
+// The exact value of one side at x; absent when a denominator is 0.
+std::optional<algebra::Rational> evaluateSide(const algebra::Ext_polynomial& side,
+                                              const algebra::Rational& x);
+// Whether `left relation right` holds for two exact values.
+bool holds(const algebra::Rational& left, algebra::Relation relation, const algebra::Rational& right);
+
+// The integer a coefficient text stands for; fails the test unless the text is a plain decimal.
+std::int64_t textValue(const std::string& text);
+
+} // namespace formstest
