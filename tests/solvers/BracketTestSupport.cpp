@@ -158,3 +158,34 @@ std::string equationText(const algebra::Ext_polyEquation& equation) {
 }
 
 } // namespace solvers::testing
+
+namespace solvers::testing {
+
+namespace {
+
+algebra::Rational power(const algebra::Rational& x, std::uint64_t exponent) {
+    algebra::Rational result(1, 1);
+    for (std::uint64_t i = 0; i < exponent; ++i)
+        result = *result.multiplied(x);
+    return result;
+}
+
+algebra::Rational groupValue(const algebra::Ext_polynomial& expression, std::size_t group,
+                             const algebra::Rational& x) {
+    algebra::Rational total(0, 1);
+    for (const Term& term : expression.terms.at(group)) {
+        algebra::Rational value = *term.monomial.coefficient.multiplied(power(x, term.monomial.exponent));
+        if (term.sub_exp.first)
+            value = *value.multiplied(groupValue(expression, term.sub_exp.second, x));
+        total = *total.adding(value);
+    }
+    return total;
+}
+
+} // namespace
+
+algebra::Rational valueAt(const algebra::Ext_polynomial& expression, const algebra::Rational& x) {
+    return groupValue(expression, expression.terms.size() - 1, x);
+}
+
+} // namespace solvers::testing

@@ -21,3 +21,13 @@ algebra::Ext_polyEquation equation(const std::string& lhs, algebra::Relation rel
 std::string equationText(const algebra::Ext_polyEquation& equation);
 
 } // namespace solvers::testing
+
+#include "algebra/Rational.h"
+
+namespace solvers::testing {
+
+// The value of the expression's top level with every letter taken as x (exact; a bracket term is its
+// multiplier times the value of its group).
+algebra::Rational valueAt(const algebra::Ext_polynomial& expression, const algebra::Rational& x);
+
+} // namespace solvers::testing
