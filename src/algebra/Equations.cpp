@@ -10,6 +10,10 @@ PolyEquation::PolyEquation(Polynomial LHS, Polynomial RHS, Relation relation)
 PolyEquation::PolyEquation(Polynomial LHS, Polynomial RHS, Relation relation, Color relation_color)
     : LHS(std::move(LHS)), RHS(std::move(RHS)), relation(relation), relation_color(relation_color) {}
 
+bool operator==(const PolyEquation& lhs, const PolyEquation& rhs) {
+    return lhs.LHS == rhs.LHS && lhs.RHS == rhs.RHS && lhs.relation == rhs.relation;
+}
+
 Ext_polyEquation::Ext_polyEquation(Ext_polynomial LHS, Ext_polynomial RHS, Relation relation)
     : LHS(std::move(LHS)), RHS(std::move(RHS)), relation(relation) {}
 

@@ -21,6 +21,10 @@ struct PolyEquation {
     PolyEquation() = default;
     PolyEquation(Polynomial LHS, Polynomial RHS, Relation relation);
     PolyEquation(Polynomial LHS, Polynomial RHS, Relation relation, Color relation_color);
+
+    // Left sides equal, then right sides, then the same relation; the relation colour plays no part
+    // and the sides are never exchanged (1 = x differs from x = 1).
+    friend bool operator==(const PolyEquation& lhs, const PolyEquation& rhs);
 };
 
 struct PolyEquation::PolyEquationClear {

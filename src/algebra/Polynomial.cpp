@@ -44,8 +44,19 @@ std::vector<Polynomial_XL> Polynomial::toXLPair() const {
     return shape::formPair(Polynomial_XL(std::move(powered)), Polynomial_XL(std::move(negated)));
 }
 
+bool operator==(const Polynomial& lhs, const Polynomial& rhs) {
+    return lhs.terms == rhs.terms;
+}
+
 Term::Term(const Monomial& monomial, std::pair<bool, std::uint64_t> sub_exp)
     : monomial(monomial), sub_exp(std::move(sub_exp)) {}
+
+Term::Term(const Monomial& monomial, std::pair<bool, std::uint64_t> sub_exp, Color sub_exp_parenthesis_color)
+    : monomial(monomial), sub_exp(std::move(sub_exp)), sub_exp_parenthesis_color(sub_exp_parenthesis_color) {}
+
+bool operator==(const Term& lhs, const Term& rhs) {
+    return !lhs.sub_exp.first && !rhs.sub_exp.first && lhs.monomial == rhs.monomial;
+}
 
 Ext_polynomial::Ext_polynomial(std::vector<std::vector<Term>> terms) : terms(std::move(terms)) {}
 

@@ -10,7 +10,7 @@
 
 namespace algebra {
 
-// A plain sum of monomials. Its equality belongs to the equation solvers.
+// A plain sum of monomials.
 struct Polynomial {
     std::vector<Monomial> terms;
 
@@ -21,10 +21,13 @@ struct Polynomial {
     Polynomial_XL toXL() const;
     // Two forms writing the polynomial with −x put for x: a·(−x)^e, and a·(−x^e) or a·(x^e).
     std::vector<Polynomial_XL> toXLPair() const;
+
+    // Same number of terms, equal pairwise under Monomial == in their stored order: nothing is sorted
+    // or merged, so x + 1 differs from 1 + x and 2x from x + x. Two polynomials without terms are equal.
+    friend bool operator==(const Polynomial& lhs, const Polynomial& rhs);
 };
 
 // A term of a bracketed linear expression: sub_exp (true, i) multiplies group i; (false, 0) is plain.
-// Its equality belongs to the equation solvers.
 struct Term {
     Monomial monomial{};
     std::pair<bool, std::uint64_t> sub_exp{false, 0};
@@ -32,6 +35,12 @@ struct Term {
 
     Term() = default;
     Term(const Monomial& monomial, std::pair<bool, std::uint64_t> sub_exp);
+    Term(const Monomial& monomial, std::pair<bool, std::uint64_t> sub_exp, Color sub_exp_parenthesis_color);
+
+    // Plain terms with equal monomials (Monomial ==). A bracket term stands for a product whose group
+    // the term cannot see, so it equals no term, not even itself; index and bracket colour are never
+    // compared.
+    friend bool operator==(const Term& lhs, const Term& rhs);
 };
 
 // A bracketed linear expression: the last group is the top level, the others are the bracketed

@@ -1,0 +1,41 @@
+#include "solvers/MonomialPredicates.h"
+
+#include <stdexcept>
+
+namespace solvers {
+
+using algebra::Monomial;
+using algebra::Rational;
+
+bool isFractionalTerm(const Monomial& term) {
+    return term.coefficient.denominator != 1;
+}
+
+bool isLinearTerm(const Monomial& term) {
+    return term.exponent == 1;
+}
+
+bool isConstantTerm(const Monomial& term) {
+    return term.exponent == 0;
+}
+
+bool isNonZeroMonomial(const Monomial& term) {
+    return term.coefficient.numerator != 0;
+}
+
+bool isZeroMonomial(const Monomial& term) {
+    return term.coefficient.numerator == 0;
+}
+
+bool isSquareTerm(const Monomial& term) {
+    return term.exponent == 2;
+}
+
+Rational addCoefficient(const Rational& sum, const Monomial& term) {
+    const auto next = sum.adding(term.coefficient);
+    if (!next)
+        throw std::invalid_argument("a coefficient with denominator 0 cannot be added");
+    return *next;
+}
+
+} // namespace solvers
