@@ -13,7 +13,7 @@ using display::DisplayItem;
 
 DisplayItem displayRow(algebra::Style style, const algebra::Polynomial& polynomial) {
     if (polynomial.terms.empty())
-        return display::coefficientItem(zeroTerm(), style);
+        return display::coefficientItem(zeroMonomial(), style);
     // A side is a polynomial of one group without factors: the group renderer writes exactly these
     // operators, magnitudes and colours.
     return display::displayItem(polynomial.toXL(), style);

@@ -45,12 +45,12 @@ void refuseZeroDenominator(const Polynomial& polynomial) {
 
 } // namespace
 
-Monomial zeroTerm() {
+Monomial zeroMonomial() {
     return Monomial(Rational(0, 1), 0);
 }
 
 Polynomial zeroPolynomial() {
-    return Polynomial({zeroTerm()});
+    return Polynomial({zeroMonomial()});
 }
 
 bool areLikeTerms(const Monomial& a, const Monomial& b) {
@@ -110,7 +110,7 @@ Polynomial droppingZeroTerms(const Polynomial& polynomial, bool recolour) {
     std::vector<Monomial> terms;
     std::ranges::copy_if(polynomial.terms, std::back_inserter(terms), isNonZeroMonomial);
     if (terms.empty())
-        terms.push_back(zeroTerm());
+        terms.push_back(zeroMonomial());
     Polynomial result(std::move(terms));
     return recolour ? colouringCoefficients(result, Color::black) : result;
 }

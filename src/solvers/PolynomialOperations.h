@@ -24,8 +24,8 @@
 // algebra::OverflowError.
 namespace solvers {
 
-// The zero term 0/1 · x⁰ and the polynomial holding it alone, the form of a side with nothing left.
-algebra::Monomial zeroTerm();
+// The zero monomial 0/1 · x⁰ and the polynomial holding it alone, the form of a side with nothing left.
+algebra::Monomial zeroMonomial();
 algebra::Polynomial zeroPolynomial();
 
 // Equal exponents, and equal letters unless the exponent is 0.
