@@ -12,12 +12,8 @@ using algebra::Monomial;
 using algebra::Rational;
 using algebra::Term;
 
-Term zeroTerm() {
-    return Term(Monomial(Rational(0, 1), 0, 'x'), {false, 0});
-}
-
 Group zeroGroup() {
-    return {zeroTerm()};
+    return {Term(Monomial(Rational(0, 1), 0, 'x'), {false, 0})};
 }
 
 namespace {

@@ -20,9 +20,8 @@ namespace solvers {
 using Group = std::vector<algebra::Term>;
 using Groups = std::vector<Group>;
 
-// The plain term 0/1 with exponent 0, variable 'x', every colour black.
-algebra::Term zeroTerm();
-// The group holding the zero term alone.
+// The group holding the zero term alone: the plain term 0/1 with exponent 0, variable 'x', every colour
+// black.
 Group zeroGroup();
 
 // The group without its terms whose numerator is 0 (bracket terms included: their groups stay where
