@@ -2,6 +2,7 @@
 
 #include "algebra/Checked.h"
 #include "algebra/Integers.h"
+#include "solvers/PolynomialOperations.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ using algebra::Rational;
 using algebra::Term;
 
 Group zeroGroup() {
-    return {Term(Monomial(Rational(0, 1), 0, 'x'), {false, 0})};
+    return {Term(zeroTerm(), {false, 0})};
 }
 
 namespace {
