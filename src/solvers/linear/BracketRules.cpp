@@ -80,13 +80,10 @@ Group withReducedCoefficients(const Group& group, bool& changed) {
 }
 
 bool isLikeKeptTerm(const Term& kept, const Term& current, bool simple) {
-    const Monomial& k = kept.monomial;
-    const Monomial& t = current.monomial;
-    if (isBracketTerm(kept) || k.exponent != t.exponent)
-        return false;
-    if (k.exponent != 0 && k.variable != t.variable)
-        return false;
-    return !simple || (k.coefficient.denominator == 1 && t.coefficient.denominator == 1);
+    const algebra::Rational& k = kept.monomial.coefficient;
+    const algebra::Rational& t = current.monomial.coefficient;
+    return !isBracketTerm(kept) && areLikeTerms(kept.monomial, current.monomial) &&
+           (!simple || (k.denominator == 1 && t.denominator == 1));
 }
 
 } // namespace solvers
