@@ -14,7 +14,7 @@ using algebra::Rational;
 using algebra::Term;
 
 Group zeroGroup() {
-    return {Term(zeroTerm(), {false, 0})};
+    return {Term(zeroMonomial(), {false, 0})};
 }
 
 namespace {
