@@ -1,0 +1,61 @@
+#include "solvers/linear/LinearOutcome.h"
+
+#include "solvers/EquationOperations.h"
+#include "solvers/MonomialPredicates.h"
+#include "solvers/linear/StepExclusions.h"
+
+#include <stdexcept>
+
+namespace solvers {
+
+using algebra::Rational;
+using algebra::Relation;
+using algebra::Status;
+
+namespace {
+
+template <typename Predicate> Rational sumOf(const algebra::Polynomial& side, Predicate picks) {
+    Rational sum(0, 1);
+    for (const algebra::Monomial& term : side.terms)
+        if (picks(term))
+            sum = addCoefficient(sum, term);
+    return sum;
+}
+
+// The truth of 0 REL k.
+bool zeroRelates(Relation relation, std::int64_t k) {
+    switch (relation) {
+    case Relation::equal_to:
+        return k == 0;
+    case Relation::less_than:
+        return 0 < k;
+    case Relation::greater_than:
+        return 0 > k;
+    case Relation::less_than_or_equal_to:
+        return 0 <= k;
+    case Relation::greater_than_or_equal_to:
+        return 0 >= k;
+    }
+    return false;
+}
+
+} // namespace
+
+LinearOutcome linearStatus(const algebra::PolyEquation& equation) {
+    if (hasZeroDenominator(equation))
+        throw std::invalid_argument("the outcome of an equation with denominator 0 is undefined");
+    const Rational a = *sumOf(equation.LHS, isLinearTerm).subtracting(sumOf(equation.RHS, isLinearTerm));
+    const Rational k = *sumOf(equation.RHS, isConstantTerm).subtracting(sumOf(equation.LHS, isConstantTerm));
+    if (a.numerator == 0) {
+        const Status status = zeroRelates(equation.relation, k.numerator) ? Status::infinite : Status::none;
+        return {Rational(0, 1), equation.relation, status};
+    }
+    const Relation relation = a.numerator < 0 ? algebra::flipped(equation.relation) : equation.relation;
+    return {*k.divided(a, true), relation, Status::unique};
+}
+
+bool isSolvedForm(const algebra::PolyEquation& equation, bool decimalStyle) {
+    return isSingleVariableTerm(equation.LHS, false) && isSingleConstant(equation.RHS, !decimalStyle);
+}
+
+} // namespace solvers

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "algebra/Enumerations.h"
+#include "algebra/Equations.h"
+#include "display/Items.h"
+
+namespace solvers {
+
+// The worked solution of a linear equation or inequality whose sides are plain polynomials: the
+// opening step "🤔", the early ending of an equation already (next to) solved, or the stages simplify,
+// combine simple like terms, clear fractions or decimals, combine like terms, variable terms to one
+// side, constant terms opposite to the variable and the solve step, then the closing step "😎" with
+// the outcome. Fills detailSteps and detailComments (one title per step), nothing else.
+//
+// technique: how terms are moved and the solve step written; highlight: what a step changes is red;
+// embedded: no opening step, no closing step and no sign notice, for steps shown inside another
+// derivation (an early ending returns its own step alone); style: how coefficients are written;
+// method: passed to the advice on moving the variable terms; clearFractions: false never clears.
+//
+// A zero denominator gives the single step "oops" with "division by zero" and "please correct", and a
+// number that does not fit in 64 bits the single step "oops" with "numbers too large to work with",
+// embedded or not. The engine keeps nothing between calls.
+display::StepData linearStepEngine(algebra::Technique technique, bool highlight, bool embedded,
+                                   algebra::Style style, algebra::Method method, bool clearFractions,
+                                   const algebra::PolyEquation& equation);
+
+} // namespace solvers

@@ -1,0 +1,338 @@
+#include "LinearEngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using namespace solvertest;
+using algebra::Relation;
+using algebra::Style;
+using algebra::Technique;
+using Titles = std::vector<std::string>;
+using Steps = std::vector<std::vector<std::string>>;
+
+struct EngineCase {
+    algebra::PolyEquation e;
+    EngineRun o;
+    Titles titles;
+    Steps steps;
+};
+
+void expectRun(const EngineCase& c) {
+    const auto data = run(c.e, c.o);
+    EXPECT_EQ(titles(data), c.titles) << stored(c.e);
+    EXPECT_EQ(steps(data), c.steps) << stored(c.e);
+}
+
+// Worked examples, each written out whole: the early endings, the preparatory stages and the solve
+// step in its whole-number, reciprocal and single-term forms.
+TEST(LinearStepEngine, WorkedExamples) {
+    const EngineCase cases[] = {
+        // 1x ; = ; 3
+        {eq({xTerm(1)}, {term(3)}),
+         {},
+         {"🤔", "solve", "😎"},
+         {
+             {"x = 3"},
+             {"x = 3"},
+             {"x = 3"},
+         }},
+        // 1x ; = ; 6/4
+        {eq({xTerm(1)}, {term(6, 4)}),
+         {},
+         {"🤔", "solve", "😎"},
+         {
+             {"x = 6⁄4"},
+             {"x = 6⁄4", "x = 3⁄2"},
+             {"x = 6⁄4", "x = 3⁄2"},
+         }},
+        // 1x ; = ; 6/4
+        {eq({xTerm(1)}, {term(6, 4)}),
+         {.style = algebra::Style::decimal},
+         {"🤔", "solve", "😎"},
+         {
+             {"x = 1.5"},
+             {"x = 1.5"},
+             {"x = 1.5"},
+         }},
+        // -1x ; = ; 3
+        {eq({xTerm(-1)}, {term(3)}),
+         {},
+         {"🤔", "solve", "😎"},
+         {
+             {"-x = 3"},
+             {"-x = 3", "x = -3", "", "",
+              "notice  -x  to  x  conversion\nmultiplication of both sides\nby (-1)"},
+             {"-x = 3", "x = -3"},
+         }},
+        // 3 ; < ; -1x
+        {eq({term(3)}, {xTerm(-1)}, Relation::less_than),
+         {},
+         {"🤔", "solve", "😎"},
+         {
+             {"3 < -x"},
+             {"3 < -x", "-3 {red:>} x", "x {red:<} -3", "", "",
+              "notice  -x  to  x  conversion\nmultiplication of both sides\nby (-1)"},
+             {"3 < -x", "x < -3"},
+         }},
+        // 5 ; = ; 1x
+        {eq({term(5)}, {xTerm(1)}),
+         {},
+         {"🤔", "solve", "😎"},
+         {
+             {"5 = x"},
+             {"5 = x", "x = 5"},
+             {"5 = x", "x = 5"},
+         }},
+        // 3 ; = ; 3
+        {eq({term(3)}, {term(3)}),
+         {},
+         {"🤔", "solve", "😎"},
+         {
+             {"3 = 3"},
+             {"3 = 3", "TRUE, solution is all values of variable"},
+             {"3 = 3", "TRUE, solution is all values of variable"},
+         }},
+        // 1/2x, 1/3 ; = ; 1
+        {eq({xTerm(1, 2), term(1, 3)}, {term(1)}),
+         {},
+         {"🤔", "clear fractions", "constant terms opposite to x", "solve for x", "😎"},
+         {
+             {"1⁄2x + 1⁄3 = 1"},
+             {"1⁄{red:2}x + 1⁄{red:3} = 1", "{red:6}(1⁄2x + 1⁄3) = {red:6}(1)", "3x + 2 = 6", "", "",
+              "6 is LCM of denominators\n\nwe can use any multiple of the\ndenominators to clear fractions"},
+             {"1⁄2x + 1⁄3 = 1", "6(1⁄2x + 1⁄3) = 6(1)", "3x {red:+ 2} = 6", "3x + 2 {red:− 2} = 6 {red:− 2}",
+              "3x = 4"},
+             {"1⁄2x + 1⁄3 = 1", "6(1⁄2x + 1⁄3) = 6(1)", "3x + 2 = 6", "3x + 2 − 2 = 6 − 2", "{red:3}x = 4",
+              "3x{red:/3} = 4{red:/3}", "x = 4⁄3"},
+             {"1⁄2x + 1⁄3 = 1", "x = 4⁄3"},
+         }},
+        // 2x, 3x ; = ; 10
+        {eq({xTerm(2), xTerm(3)}, {term(10)}),
+         {},
+         {"🤔", "combine simple like terms", "solve for x", "😎"},
+         {
+             {"2x + 3x = 10"},
+             {"2x + 3x = 10", "5x = 10"},
+             {"2x + 3x = 10", "{red:5}x = 10", "5x{red:/5} = 10{red:/5}", "x = 2"},
+             {"2x + 3x = 10", "x = 2"},
+         }},
+        // 1/2x, 1/3x ; = ; 5
+        {eq({xTerm(1, 2), xTerm(1, 3)}, {term(5)}),
+         {.clearFractions = false},
+         {"🤔", "combine like terms", "solve for x", "😎"},
+         {
+             {"1⁄2x + 1⁄3x = 5"},
+             {"1⁄2x + 1⁄3x = 5", "5⁄6x = 5"},
+             {"1⁄2x + 1⁄3x = 5", "{red:5⁄6}x = 5", "{red:6⁄5}(5⁄6x) = {red:6⁄5}(5⁄1)", "x = 30⁄5", "x = 6"},
+             {"1⁄2x + 1⁄3x = 5", "x = 6"},
+         }},
+        // 2x ; = ; 6
+        {eq({xTerm(2)}, {term(6)}),
+         {},
+         {"🤔", "solve for x", "😎"},
+         {
+             {"2x = 6"},
+             {"{red:2}x = 6", "2x{red:/2} = 6{red:/2}", "x = 3"},
+             {"2x = 6", "x = 3"},
+         }},
+        // -2x ; < ; 6
+        {eq({xTerm(-2)}, {term(6)}, Relation::less_than),
+         {},
+         {"🤔", "solve for x", "😎"},
+         {
+             {"-2x < 6"},
+             {"{red:-2}x < 6", "-2x{red:/-2 >} 6{red:/-2}", "x > -3"},
+             {"-2x < 6", "x > -3"},
+         }},
+        // 2/3x ; = ; 4
+        {eq({xTerm(2, 3)}, {term(4)}),
+         {},
+         {"🤔", "solve for x", "😎"},
+         {
+             {"2⁄3x = 4"},
+             {"{red:2⁄3}x = 4", "{red:3⁄2}(2⁄3x) = {red:3⁄2}(4⁄1)", "x = 12⁄2", "x = 6"},
+             {"2⁄3x = 4", "x = 6"},
+         }},
+        // 1/3x ; = ; 2
+        {eq({xTerm(1, 3)}, {term(2)}),
+         {},
+         {"🤔", "solve for x", "😎"},
+         {
+             {"1⁄3x = 2"},
+             {"{red:1⁄3}x = 2", "{red:3}(1⁄3x) = {red:3}(2)", "x = 6"},
+             {"1⁄3x = 2", "x = 6"},
+         }},
+        // 6 ; = ; 3x
+        {eq({term(6)}, {xTerm(3)}),
+         {},
+         {"🤔", "solve for x", "😎"},
+         {
+             {"6 = 3x"},
+             {"6 = {red:3}x", "6{red:/3} = 3x{red:/3}", "2 = x", "x = 2"},
+             {"6 = 3x", "x = 2"},
+         }},
+        // -1x, 3 ; = ; 8
+        {eq({xTerm(-1), term(3)}, {term(8)}),
+         {},
+         {"🤔", "constant terms opposite to x", "solve for x", "😎"},
+         {
+             {"-x + 3 = 8"},
+             {"-x {red:+ 3} = 8", "-x + 3 {red:− 3} = 8 {red:− 3}", "-x = 5"},
+             {"-x + 3 = 8", "-x + 3 − 3 = 8 − 3", "-x = 5", "x = -5", "", "",
+              "notice  -x  to  x  conversion\nmultiplication of both sides\nby (-1)"},
+             {"-x + 3 = 8", "x = -5"},
+         }},
+        // 2x, 1 ; = ; 2x, 3
+        {eq({xTerm(2), term(1)}, {xTerm(2), term(3)}),
+         {},
+         {"🤔", "x terms to one side", "solve", "😎"},
+         {
+             {"2x + 1 = 2x + 3"},
+             {"2x + 1 = {red:2x} + 3", "2x {red:− 2x} + 1 = 2x {red:− 2x} + 3", "1 = 3", ""},
+             {"2x + 1 = 2x + 3", "2x − 2x + 1 = 2x − 2x + 3", "1 = 3", "FALSE, no solution"},
+             {"2x + 1 = 2x + 3", "FALSE, no solution"},
+         }},
+        // 2x, 1 ; = ; 3x
+        {eq({xTerm(2), term(1)}, {xTerm(3)}),
+         {.embedded = true},
+         {"x terms to one side", "solve for x"},
+         {
+             {"{red:2x} + 1 = 3x", "2x {red:− 2x} + 1 = 3x {red:− 2x}", "1 = x", ""},
+             {"2x + 1 = 3x", "2x − 2x + 1 = 3x − 2x", "1 = x", "x = 1"},
+         }},
+        // 1/100x, 3/10 ; = ; 1
+        {eq({xTerm(1, 100), term(3, 10)}, {term(1)}),
+         {.style = algebra::Style::decimal},
+         {"🤔", "clear decimals", "constant terms opposite to x", "solve for x", "😎"},
+         {
+             {"0.01x + 0.3 = 1"},
+             {"0.01x + 0.3 = 1", "{red:100}(0.01x + 0.3) = {red:100}(1)", "x + 30 = 100", "", "",
+              "\nhighest decimal place count\nis 2, multiply both sides\nby 10² = 100"},
+             {"0.01x + 0.3 = 1", "100(0.01x + 0.3) = 100(1)", "x {red:+ 30} = 100",
+              "x + 30 {red:− 30} = 100 {red:− 30}", "x = 70"},
+             {"0.01x + 0.3 = 1", "100(0.01x + 0.3) = 100(1)", "x + 30 = 100", "x + 30 − 30 = 100 − 30",
+              "x = 70", "x = 70"},
+             {"0.01x + 0.3 = 1", "x = 70"},
+         }},
+        // 1/3x, 1/2 ; = ; 1
+        {eq({xTerm(1, 3), term(1, 2)}, {term(1)}),
+         {.style = algebra::Style::decimal},
+         {"🤔", "clear decimals", "constant terms opposite to x", "solve for x", "😎"},
+         {
+             {"0.33333333x + 0.5 = 1"},
+             {"0.33333333x + 0.5 = 1", "{red:6}(0.33333333x + 0.5) = {red:6}(1)", "2x + 3 = 6", "", "",
+              "6 is LCM of denominators\n\nwe can use any multiple of the\ndenominators to clear fractions"},
+             {"0.33333333x + 0.5 = 1", "6(0.33333333x + 0.5) = 6(1)", "2x {red:+ 3} = 6",
+              "2x + 3 {red:− 3} = 6 {red:− 3}", "2x = 3"},
+             {"0.33333333x + 0.5 = 1", "6(0.33333333x + 0.5) = 6(1)", "2x + 3 = 6", "2x + 3 − 3 = 6 − 3",
+              "{red:2}x = 3", "2x{red:/2} = 3{red:/2}", "x = 3⁄2"},
+             {"0.33333333x + 0.5 = 1", "x = 1.5"},
+         }},
+    };
+    for (const auto& c : cases)
+        expectRun(c);
+}
+
+} // namespace
+
+namespace {
+
+using namespace solvertest;
+using algebra::Relation;
+using algebra::Style;
+using algebra::Technique;
+using Titles = std::vector<std::string>;
+using Steps = std::vector<std::vector<std::string>>;
+
+const std::string kNotice = "notice  -x  to  x  conversion\nmultiplication of both sides\nby (-1)";
+
+TEST(LinearStepEngine, EmbeddedRunsWriteNoOpeningClosingOrNotice) {
+    const auto negative = run(eq({xTerm(-1)}, {term(3)}), {.embedded = true});
+    EXPECT_EQ(titles(negative), Titles{"solve"});
+    EXPECT_EQ(steps(negative), (Steps{{"-x = 3", "x = -3"}}));
+    const auto solved = run(eq({xTerm(1)}, {term(3)}), {.embedded = true});
+    EXPECT_EQ(titles(solved), Titles{"solve"});
+    EXPECT_EQ(steps(solved), (Steps{{"x = 3"}}));
+    const auto constants = run(eq({term(3)}, {term(3)}, Relation::less_than), {.embedded = true});
+    EXPECT_EQ(steps(constants), (Steps{{"3 < 3", "FALSE, no solution"}}));
+    const auto stages = run(eq({xTerm(2), term(1)}, {term(7)}), {.embedded = true});
+    EXPECT_EQ(titles(stages), (Titles{"constant terms opposite to x", "solve for x"}));
+}
+
+TEST(LinearStepEngine, ExchangedRelationsAreRedOnlyForHighlightedInequalities) {
+    const struct {
+        Relation relation;
+        bool highlight;
+        std::vector<std::string> solve;
+    } cases[] = {
+        {Relation::less_than, true, {"3 < -x", "-3 {red:>} x", "x {red:<} -3", "", "", kNotice}},
+        {Relation::less_than, false, {"3 < -x", "-3 > x", "x < -3", "", "", kNotice}},
+        {Relation::equal_to, true, {"3 = -x", "-3 = x", "x = -3", "", "", kNotice}},
+    };
+    for (const auto& c : cases) {
+        const auto data = run(eq({term(3)}, {xTerm(-1)}, c.relation), {.highlight = c.highlight});
+        EXPECT_EQ(steps(data).at(1), c.solve);
+    }
+}
+
+TEST(LinearStepEngine, ZeroDenominatorGivesOneOopsStep) {
+    for (const bool embedded : {false, true}) {
+        const auto data = run(eq({xTerm(1, 0)}, {term(2)}), {.embedded = embedded});
+        EXPECT_EQ(titles(data), Titles{"oops"});
+        ASSERT_EQ(data.detailSteps.size(), 1u);
+        EXPECT_EQ(steps(data)[0],
+                  (std::vector<std::string>{"1⁄0x = 2", "", "", "division by zero", "please correct"}));
+    }
+}
+
+TEST(LinearStepEngine, NumbersTooLargeGiveOneOopsStep) {
+    const std::int64_t big = std::numeric_limits<std::int64_t>::max();
+    for (const bool embedded : {false, true}) {
+        const auto data = run(eq({xTerm(1, big - 1), term(1, big)}, {term(1)}), {.embedded = embedded});
+        EXPECT_EQ(titles(data), Titles{"oops"});
+        ASSERT_EQ(data.detailSteps.size(), 1u);
+        const auto lines = steps(data)[0];
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[3], "numbers too large to work with");
+    }
+    // An equation that cannot even be drawn is left out of the step.
+    const auto undrawable =
+        run(eq({xTerm(1), term(std::numeric_limits<std::int64_t>::min())}, {term(1)}), {});
+    EXPECT_EQ(steps(undrawable), (Steps{{"", "", "numbers too large to work with"}}));
+}
+
+TEST(LinearStepEngine, LetterComesFromTheFirstNonZeroVariableTerm) {
+    EXPECT_EQ(titles(run(eq({xTerm(3, 1, 'y'), xTerm(2)}, {term(5)}))).at(1), "solve for y");
+    EXPECT_EQ(titles(run(eq({xTerm(0, 1, 'y'), xTerm(2, 1, 'z')}, {term(5)}))).at(1), "solve for z");
+    // Every exponent-1 term has numerator 0: the letter is x and the constants decide.
+    const auto data = run(eq({xTerm(0, 1, 'y'), term(2)}, {term(5)}));
+    EXPECT_EQ(titles(data), (Titles{"🤔", "solve", "😎"}));
+}
+
+TEST(LinearStepEngine, TransposeWritesTheUnitVariableSide) {
+    const auto data = run(eq({xTerm(2)}, {term(6)}), {.technique = Technique::transpose});
+    EXPECT_EQ(steps(data).at(1), (std::vector<std::string>{"{red:2}x = 6", "x = 6{red:/2}", "x = 3"}));
+    const auto reciprocal = run(eq({xTerm(2, 3)}, {term(4)}), {.technique = Technique::transpose});
+    EXPECT_EQ(steps(reciprocal).at(1),
+              (std::vector<std::string>{"{red:2⁄3}x = 4", "x = {red:3⁄2}(4⁄1)", "x = 12⁄2", "x = 6"}));
+}
+
+TEST(LinearStepEngine, ClearFractionsOffNeverClears) {
+    const auto data = run(eq({xTerm(1, 2), term(1, 3)}, {term(1)}), {.clearFractions = false});
+    for (const auto& title : titles(data))
+        EXPECT_NE(title, "clear fractions");
+}
+
+TEST(LinearStepEngine, DecimalCommentNamesThePowerOfTen) {
+    // An lcm of eleven digits: the exponent has no single superscript digit.
+    const std::int64_t n = 10000000000;
+    const auto data = run(eq({xTerm(1, n), term(3, 10)}, {term(1)}), {.style = Style::decimal});
+    ASSERT_EQ(titles(data).at(1), "clear decimals");
+    EXPECT_EQ(steps(data)[1].back(),
+              "\nhighest decimal place count\nis 10, multiply both sides\nby 10... = 10000000000");
+}
+
+} // namespace
