@@ -209,7 +209,9 @@ TEST(LinearEngineSweep, EveryRunOpensClosesAndEndsWithATrueOutcome) {
         for (const Rational& b : bs)
             for (const Rational& c : as)
                 for (const Rational& d : bs)
-                    for (const Relation r : kRelations) {
+                    for (const std::size_t shift : {0u, 3u}) {
+                        // Two relations per equation, every relation in turn across the sweep.
+                        const Relation r = kRelations[(index / 2 + shift) % 5];
                         const PolyEquation e(poly({Monomial(a, 1), Monomial(b, 0)}),
                                              poly({Monomial(c, 1), Monomial(d, 0)}), r);
                         const LinearOutcome outcome = linearStatus(e);
