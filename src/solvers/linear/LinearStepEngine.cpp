@@ -106,9 +106,9 @@ private:
     bool earlyEnding();
     StepData earlyReturn(StepItems ending);
     void simplify();
-    void combineSimpleLikeTerms();
+    // "combine simple like terms" (simple) or "combine like terms".
+    void combine(bool simple);
     void clearFractions();
-    void combineLikeTerms();
     void variableTermsToOneSide();
     void constantTermsOpposite();
     void solve();
@@ -179,9 +179,9 @@ StepData LinearRun::write() {
     if (earlyEnding())
         return std::move(data_);
     simplify();
-    combineSimpleLikeTerms();
+    combine(true);
     clearFractions();
-    combineLikeTerms();
+    combine(false);
     variableTermsToOneSide();
     constantTermsOpposite();
     solve();
@@ -280,12 +280,12 @@ void LinearRun::simplify() {
     current_ = reduced;
 }
 
-void LinearRun::combineSimpleLikeTerms() {
-    auto [next, changed] = combiningLikeTerms(current_, true);
+void LinearRun::combine(bool simple) {
+    auto [next, changed] = combiningLikeTerms(current_, simple);
     if (!changed)
         return;
     runningLines_.push_back(row(current_));
-    addStep(withRunningLines({row(next)}), "combine simple like terms");
+    addStep(withRunningLines({row(next)}), simple ? "combine simple like terms" : "combine like terms");
     current_ = std::move(next);
 }
 
@@ -325,15 +325,6 @@ void LinearRun::clearFractions() {
         runningLines_.push_back(row(current_));
     }
     current_ = cleared;
-}
-
-void LinearRun::combineLikeTerms() {
-    auto [next, changed] = combiningLikeTerms(current_, false);
-    if (!changed)
-        return;
-    runningLines_.push_back(row(current_));
-    addStep(withRunningLines({row(next)}), "combine like terms");
-    current_ = std::move(next);
 }
 
 void LinearRun::variableTermsToOneSide() {
