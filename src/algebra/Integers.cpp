@@ -112,15 +112,24 @@ std::optional<std::pair<std::int64_t, std::int64_t>> simplifiedSurd(std::int64_t
         return std::pair<std::int64_t, std::int64_t>{0, 1};
     if (n < 4)
         return std::pair<std::int64_t, std::int64_t>{1, n};
-    std::int64_t s = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n) + 0.1));
-    for (std::int64_t i = s; i >= 2; --i) {
-        std::int64_t square;
-        if (!squareFits(i, square))
-            continue;
-        if (n % square == 0)
-            return std::pair<std::int64_t, std::int64_t>{i, n / square};
+    // The largest k with k² dividing n, found by trial division only up to the cube root of what is
+    // left: once p³ exceeds the rest, the rest has no prime factor below p, so it is 1, a prime, a product
+    // of two distinct primes or the square of a prime, and only the last adds to k. Near the top of the
+    // 64-bit range this tries about a million divisors where counting down from √n tries billions.
+    std::int64_t k = 1;
+    std::int64_t rest = n;
+    for (std::int64_t p = 2; p * p <= rest / p; p += (p == 2 ? 1 : 2)) {
+        const std::int64_t square = p * p;
+        while (rest % square == 0) {
+            rest /= square;
+            k *= p;
+        }
+        if (rest % p == 0)
+            rest /= p;
     }
-    return std::pair<std::int64_t, std::int64_t>{1, n};
+    if (const auto root = exactSquareRoot(rest))
+        k *= *root;
+    return std::pair<std::int64_t, std::int64_t>{k, n / (k * k)};
 }
 
 } // namespace algebra

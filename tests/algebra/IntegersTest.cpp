@@ -76,6 +76,32 @@ TEST(Integers, SimplifiedSurds) {
         EXPECT_EQ(simplifiedSurd(n), surd) << n;
 }
 
+// The square factor is found by trial division up to a cube root; it must agree with the largest k
+// whose square divides n, counted down from √n, everywhere that count is quick, and with known
+// factorisations near the top of the range, where it is not.
+TEST(Integers, SimplifiedSurdAgreesWithTheLargestSquareFactor) {
+    for (std::int64_t n = 4; n <= 20000; ++n) {
+        std::int64_t k = *floorSquareRoot(n);
+        while (n % (k * k) != 0)
+            --k;
+        ASSERT_EQ(simplifiedSurd(n), (std::pair<std::int64_t, std::int64_t>{k, n / (k * k)})) << n;
+    }
+    using Pair = std::pair<std::int64_t, std::int64_t>;
+    const std::int64_t p = 1073741789; // 2³⁰ − 35, prime
+    const std::int64_t q = 2147483647; // 2³¹ − 1, prime
+    const std::int64_t r = 2147483629; // prime
+    const std::pair<std::int64_t, Pair> table[] = {
+        {8 * p * p, Pair{2 * p, 2}},
+        {q * r, Pair{1, q * r}},
+        {3037000493LL * 3037000493LL, Pair{3037000493LL, 1}}, // a prime squared
+        {INT64_MAX, Pair{7, INT64_MAX / 49}},                 // 7² · 73 · 127 · 337 · 92737 · 649657
+        {std::int64_t{1} << 62, Pair{std::int64_t{1} << 31, 1}},
+        {27 * q, Pair{3, 3 * q}},
+    };
+    for (const auto& [n, surd] : table)
+        EXPECT_EQ(simplifiedSurd(n), surd) << n;
+}
+
 TEST(Integers, SwapValues) {
     std::string a = "a";
     std::string b = "b";

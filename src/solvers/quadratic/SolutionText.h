@@ -1,0 +1,19 @@
+#pragma once
+
+#include "algebra/Enumerations.h"
+#include "algebra/Equations.h"
+#include "display/Items.h"
+
+namespace solvers {
+
+// One solution a + b·√c as a black item, every part that is 0 or 1 left out:
+//   decimal            the value in "%.8g";
+//   fraction           a and b as separate numbers (a signed fraction where not whole), the root after b,
+//                      the sign of b as the operator between the parts when a is not 0;
+//   rational_fraction  one fraction over the common denominator of a and b, whole numbers in its top.
+// The radicand is written as it is held. Denominators must not be 0; a scaled numerator that does not
+// fit in 64 bits throws algebra::OverflowError.
+display::DisplayItem text(const algebra::Quadratic_solution& solution,
+                          algebra::Style style = algebra::Style::fraction);
+
+} // namespace solvers
