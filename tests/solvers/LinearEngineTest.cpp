@@ -335,4 +335,18 @@ TEST(LinearStepEngine, DecimalCommentNamesThePowerOfTen) {
               "\nhighest decimal place count\nis 10, multiply both sides\nby 10... = 10000000000");
 }
 
+TEST(LinearStepEngine, SidesOutsideTheLinearShapesStillGetSteps) {
+    // A side without terms stands for 0; terms of other exponents take no part in the outcome.
+    const auto empty = run(eq({}, {xTerm(2), term(4)}));
+    EXPECT_EQ(titles(empty).front(), "🤔");
+    EXPECT_EQ(steps(empty).back(), (std::vector<std::string>{"0 = 2x + 4", "x = -2"}));
+    for (const algebra::PolyEquation& e :
+         {eq({term(0)}, {term(1, 2, 2), xTerm(3)}), eq({term(1, 1, 2)}, {term(3, 2)}),
+          eq({term(0)}, {term(2, 3, 2)})}) {
+        const auto data = run(e);
+        EXPECT_EQ(titles(data).back(), "😎") << stored(e);
+        EXPECT_EQ(data.detailSteps.size(), data.detailComments.size());
+    }
+}
+
 } // namespace

@@ -367,7 +367,9 @@ void LinearRun::solve() {
         solveUnitForm(varTerm, leftIsVar);
         return;
     }
-    if (varTerm.exponent == 0 && constTerm.exponent == 0) {
+    // A variable coefficient of 0 can only stand first when a side holds terms of other exponents;
+    // there is nothing to divide by, so the outcome is stated as for two constants.
+    if ((varTerm.exponent == 0 && constTerm.exponent == 0) || varTerm.coefficient.numerator == 0) {
         runningLines_.push_back(row(current_));
         addStep(withRunningLines({display::messageItem(algebra::rawValue(outcome_.status))}), kSolve);
         return;
