@@ -125,6 +125,21 @@ TEST_F(ApplicationProcess, WithoutADisplaySaysSoAndShowsTheHeadlessCommand) {
     EXPECT_NE(result.output.find("--headless session.txt"), std::string::npos) << result.output;
 }
 
+TEST_F(ApplicationProcess, TheHelpAndTheSessionScriptListEveryStep) {
+    ProcessRun help = run("'" + program + "' --help");
+    EXPECT_EQ(help.status, 0);
+    std::ifstream sessionFile(fs::path(ZAVONTILE_SOURCE_DIR) / "scripts" / "session.txt");
+    std::string header;
+    for (std::string line; std::getline(sessionFile, line) && line.starts_with("#");) {
+        header += line + "\n";
+    }
+    for (const char* step : {"device iPhone|iPad", "tap \"title\" [n]", "tap x y", "back",
+                             "key left|right|up|down", "drag x1 y1 x2 y2", "screenshot file.png", "texts"}) {
+        EXPECT_NE(help.output.find(step), std::string::npos) << step << "\n" << help.output;
+        EXPECT_NE(header.find(step), std::string::npos) << step << "\n" << header;
+    }
+}
+
 TEST_F(ApplicationProcess, RefusesABadCommandLineOrScript) {
     fs::path bad = dir_ / "bad.txt";
     std::ofstream(bad) << "texts\nfly away\n";

@@ -18,6 +18,8 @@
 // Texts may use pango markup (<b>, <i>, <span foreground="...">). Lines starting with # are comments.
 // A page whose content runs past its bottom margin fails the build, so nothing is ever clipped.
 
+#include "GuideSource.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -34,6 +36,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using guides::Block;
+using guides::Guide;
+using guides::Page;
+using guides::split;
 
 constexpr double pageWidth = 360;
 constexpr double pageHeight = 600;
@@ -41,111 +47,9 @@ constexpr double margin = 28;
 constexpr double textWidth = pageWidth - 2 * margin;
 constexpr double bodyTop = 64;
 constexpr double bodyBottom = pageHeight - 40;
-
-struct Block {
-    std::string kind;
-    std::string text;
-};
-
-struct Page {
-    std::string chapter; // non-empty on a chapter's first page
-    int expectedIndex = -1;
-    std::vector<Block> blocks;
-};
-
-struct Guide {
-    std::string title;
-    std::vector<Page> pages;
-};
-
-std::string trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return "";
-    }
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
-
-bool readSource(const fs::path& file, const fs::path& root, Guide& guide, int depth) {
-    if (depth > 8) {
-        std::cerr << file << ": includes nest too deeply\n";
-        return false;
-    }
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << file << ": cannot be read\n";
-        return false;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        const std::string trimmed = trim(line);
-        if (trimmed.empty() || trimmed[0] == '#') {
-            continue;
-        }
-        const auto colon = trimmed.find(':');
-        if (colon == std::string::npos) {
-            std::cerr << file << ":" << number << ": expected \"keyword: text\"\n";
-            return false;
-        }
-        const std::string key = trimmed.substr(0, colon);
-        const std::string text = trim(trimmed.substr(colon + 1));
-        if (key == "guide") {
-            guide.title = text;
-        } else if (key == "include") {
-            if (!readSource(root / text, root, guide, depth + 1)) {
-                return false;
-            }
-        } else if (key == "chapter") {
-            Page page;
-            const auto blank = text.rfind(' ');
-            page.chapter = text.substr(0, blank);
-            page.expectedIndex = blank == std::string::npos ? -1 : std::atoi(text.c_str() + blank + 1);
-            guide.pages.push_back(page);
-        } else if (key == "page") {
-            guide.pages.emplace_back();
-        } else if (key == "h" || key == "p" || key == "eq" || key == "step" || key == "note" ||
-                   key == "box") {
-            if (guide.pages.empty()) {
-                std::cerr << file << ":" << number << ": content before the first chapter\n";
-                return false;
-            }
-            guide.pages.back().blocks.push_back({key, text});
-        } else {
-            std::cerr << file << ":" << number << ": unknown keyword \"" << key << "\"\n";
-            return false;
-        }
-    }
-    return true;
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        const auto at = text.find(separator, start);
-        parts.push_back(trim(text.substr(start, at == std::string::npos ? std::string::npos : at - start)));
-        if (at == std::string::npos) {
-            return parts;
-        }
-        start = at + 1;
-    }
-}
-
-// Keeps a short formula on one line: the blanks around its operators become no-break spaces.
-std::string bindFormulas(std::string text) {
-    static const std::string nbsp = "\u00A0";
-    for (const std::string op : {"+", "\u2212", "=", "\u00B7", "\u2192"}) {
-        const std::string spaced = " " + op + " ";
-        const std::string bound = nbsp + op + nbsp;
-        for (auto at = text.find(spaced); at != std::string::npos; at = text.find(spaced, at + bound.size())) {
-            text.replace(at, spaced.size(), bound);
-        }
-    }
-    return text;
-}
+// A formula line is set at formulaSize, smaller when it is too wide, but never below this.
+constexpr double formulaSize = 14;
+constexpr double smallestFormulaSize = 9;
 
 // Set when a source text is not valid markup; the build then fails rather than ship a wrong page.
 bool markupFailed = false;
@@ -155,6 +59,12 @@ struct LayoutDeleter {
 };
 using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
+// A formula split across two lines, or a line wider than its box (a formula too long for the
+// line); the build then fails rather than ship a page a learner would misread.
+bool layoutFailed = false;
+
+// Lays a text out in `width` points. Its formulas (guides::formulaRuns) are unbreakable: the text
+// breaks before or after a formula, never inside it.
 Layout makeLayout(cairo_t* cr, const std::string& font, const std::string& markup, double width,
                   PangoAlignment alignment) {
     Layout layout(pango_cairo_create_layout(cr));
@@ -162,19 +72,63 @@ Layout makeLayout(cairo_t* cr, const std::string& font, const std::string& marku
     pango_layout_set_font_description(layout.get(), description);
     pango_font_description_free(description);
     pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
     pango_layout_set_alignment(layout.get(), alignment);
-    const std::string bound = bindFormulas(markup);
     GError* error = nullptr;
-    if (!pango_parse_markup(bound.c_str(), -1, 0, nullptr, nullptr, nullptr, &error)) {
+    PangoAttrList* attributes = nullptr;
+    char* text = nullptr;
+    if (!pango_parse_markup(markup.c_str(), -1, 0, &attributes, &text, nullptr, &error)) {
         std::cerr << "not valid markup: " << markup << " (" << error->message << ")\n";
         g_error_free(error);
         markupFailed = true;
-        pango_layout_set_text(layout.get(), bound.c_str(), -1);
+        pango_layout_set_text(layout.get(), markup.c_str(), -1);
         return layout;
     }
-    pango_layout_set_markup(layout.get(), bound.c_str(), -1);
+    for (const auto& [first, last] : guides::formulaRuns(text)) {
+        PangoAttribute* unbreakable = pango_attr_allow_breaks_new(FALSE);
+        unbreakable->start_index = static_cast<guint>(first);
+        unbreakable->end_index = static_cast<guint>(last);
+        pango_attr_list_insert(attributes, unbreakable);
+    }
+    pango_layout_set_text(layout.get(), text, -1);
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    g_free(text);
     return layout;
+}
+
+// Whether every formula of the layout stands on one line and every line fits the layout's width.
+bool formulasWhole(PangoLayout* layout, std::string* problem) {
+    const std::string text = pango_layout_get_text(layout);
+    for (const auto& [first, last] : guides::formulaRuns(text)) {
+        int firstLine = 0;
+        int lastLine = 0;
+        pango_layout_index_to_line_x(layout, static_cast<int>(first), FALSE, &firstLine, nullptr);
+        pango_layout_index_to_line_x(layout, static_cast<int>(last), FALSE, &lastLine, nullptr);
+        if (firstLine != lastLine) {
+            *problem = "the formula \"" + text.substr(first, last - first) + "\" is split across lines";
+            return false;
+        }
+    }
+    const int width = pango_layout_get_width(layout);
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        PangoRectangle extent;
+        pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), nullptr, &extent);
+        if (width > 0 && extent.width > width) {
+            *problem = "a line of \"" + text + "\" is wider than its box";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Fails the build (at exit) when a text's formulas do not stand whole.
+void checkFormulas(PangoLayout* layout, const std::string& where) {
+    std::string problem;
+    if (!formulasWhole(layout, &problem)) {
+        std::cerr << where << ": " << problem << "\n";
+        layoutFailed = true;
+    }
 }
 
 double layoutHeight(PangoLayout* layout) {
@@ -199,7 +153,8 @@ const std::map<std::string, std::string>& chapterBanners() {
 double drawBox(cairo_t* cr, const std::string& text, double y) {
     const std::vector<std::string> parts = split(text, ';');
     const std::vector<std::string> cells = split(parts[0], '|');
-    const std::vector<std::string> rows = parts.size() > 1 ? split(parts[1], '|') : std::vector<std::string>{};
+    const std::vector<std::string> rows =
+        parts.size() > 1 ? split(parts[1], '|') : std::vector<std::string>{};
     const std::vector<std::string> columns =
         parts.size() > 2 ? split(parts[2], '|') : std::vector<std::string>{};
     constexpr double cellWidth = 76;
@@ -237,6 +192,28 @@ double drawBox(cairo_t* cr, const std::string& text, double y) {
     return top + 2 * cellHeight + 12;
 }
 
+// A centred formula line: one line, set smaller when too wide, down to smallestFormulaSize; a line
+// that does not fit even then fails the build.
+Layout formulaLine(cairo_t* cr, const std::string& text, const std::string& where) {
+    for (double size = formulaSize;; size -= 0.5) {
+        char font[64];
+        std::snprintf(font, sizeof font, "Inter Medium %.1f", size);
+        Layout layout = makeLayout(cr, font, text, textWidth, PANGO_ALIGN_CENTER);
+        PangoRectangle extent;
+        pango_layout_get_extents(layout.get(), nullptr, &extent);
+        const bool fits =
+            pango_layout_get_line_count(layout.get()) == 1 && extent.width <= textWidth * PANGO_SCALE;
+        if (fits || size - 0.5 < smallestFormulaSize) {
+            if (!fits) {
+                std::cerr << where << ": the formula line \"" << text << "\" does not fit at "
+                          << smallestFormulaSize << " points\n";
+                layoutFailed = true;
+            }
+            return layout;
+        }
+    }
+}
+
 // Draws one page; answers false when its content does not fit.
 bool drawPage(cairo_t* cr, const Guide& guide, const Page& page, int index, int count) {
     // Header: the guide's title, and the chapter banner on a chapter's first page.
@@ -264,12 +241,14 @@ bool drawPage(cairo_t* cr, const Guide& guide, const Page& page, int index, int 
         y += 48;
     }
 
+    const std::string where = "\"" + guide.title + "\", page index " + std::to_string(index);
     int stepNumber = 0;
     for (const Block& block : page.blocks) {
         if (block.kind == "h") {
             stepNumber = 0;
             setColor(cr, 0x202020);
             auto layout = makeLayout(cr, "Inter Bold 14", block.text, textWidth, PANGO_ALIGN_LEFT);
+            checkFormulas(layout.get(), where);
             y += 4;
             cairo_move_to(cr, margin, y);
             pango_cairo_show_layout(cr, layout.get());
@@ -278,25 +257,27 @@ bool drawPage(cairo_t* cr, const Guide& guide, const Page& page, int index, int 
             setColor(cr, 0x202020);
             auto layout = makeLayout(cr, "Inter 10.5", block.text, textWidth, PANGO_ALIGN_LEFT);
             pango_layout_set_spacing(layout.get(), 2 * PANGO_SCALE);
+            checkFormulas(layout.get(), where);
             cairo_move_to(cr, margin, y);
             pango_cairo_show_layout(cr, layout.get());
             y += layoutHeight(layout.get()) + 9;
         } else if (block.kind == "eq") {
             setColor(cr, 0x000000);
-            auto layout = makeLayout(cr, "Inter Medium 14", block.text, textWidth, PANGO_ALIGN_CENTER);
+            auto layout = formulaLine(cr, block.text, where);
             cairo_move_to(cr, margin, y + 2);
             pango_cairo_show_layout(cr, layout.get());
             y += layoutHeight(layout.get()) + 12;
         } else if (block.kind == "step") {
             ++stepNumber;
             setColor(cr, 0x1f5fbf);
-            auto number = makeLayout(cr, "Inter Bold 10.5", std::to_string(stepNumber) + ".", 20,
-                                     PANGO_ALIGN_LEFT);
+            auto number =
+                makeLayout(cr, "Inter Bold 10.5", std::to_string(stepNumber) + ".", 20, PANGO_ALIGN_LEFT);
             cairo_move_to(cr, margin, y);
             pango_cairo_show_layout(cr, number.get());
             setColor(cr, 0x202020);
             auto layout = makeLayout(cr, "Inter 10.5", block.text, textWidth - 20, PANGO_ALIGN_LEFT);
             pango_layout_set_spacing(layout.get(), 2 * PANGO_SCALE);
+            checkFormulas(layout.get(), where);
             cairo_move_to(cr, margin + 20, y);
             pango_cairo_show_layout(cr, layout.get());
             y += layoutHeight(layout.get()) + 8;
@@ -305,6 +286,7 @@ bool drawPage(cairo_t* cr, const Guide& guide, const Page& page, int index, int 
         } else if (block.kind == "note") {
             auto layout = makeLayout(cr, "Inter 10", block.text, textWidth - 20, PANGO_ALIGN_LEFT);
             pango_layout_set_spacing(layout.get(), 2 * PANGO_SCALE);
+            checkFormulas(layout.get(), where);
             const double height = layoutHeight(layout.get()) + 14;
             setColor(cr, 0xeef4ff);
             cairo_rectangle(cr, margin, y, textWidth, height);
@@ -321,8 +303,8 @@ bool drawPage(cairo_t* cr, const Guide& guide, const Page& page, int index, int 
 
     // Footer: page number.
     setColor(cr, 0x7a7a7a);
-    auto footer = makeLayout(cr, "Inter 8", std::to_string(index + 1) + " / " + std::to_string(count), textWidth,
-                             PANGO_ALIGN_CENTER);
+    auto footer = makeLayout(cr, "Inter 8", std::to_string(index + 1) + " / " + std::to_string(count),
+                             textWidth, PANGO_ALIGN_CENTER);
     cairo_move_to(cr, margin, pageHeight - 26);
     pango_cairo_show_layout(cr, footer.get());
     return y <= bodyBottom;
@@ -398,5 +380,5 @@ int main(int argc, char** argv) {
         std::cerr << "no guide written from " << sources << "\n";
         ok = false;
     }
-    return ok && !markupFailed ? 0 : 1;
+    return ok && !markupFailed && !layoutFailed ? 0 : 1;
 }

@@ -16,8 +16,15 @@ void usage(std::ostream& out, const std::string& program) {
         << "  --device    the device profile to start on (iPhone by default)\n"
         << "  --script    play a session script in the window, then end\n"
         << "  --headless  play a session script with no display, then end\n"
-        << "A session script has one step a line: device iPhone|iPad, tap \"title\" [n], tap x y,\n"
-        << "back, screenshot file.png, texts.\n";
+        << "A session script has one step a line:\n"
+        << "  device iPhone|iPad          start over on that device profile\n"
+        << "  tap \"title\" [n]             tap the n-th (default first) button or label showing the title\n"
+        << "  tap x y                     tap a point of the window, in points\n"
+        << "  back                        tap the navigation bar's back button\n"
+        << "  key left|right|up|down      press an arrow key\n"
+        << "  drag x1 y1 x2 y2            drag a finger from one point to another\n"
+        << "  screenshot file.png         write what the window shows\n"
+        << "  texts                       print the screen's title, bar buttons and visible texts\n";
 }
 
 } // namespace

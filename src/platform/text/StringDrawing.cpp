@@ -11,6 +11,43 @@ double lineWidth(std::string_view line, const Font& font) {
     return textEngine().lineWidth(line, font.description());
 }
 
+std::string truncatedTail(std::string_view text, const Font& font, double width) {
+    TextEngine& engine = textEngine();
+    if (engine.lineWidth(text, font.description()) <= width) {
+        return std::string(text);
+    }
+    static constexpr std::string_view ellipsis = "…";
+    // Cut points lie before the first byte of each UTF-8 sequence; the longest start that
+    // fits with the ellipsis is found by bisection over them (widths grow with the start).
+    std::vector<std::size_t> cuts;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            cuts.push_back(i);
+        }
+    }
+    auto candidate = [&](std::size_t cut) {
+        std::string start(text.substr(0, cut));
+        while (!start.empty() && start.back() == ' ') {
+            start.pop_back();
+        }
+        return start + std::string(ellipsis);
+    };
+    std::string best(ellipsis);
+    std::size_t low = 0;
+    std::size_t high = cuts.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        std::string attempt = candidate(cuts[middle]);
+        if (engine.lineWidth(attempt, font.description()) <= width) {
+            best = std::move(attempt);
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return best;
+}
+
 namespace {
 
 // The size of lines set one line height apart: the widest line's width by the lines' height.

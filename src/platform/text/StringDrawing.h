@@ -3,6 +3,7 @@
 #include "platform/graphics/Geometry.h"
 #include "platform/text/TextAttributes.h"
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -14,6 +15,11 @@ Size sizeWithAttributes(std::string_view text, const TextAttributes& attributes)
 
 // Width of one line (no line breaks are looked for).
 double lineWidth(std::string_view line, const Font& font);
+
+// The text as one line no wider than `width` in the font: the text itself when it fits,
+// otherwise its longest start (cut between characters, blanks at the cut dropped) followed by
+// "…". When not even "…" fits, "…" alone: the caller decides whether to show it.
+std::string truncatedTail(std::string_view text, const Font& font, double width);
 
 // Draws the string with the top-left corner of its first line box at `point`, so its first
 // baseline lies the font's ascender below the point; the background, when not clear, fills

@@ -1,6 +1,7 @@
 #include "platform/ui/NavigationController.h"
 
 #include "platform/graphics/Screen.h"
+#include "platform/text/StringDrawing.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -13,6 +14,39 @@ const Color barTint = Color::rgba(0, 0.478, 1);
 const Color barLine = Color::rgba(0.8, 0.8, 0.8);
 constexpr double barMargin = 8;
 constexpr double barButtonGap = 12;
+constexpr double titleMinimumScale = 0.5;
+const std::string backChevron = "‹";
+
+const Font& barButtonFont() {
+    static const Font font = Font::systemFont(17);
+    return font;
+}
+
+const Font& barTitleFont() {
+    static const Font font = Font::systemFont(17, FontWeight::semibold);
+    return font;
+}
+
+// What the back button shows in `room` points: "‹ " and the previous screen's title when it fits,
+// else "‹ Back", else "Back" cut short with "…", else the chevron alone (always shown).
+std::string backButtonTitle(const std::string& previous, double room) {
+    const Font& font = barButtonFont();
+    const std::string lead = backChevron + " ";
+    for (const std::string& title : {previous, std::string("Back")}) {
+        if (!title.empty() && lineWidth(lead + title, font) <= room) {
+            return lead + title;
+        }
+    }
+    std::string cut = lead + truncatedTail("Back", font, room - lineWidth(lead, font));
+    return lineWidth(cut, font) <= room ? cut : backChevron;
+}
+
+// A bar button's or the title's text in `room` points: itself when it fits, else cut short
+// with "…"; nothing when not even "…" fits.
+std::string fittedBarText(const std::string& text, const Font& font, double room) {
+    std::string fitted = truncatedTail(text, font, room);
+    return lineWidth(fitted, font) <= room ? fitted : std::string();
+}
 
 } // namespace
 
@@ -57,14 +91,14 @@ void NavigationController::loadView() {
     bar->addSubview(std::move(line));
 
     auto title = std::make_unique<Label>();
-    title->setFont(Font::systemFont(17, FontWeight::semibold));
+    title->setFont(barTitleFont());
     title->setTextAlignment(TextAlignment::center);
     title->setAdjustsFontSizeToFitWidth(true);
-    title->setMinimumScaleFactor(0.5);
+    title->setMinimumScaleFactor(titleMinimumScale);
     titleLabel_ = bar->addSubview(std::move(title));
 
     auto back = std::make_unique<Button>(ButtonType::system);
-    back->titleLabel()->setFont(Font::systemFont(17));
+    back->titleLabel()->setFont(barButtonFont());
     back->addTarget(this, "navigationBackWithSender:", ControlEvent::touchUpInside);
     backButton_ = bar->addSubview(std::move(back));
 
@@ -140,20 +174,21 @@ void NavigationController::updateNavigationBar() {
     }
     rightButtons_.clear();
     ViewController* top = topViewController();
-    titleLabel_->setText(top ? top->navigationItem().title() : std::nullopt);
+    title_ = top ? top->navigationItem().title() : std::nullopt;
+    rightTitles_.clear();
 
     const bool canGoBack = stack_.size() > 1;
     backButton_->setHidden(!canGoBack);
+    backTitle_.clear();
     if (canGoBack) {
-        const auto& previous = stack_[stack_.size() - 2]->navigationItem().title();
-        backButton_->setTitle("‹ " + (previous && !previous->empty() ? *previous : std::string("Back")));
+        backTitle_ = stack_[stack_.size() - 2]->navigationItem().title().value_or("");
     }
     if (top) {
         const auto& items = top->navigationItem().rightBarButtonItems();
         for (std::size_t i = 0; i < items.size(); ++i) {
             auto button = std::make_unique<Button>(ButtonType::system);
-            button->setTitle(items[i]->title());
-            button->titleLabel()->setFont(Font::systemFont(17));
+            rightTitles_.push_back(items[i]->title());
+            button->titleLabel()->setFont(barButtonFont());
             button->setTag(static_cast<std::int64_t>(i));
             button->addTarget(this, "navigationItemWithSender:", ControlEvent::touchUpInside);
             rightButtons_.push_back(bar_->addSubview(std::move(button)));
@@ -176,24 +211,46 @@ void NavigationController::layoutContent() {
     }
     content_->setFrame(Rect(0, barBottom, bounds.size.width, std::max(0.0, bounds.size.height - barBottom)));
 
-    // The bar's row: back button at the left, items from the right edge inwards, the title
-    // centred in what is left.
+    // The bar's row: back button at the left (at most a third of the bar), items from the right
+    // edge inwards in what the buttons before them left, the title centred in what is left.
+    // A text that does not fit its room is cut short with "…" rather than clipped.
     const double rowTop = screenInsets.top;
     double left = screenInsets.left + barMargin;
     double right = bounds.size.width - screenInsets.right - barMargin;
     if (!backButton_->isHidden()) {
-        double width = std::min(backButton_->intrinsicContentSize().width, bounds.size.width / 3);
+        const double room = std::max(0.0, std::min(bounds.size.width / 3, right - left));
+        backButton_->setTitle(backButtonTitle(backTitle_, room));
+        const double width = backButton_->intrinsicContentSize().width;
         backButton_->setFrame(Rect(left, rowTop, width, barHeight));
         left += width + barButtonGap;
     }
-    for (Button* button : rightButtons_) {
-        double width = button->intrinsicContentSize().width;
+    for (std::size_t i = 0; i < rightButtons_.size(); ++i) {
+        Button* button = rightButtons_[i];
+        const double room = std::max(0.0, right - left);
+        const std::optional<std::string>& title = rightTitles_[i];
+        button->setTitle(title ? std::optional(fittedBarText(*title, barButtonFont(), room)) : std::nullopt);
+        const double width = std::min(room, button->intrinsicContentSize().width);
         right -= width;
         button->setFrame(Rect(right, rowTop, width, barHeight));
         right -= barButtonGap;
     }
+    // Centred on the bar while the title fits there (at its smallest); otherwise it takes all
+    // the room between the buttons.
     const double side = std::max(left, bounds.size.width - right);
-    titleLabel_->setFrame(Rect(side, rowTop, std::max(0.0, bounds.size.width - 2 * side), barHeight));
+    double titleLeft = side;
+    double titleWidth = std::max(0.0, bounds.size.width - 2 * side);
+    const double smallestTitleWidth = title_ ? lineWidth(*title_, barTitleFont()) * titleMinimumScale : 0;
+    if (titleWidth < smallestTitleWidth && right - left > titleWidth) {
+        titleLeft = left;
+        titleWidth = right - left;
+    }
+    titleLabel_->setFrame(Rect(titleLeft, rowTop, titleWidth, barHeight));
+    // The label shrinks a long title down to half its size; beyond that it is cut short.
+    titleLabel_->setText(
+        title_ ? std::optional(fittedBarText(
+                     *title_, barTitleFont().withSize(barTitleFont().pointSize() * titleMinimumScale),
+                     titleWidth))
+               : std::nullopt);
 
     if (shown_) {
         shown_->setFrame(content_->bounds());

@@ -3,6 +3,8 @@
 #include "platform/ui/ViewController.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -12,7 +14,9 @@ class Label;
 
 // A stack of screens under a navigation bar. The bar shows the top screen's title, a back
 // button while there is a screen to go back to, and the top screen's right-hand bar button
-// items (the first item rightmost). The top screen's root view fills the area below the bar;
+// items (the first item rightmost). A back title that does not fit its room becomes "Back",
+// cut short with "…" when even that does not fit; the "‹" always shows. Other bar texts that
+// do not fit are cut short with "…". The top screen's root view fills the area below the bar;
 // its safe area is the screen's safe area less what the bar covers.
 class NavigationController : public ViewController {
 public:
@@ -58,6 +62,10 @@ private:
     Label* titleLabel_ = nullptr;
     Button* backButton_ = nullptr;
     std::vector<Button*> rightButtons_;
+    // The texts the bar shows, in full; each is cut to its room when the bar is laid out.
+    std::optional<std::string> title_;
+    std::string backTitle_;
+    std::vector<std::optional<std::string>> rightTitles_;
     View* shown_ = nullptr;
 };
 
