@@ -58,10 +58,14 @@ TEST(SolvedForm, LeftUnitVariableRightConstant) {
         PolyEquation e;
         bool fraction, decimal;
     } cases[] = {
-        {eq({xTerm(1)}, {term(3)}), true, true},          {eq({xTerm(1)}, {term(0)}), true, true},
-        {eq({xTerm(1)}, {term(4, 6)}), false, true},      {eq({xTerm(1)}, {term(3, -4)}), false, true},
-        {eq({xTerm(-1)}, {term(3)}), false, false},       {eq({term(3)}, {xTerm(1)}), false, false},
-        {eq({xTerm(1), term(0)}, {term(3)}), false, false}, {eq({xTerm(2, 2)}, {term(3)}), false, false},
+        {eq({xTerm(1)}, {term(3)}), true, true},
+        {eq({xTerm(1)}, {term(0)}), true, true},
+        {eq({xTerm(1)}, {term(4, 6)}), false, true},
+        {eq({xTerm(1)}, {term(3, -4)}), false, true},
+        {eq({xTerm(-1)}, {term(3)}), false, false},
+        {eq({term(3)}, {xTerm(1)}), false, false},
+        {eq({xTerm(1), term(0)}, {term(3)}), false, false},
+        {eq({xTerm(2, 2)}, {term(3)}), false, false},
         {eq({xTerm(1, 1, 'y')}, {term(2)}), true, true},
     };
     for (const auto& c : cases) {

@@ -116,7 +116,10 @@ TEST(TranspositionAdvice, CasesThatNeverDraw) {
         Lines forms; // empty: absent
         std::string advice;
     } cases[] = {
-        {eq({xTerm(3)}, {xTerm(1)}), Method::smart, {"3x = {red:x}", "3x {red:− x} = x {red:− x}", "2x = 0"}, ""},
+        {eq({xTerm(3)}, {xTerm(1)}),
+         Method::smart,
+         {"3x = {red:x}", "3x {red:− x} = x {red:− x}", "2x = 0"},
+         ""},
         {eq({xTerm(3)}, {xTerm(1)}),
          Method::standard,
          {"3x = {red:x}", "3x {red:− x} = x {red:− x}", "2x = 0"},
@@ -175,8 +178,7 @@ TEST(TranspositionAdvice, TransposeOnTheRightSideAndHighlightClear) {
     algebra::ScriptedRandomSource none({});
     algebra::ScopedRandomSource scope(none);
     const auto kept = transpositionAdvice(Technique::balance, false, Method::standard, blue);
-    EXPECT_EQ(rows(kept->forms),
-              (Lines{"{blue:x} + 1 = 3x", "{blue:x − x} + 1 = 3x {blue:− x}", "1 = 2x"}));
+    EXPECT_EQ(rows(kept->forms), (Lines{"{blue:x} + 1 = 3x", "{blue:x − x} + 1 = 3x {blue:− x}", "1 = 2x"}));
 }
 
 TEST(TranspositionAdvice, BadInput) {
