@@ -1,0 +1,32 @@
+#pragma once
+
+#include "algebra/Enumerations.h"
+#include "algebra/Equations.h"
+#include "display/Items.h"
+#include "solvers/linear/LinearOutcome.h"
+
+#include <optional>
+
+namespace solvers {
+
+// The worked solution of a linear equation or inequality whose sides may hold brackets, fractions and
+// decimals. The bracket phase shows one rewrite per step ("simplify", "clear fractions", then rounds of
+// "combine simple like terms" and "distribute to remove (  )"), each step below the equations left
+// behind; the plain equation then goes to linearStepEngine, whose steps follow with those lines in
+// front; "😎" closes with the normal form and the outcome. An equation without brackets goes to the
+// engine unchanged. Only detailSteps and detailComments are filled.
+//
+// Input the steps cannot work with is answered by one step titled "oops" (whatever embedded says): a
+// zero denominator ("division by zero", "please correct"), a side without groups or a bracket that
+// names no group below its own (the row reads "unexpected error"), and numbers that do not fit in 64
+// bits ("numbers too large to work with").
+display::StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool embedded,
+                                       algebra::Style style, algebra::Method method,
+                                       bool clearBracketFractions, bool clearFractions,
+                                       const algebra::Ext_polyEquation& equation);
+
+// The outcome of the same bracket phase, without steps: (value, relation, status). nullopt for the input
+// solveLinearBracketed answers with "oops".
+std::optional<LinearOutcome> solveLinearBracketedSilently(const algebra::Ext_polyEquation& equation);
+
+} // namespace solvers

@@ -1,0 +1,383 @@
+// The bracketed solver: its bracket phase written as flattened lines, the hand-over to the linear step
+// engine, the closing step, the answers to input it cannot work with, and a sweep checked by substitution.
+
+#include "solvers/linear/LinearBracketedSolver.h"
+#include "BracketTestSupport.h"
+#include "solvers/EquationRows.h"
+#include "solvers/linear/BracketedDisplay.h"
+#include "solvers/linear/BracketedEquation.h"
+#include "support/Flatten.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace solvers::testing {
+namespace {
+
+using algebra::Ext_polyEquation;
+using algebra::Method;
+using algebra::PolyEquation;
+using algebra::Rational;
+using algebra::Relation;
+using algebra::Status;
+using algebra::Style;
+using algebra::Technique;
+using display::StepData;
+
+struct Options {
+    Technique technique = Technique::balance;
+    bool highlight = true;
+    bool embedded = false;
+    Style style = Style::rational_fraction;
+    Method method = Method::standard;
+    bool clearBracketFractions = true;
+    bool clearFractions = true;
+};
+
+StepData solve(const Ext_polyEquation& e, const Options& o = {}) {
+    return solveLinearBracketed(o.technique, o.highlight, o.embedded, o.style, o.method,
+                                o.clearBracketFractions, o.clearFractions, e);
+}
+
+// The engine's own steps for the plain equation, run embedded as the solver runs it.
+StepData engine(const PolyEquation& e, const Options& o = {}) {
+    return linearStepEngine(o.technique, o.highlight, true, o.style, o.method, o.clearFractions, e);
+}
+
+std::vector<std::string> titles(const StepData& data) {
+    std::vector<std::string> result;
+    for (const auto& title : data.detailComments)
+        result.push_back(title.size() == 1 ? title.front() : "⟦" + std::to_string(title.size()) + " lines⟧");
+    return result;
+}
+
+std::vector<std::string> lines(const StepData& data, std::size_t step) {
+    return support::flattenStep(data.detailSteps.at(step));
+}
+
+// Every step of `data` from `first` on is the prefix followed by the matching step of the engine.
+void expectEngineSteps(const StepData& data, std::size_t first, const std::vector<std::string>& prefix,
+                       const StepData& own) {
+    ASSERT_GE(data.detailSteps.size(), first + own.detailSteps.size());
+    for (std::size_t i = 0; i < own.detailSteps.size(); ++i) {
+        std::vector<std::string> expected = prefix;
+        for (const std::string& line : support::flattenStep(own.detailSteps[i]))
+            expected.push_back(line);
+        EXPECT_EQ(lines(data, first + i), expected) << "engine step " << i;
+        EXPECT_EQ(data.detailComments[first + i], own.detailComments[i]);
+    }
+}
+
+TEST(LinearBracketedSolverTest, AWholeWorkedExample) {
+    const StepData data = solve(equation("[x, 3], [2·[0], 1]", Relation::equal_to, "[7]"));
+    ASSERT_EQ(data.detailSteps.size(), data.detailComments.size());
+    ASSERT_GE(data.detailSteps.size(), 4u);
+    EXPECT_EQ(titles(data)[0], "🤔");
+    EXPECT_EQ(lines(data, 0), (std::vector<std::string>{"2(x + 3) + 1 = 7"}));
+    EXPECT_EQ(titles(data)[1], "distribute to remove (  )");
+    EXPECT_EQ(lines(data, 1), (std::vector<std::string>{"{red:2(x + 3)} + 1 = 7", "{red:2x + 6} + 1 = 7"}));
+    EXPECT_EQ(titles(data)[2], "combine simple like terms");
+    EXPECT_EQ(lines(data, 2), (std::vector<std::string>{"2(x + 3) + 1 = 7", "2x + 6 + 1 = 7", "2x + 7 = 7"}));
+    const StepData own = engine(flattened(equation("[2x, 7]", Relation::equal_to, "[7]")));
+    expectEngineSteps(data, 3, {"2(x + 3) + 1 = 7", "2x + 6 + 1 = 7"}, own);
+    EXPECT_EQ(titles(data).back(), "😎");
+    EXPECT_EQ(lines(data, data.detailSteps.size() - 1),
+              (std::vector<std::string>{"2(x + 3) + 1 = 7", "x = 0"}));
+    EXPECT_EQ(data.detailSteps.size(), 4 + own.detailSteps.size());
+}
+
+TEST(LinearBracketedSolverTest, SimplifyAndClearFractionsComeFirst) {
+    const Ext_polyEquation e =
+        equation("[x, 1], [1/2·[0], 4/6]", Relation::greater_than_or_equal_to, "[x, -3], [3/4·[0]]");
+    const StepData data = solve(e);
+    const std::vector<std::string> written = titles(data);
+    const std::vector<std::string> expectedTitles = {"🤔",
+                                                     "simplify",
+                                                     "clear fractions",
+                                                     "distribute to remove (  )",
+                                                     "combine simple like terms",
+                                                     "distribute to remove (  )"};
+    ASSERT_GE(written.size(), expectedTitles.size());
+    EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 6), expectedTitles);
+    EXPECT_EQ(lines(data, 1),
+              (std::vector<std::string>{"⟨x + 1⟩/2 + 4/6 ≥ 3(x − 3)/4", "⟨x + 1⟩/2 + 2/3 ≥ 3(x − 3)/4"}));
+    EXPECT_EQ(lines(data, 2),
+              (std::vector<std::string>{
+                  "⟨x + 1⟩/2 + 4/6 ≥ 3(x − 3)/4",
+                  "⟨x + 1⟩/{red:2} + 2/{red:3} ≥ 3(x − 3)/{red:4}",
+                  "{red:12}(⟨x + 1⟩/2 + 2/3) ≥ {red:12}(3(x − 3)/4)",
+                  "6(x + 1) + 8 ≥ 9(x − 3)",
+                  "\n12 is LCM of denominators\n\nwe can use any multiple of the\ndenominators to "
+                  "clear fractions",
+              }));
+    // The history holds the bracketed form of the clearing in black.
+    EXPECT_EQ(lines(data, 3), (std::vector<std::string>{
+                                  "⟨x + 1⟩/2 + 4/6 ≥ 3(x − 3)/4",
+                                  "⟨x + 1⟩/2 + 2/3 ≥ 3(x − 3)/4",
+                                  "12(⟨x + 1⟩/2 + 2/3) ≥ 12(3(x − 3)/4)",
+                                  "{red:6(x + 1)} + 8 ≥ 9(x − 3)",
+                                  "{red:6x + 6} + 8 ≥ 9(x − 3)",
+                              }));
+    EXPECT_EQ(lines(data, data.detailSteps.size() - 1),
+              (std::vector<std::string>{"⟨x + 1⟩/2 + 4/6 ≥ 3(x − 3)/4", "x ≤ 41⁄3"}));
+
+    Options noClearing;
+    noClearing.clearBracketFractions = false;
+    for (const std::string& title : titles(solve(e, noClearing)))
+        EXPECT_NE(title, "clear fractions");
+    // Denominators inside brackets alone give no clearing step.
+    for (const std::string& title : titles(solve(equation("[1/3x, 1], [2·[0]]", Relation::equal_to, "[5]"))))
+        EXPECT_NE(title, "clear fractions");
+}
+
+TEST(LinearBracketedSolverTest, WithoutBracketsTheEngineAnswersAlone) {
+    for (const bool embedded : {false, true}) {
+        Options o;
+        o.embedded = embedded;
+        // Normalising drops the zero terms and dissolves the unit bracket first.
+        const StepData data =
+            solve(equation("[x, 0], [5], [1·[0], 0·[1], 3]", Relation::less_than, "[5]"), o);
+        const StepData own =
+            linearStepEngine(o.technique, o.highlight, embedded, o.style, o.method, o.clearFractions,
+                             flattened(equation("[x, 3]", Relation::less_than, "[5]")));
+        EXPECT_EQ(data.detailSteps, own.detailSteps);
+        EXPECT_EQ(data.detailComments, own.detailComments);
+    }
+}
+
+TEST(LinearBracketedSolverTest, SingleTermBracketsAlone) {
+    const StepData data = solve(equation("[2], [3·[0], x]", Relation::equal_to, "[5]"));
+    const StepData own = engine(flattened(equation("[6, x]", Relation::equal_to, "[5]")));
+    EXPECT_EQ(titles(data).front(), "🤔");
+    expectEngineSteps(data, 1, {"3(2) + x = 5"}, own);
+    EXPECT_EQ(titles(data).back(), "😎");
+    EXPECT_EQ(lines(data, data.detailSteps.size() - 1), (std::vector<std::string>{"3(2) + x = 5", "x = -1"}));
+    EXPECT_EQ(data.detailSteps.size(), 2 + own.detailSteps.size());
+}
+
+TEST(LinearBracketedSolverTest, EmbeddedRunsWriteNoOpeningOrClosing) {
+    Options o;
+    o.embedded = true;
+    const StepData data = solve(equation("[x, 3], [2·[0], 1]", Relation::equal_to, "[7]"), o);
+    EXPECT_EQ(titles(data)[0], "distribute to remove (  )");
+    EXPECT_EQ(titles(data)[1], "combine simple like terms");
+    expectEngineSteps(data, 2, {"2(x + 3) + 1 = 7", "2x + 6 + 1 = 7"},
+                      engine(flattened(equation("[2x, 7]", Relation::equal_to, "[7]"))));
+    for (const std::string& title : titles(data)) {
+        EXPECT_NE(title, "🤔");
+        EXPECT_NE(title, "😎");
+    }
+    const StepData single = solve(equation("[2], [3·[0], x]", Relation::equal_to, "[5]"), o);
+    expectEngineSteps(single, 0, {"3(2) + x = 5"},
+                      engine(flattened(equation("[6, x]", Relation::equal_to, "[5]"))));
+}
+
+TEST(LinearBracketedSolverTest, ASolvedFormAfterTheBracketsNeedsNoEngine) {
+    const StepData data = solve(equation("[x, 1], [2·[0], -2x, x, -2]", Relation::equal_to, "[3]"));
+    EXPECT_EQ(titles(data),
+              (std::vector<std::string>{"🤔", "combine simple like terms", "distribute to remove (  )",
+                                        "combine simple like terms", "😎"}));
+    EXPECT_EQ(lines(data, 4), (std::vector<std::string>{"2(x + 1) − 2x + x − 2 = 3", "x = 3"}));
+}
+
+TEST(LinearBracketedSolverTest, TheClosingRow) {
+    const Ext_polyEquation e = equation("[x, 1], [3·[0]]", Relation::greater_than, "[1/2x]");
+    const struct {
+        Style style;
+        const char* closing;
+    } cases[] = {
+        {Style::fraction, "x > -6⁄5"},
+        {Style::rational_fraction, "x > -6⁄5"},
+        {Style::decimal, "x > -1.2"},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        o.style = c.style;
+        const StepData data = solve(e, o);
+        EXPECT_EQ(lines(data, data.detailSteps.size() - 1).back(), c.closing) << algebra::rawValue(c.style);
+    }
+    const struct {
+        const char* lhs;
+        const char* rhs;
+        const char* closing;
+    } outcomes[] = {
+        {"[x, 1], [2·[0]]", "[2x, 2]", "TRUE, solution is all values of variable"},
+        {"[x, 1], [2·[0]]", "[2x, 3]", "FALSE, no solution"},
+        {"[y, 1], [2·[0]]", "[4]", "y = 1"},
+        // The letter is the first exponent-1 term's, even with the coefficient 0.
+        {"[0y, 3], [2·[0], x]", "[x, 1], [1/2·[0]]", "y = -11"},
+    };
+    for (const auto& c : outcomes) {
+        const StepData data = solve(equation(c.lhs, Relation::equal_to, c.rhs));
+        EXPECT_EQ(titles(data).back(), "😎") << c.lhs;
+        EXPECT_EQ(lines(data, data.detailSteps.size() - 1).back(), c.closing) << c.lhs;
+    }
+}
+
+TEST(LinearBracketedSolverTest, InputItCannotWorkWith) {
+    const std::int64_t big = std::numeric_limits<std::int64_t>::max() / 2 + 1;
+    Ext_polyEquation large = equation("[2x, 1], [2·[0]]", Relation::equal_to, "[3]");
+    large.LHS.terms[1][0].monomial.coefficient = Rational(big, 1);
+    const struct {
+        const char* name;
+        Ext_polyEquation e;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a zero denominator",
+         equation("[x, 1/0], [2·[0]]", Relation::equal_to, "[3]"),
+         {"2(x + 1⁄0) = 3", "", "", "division by zero", "please correct"}},
+        {"a side without groups",
+         Ext_polyEquation(algebra::Ext_polynomial(), groups("[3]"), Relation::equal_to),
+         {"unexpected error", "", "", "please correct"}},
+        {"a bracket naming its own group",
+         equation("[x], [2·[1]]", Relation::equal_to, "[3]"),
+         {"unexpected error", "", "", "please correct"}},
+        {"numbers too large",
+         large,
+         {"4611686018427387904(2x + 1) = 3", "", "", "numbers too large to work with"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool embedded : {false, true}) {
+            Options o;
+            o.embedded = embedded;
+            o.style = Style::fraction;
+            const StepData data = solve(c.e, o);
+            EXPECT_EQ(titles(data), (std::vector<std::string>{"oops"})) << c.name;
+            EXPECT_EQ(lines(data, 0), c.expected) << c.name;
+        }
+        EXPECT_FALSE(solveLinearBracketedSilently(c.e)) << c.name;
+    }
+}
+
+// A constant times a bracket that holds only a bracket is distributed, not multiplied out as a constant:
+// 3(0 + 2(x + 1)) = 4 is 6x + 6 = 4.
+TEST(LinearBracketedSolverTest, ABracketHoldingOnlyABracketKeepsItsVariable) {
+    const Ext_polyEquation e = equation("[x, 1], [0, 2·[0]], [3·[1]]", Relation::equal_to, "[4]");
+    const std::optional<LinearOutcome> outcome = solveLinearBracketedSilently(e);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->status, Status::unique);
+    EXPECT_TRUE(outcome->value.isEqual(Rational(-1, 3)));
+    const StepData data = solve(e);
+    EXPECT_EQ(lines(data, data.detailSteps.size() - 1).back(), "x = -1⁄3");
+}
+
+} // namespace
+} // namespace solvers::testing
+
+namespace solvers::testing {
+namespace {
+
+algebra::Term plain(const Rational& c, std::uint64_t e) {
+    return algebra::Term(algebra::Monomial(c, e), {false, 0});
+}
+
+algebra::Term bracket(const Rational& c, std::uint64_t group) {
+    return algebra::Term(algebra::Monomial(c, 0), {true, group});
+}
+
+// The outcome of A·x + B REL 0 read from the sides' values at 0 and 1.
+LinearOutcome expectedOutcome(const Ext_polyEquation& e) {
+    const auto f = [&e](const Rational& x) { return *valueAt(e.LHS, x).subtracting(valueAt(e.RHS, x)); };
+    const Rational b = f(Rational(0, 1));
+    const Rational a = *f(Rational(1, 1)).subtracting(b);
+    if (a.numerator != 0) {
+        const Rational value = *b.negated()->divided(a);
+        return {value, a.numerator < 0 ? algebra::flipped(e.relation) : e.relation, Status::unique};
+    }
+    // 0 REL −B.
+    const std::int64_t k = -b.numerator;
+    bool holds = false;
+    switch (e.relation) {
+    case Relation::equal_to:
+        holds = k == 0;
+        break;
+    case Relation::less_than:
+        holds = 0 < k;
+        break;
+    case Relation::greater_than:
+        holds = 0 > k;
+        break;
+    case Relation::less_than_or_equal_to:
+        holds = 0 <= k;
+        break;
+    case Relation::greater_than_or_equal_to:
+        holds = 0 >= k;
+        break;
+    }
+    return {Rational(0, 1), e.relation, holds ? Status::infinite : Status::none};
+}
+
+std::string closingText(const LinearOutcome& outcome, Style style) {
+    if (outcome.status != Status::unique)
+        return algebra::rawValue(outcome.status);
+    const PolyEquation answer(algebra::Polynomial({algebra::Monomial(Rational(1, 1), 1)}),
+                              algebra::Polynomial({algebra::Monomial(outcome.value, 0)}), outcome.relation);
+    return support::flatten(displayRow(style == Style::decimal ? Style::decimal : Style::fraction, answer));
+}
+
+// a(bx + c) + d REL e(fx + g) + h, and a(bx + c(kx + m)) + d REL the same right side, over small whole and
+// fractional coefficients (zeros included); relations, styles, techniques and methods in turn.
+TEST(LinearBracketedSolverTest, SweepAgainstSubstitution) {
+    const std::vector<Rational> as = {Rational(2, 1), Rational(-1, 2)};
+    const std::vector<Rational> bs = {Rational(1, 1), Rational(-3, 1)};
+    const std::vector<Rational> cs = {Rational(0, 1), Rational(5, 3)};
+    const std::vector<Rational> ds = {Rational(0, 1), Rational(-4, 1)};
+    const std::vector<Rational> es = {Rational(3, 1), Rational(1, 1)};
+    const std::vector<Rational> fs = {Rational(1, 1), Rational(2, 3)};
+    const std::vector<Rational> gs = {Rational(-1, 1), Rational(0, 1)};
+    const Relation relations[] = {Relation::equal_to, Relation::less_than, Relation::greater_than,
+                                  Relation::less_than_or_equal_to, Relation::greater_than_or_equal_to};
+    const Style styles[] = {Style::fraction, Style::rational_fraction, Style::decimal};
+    std::size_t run = 0;
+    for (const Rational& a : as)
+        for (const Rational& b : bs)
+            for (const Rational& c : cs)
+                for (const Rational& d : ds)
+                    for (const Rational& e : es)
+                        for (const Rational& f : fs)
+                            for (const Rational& g : gs)
+                                for (const bool deeper : {false, true}) {
+                                    const Rational h(1, 2);
+                                    algebra::Ext_polynomial lhs(
+                                        {{plain(b, 1), plain(c, 0)}, {bracket(a, 0), plain(d, 0)}});
+                                    if (deeper)
+                                        lhs =
+                                            algebra::Ext_polynomial({{plain(g, 1), plain(Rational(1, 1), 0)},
+                                                                     {plain(b, 1), bracket(c, 0)},
+                                                                     {bracket(a, 1), plain(d, 0)}});
+                                    const algebra::Ext_polynomial rhs(
+                                        {{plain(f, 1), plain(g, 0)}, {bracket(e, 0), plain(h, 0)}});
+                                    {
+                                        // Relation and style turn with the run, so that every pair of
+                                        // them meets (5 and 3 have no common factor).
+                                        const Ext_polyEquation equation(lhs, rhs, relations[run % 5]);
+                                        Options o;
+                                        o.style = styles[run % 3];
+                                        o.technique =
+                                            run % 2 == 0 ? Technique::balance : Technique::transpose;
+                                        o.method = run % 4 < 2 ? Method::standard : Method::smart;
+                                        ++run;
+                                        const LinearOutcome expected = expectedOutcome(equation);
+                                        const std::optional<LinearOutcome> silent =
+                                            solveLinearBracketedSilently(equation);
+                                        ASSERT_TRUE(silent);
+                                        EXPECT_EQ(silent->status, expected.status);
+                                        EXPECT_EQ(silent->relation, expected.relation);
+                                        EXPECT_TRUE(silent->value.isEqual(expected.value));
+                                        const StepData data = solve(equation, o);
+                                        ASSERT_EQ(data.detailSteps.size(), data.detailComments.size());
+                                        for (const auto& title : data.detailComments)
+                                            ASSERT_EQ(title.size(), 1u);
+                                        ASSERT_EQ(data.detailComments.back().front(), "😎")
+                                            << equationText(equation);
+                                        EXPECT_EQ(lines(data, data.detailSteps.size() - 1).back(),
+                                                  closingText(expected, o.style))
+                                            << equationText(equation);
+                                    }
+                                }
+    EXPECT_EQ(run, 256u);
+}
+
+} // namespace
+} // namespace solvers::testing
