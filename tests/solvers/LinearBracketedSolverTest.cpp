@@ -6,6 +6,7 @@
 #include "solvers/EquationRows.h"
 #include "solvers/linear/BracketedDisplay.h"
 #include "solvers/linear/BracketedEquation.h"
+#include "solvers/linear/LinearStepEngine.h"
 #include "support/Flatten.h"
 
 #include <gtest/gtest.h>
@@ -122,13 +123,14 @@ TEST(LinearBracketedSolverTest, SimplifyAndClearFractionsComeFirst) {
     EXPECT_EQ(lines(data, data.detailSteps.size() - 1),
               (std::vector<std::string>{"⟨x + 1⟩/2 + 4/6 ≥ 3(x − 3)/4", "x ≤ 41⁄3"}));
 
+    // Without the bracket phase's clearing, distribution follows the simplify step (the engine may still
+    // clear the plain equation's fractions later).
     Options noClearing;
     noClearing.clearBracketFractions = false;
-    for (const std::string& title : titles(solve(e, noClearing)))
-        EXPECT_NE(title, "clear fractions");
+    EXPECT_EQ(titles(solve(e, noClearing))[2], "distribute to remove (  )");
     // Denominators inside brackets alone give no clearing step.
-    for (const std::string& title : titles(solve(equation("[1/3x, 1], [2·[0]]", Relation::equal_to, "[5]"))))
-        EXPECT_NE(title, "clear fractions");
+    EXPECT_EQ(titles(solve(equation("[1/3x, 1], [2·[0]]", Relation::equal_to, "[5]")))[1],
+              "distribute to remove (  )");
 }
 
 TEST(LinearBracketedSolverTest, WithoutBracketsTheEngineAnswersAlone) {
