@@ -46,25 +46,6 @@ struct Rewrite {
     std::vector<std::optional<algebra::Color>> colors;
 };
 
-std::size_t nodeSpan(const DisplayItem& item, std::size_t i) {
-    const std::string_view key = itemKey(item, i);
-    if (key == "start" || key == "block" || key == "BLANK") {
-        return 1;
-    }
-    if (key == "unary" || key == "join" || key == "box_grid" || key == "box_table") {
-        return 4;
-    }
-    if (key == "plug_in") {
-        const std::string* count = itemString(item, i, 2);
-        std::optional<std::int64_t> n = count ? parseItemInteger(*count) : std::nullopt;
-        if (!n || *n < 1) {
-            return 1;
-        }
-        return static_cast<std::uint64_t>(*n) > item.size() ? item.size() : static_cast<std::size_t>(*n);
-    }
-    return 3;
-}
-
 bool rewriteColorRow(ItemRow& row, const Rewrite& rewrite) {
     if (row.size() != rewrite.colors.size() + 1 || row[0] != std::string(rewrite.kind) + "_color") {
         return false;
@@ -95,7 +76,7 @@ void setFirstTagged(DisplayItem& item, const std::string& tag, const std::vector
             i += 3;
             continue;
         }
-        i += nodeSpan(item, i);
+        i += itemNodeSpan(item, i);
     }
 }
 

@@ -52,4 +52,23 @@ std::optional<std::size_t> itemHead(const DisplayItem& item) {
     return head;
 }
 
+std::size_t itemNodeSpan(const DisplayItem& item, std::size_t i) {
+    const std::string_view key = itemKey(item, i);
+    if (key == "start" || key == "block" || key == "BLANK") {
+        return 1;
+    }
+    if (key == "unary" || key == "join" || key == "box_grid" || key == "box_table") {
+        return 4;
+    }
+    if (key == "plug_in") {
+        const std::string* count = itemString(item, i, 2);
+        std::optional<std::int64_t> n = count ? parseItemInteger(*count) : std::nullopt;
+        if (!n || *n < 1) {
+            return 1;
+        }
+        return static_cast<std::uint64_t>(*n) > item.size() ? item.size() : static_cast<std::size_t>(*n);
+    }
+    return 3;
+}
+
 } // namespace display

@@ -32,4 +32,10 @@ std::optional<std::size_t> itemRowIndex(const DisplayItem& item, std::size_t row
 // of the item other than row 0 itself.
 std::optional<std::size_t> itemHead(const DisplayItem& item);
 
+// The number of rows the node whose head is row i spans, for walks that step over whole nodes: one
+// for "start", "block" and "BLANK", four for "unary", "join", "box_grid" and "box_table", the row
+// count its head row gives for "plug_in" (one when that count is not a positive number, at most the
+// item's row count), three for every other kind. Always at least one, so a walk always ends.
+std::size_t itemNodeSpan(const DisplayItem& item, std::size_t i);
+
 } // namespace display

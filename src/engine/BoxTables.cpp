@@ -4,6 +4,7 @@
 #include "engine/BoxTables.h"
 
 #include "display/drawing/PlatformColor.h"
+#include "display/drawing/TextFitting.h"
 #include "engine/ItemPass.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 namespace engine {
 
 double gridLineWidth() {
-    return 2.5;
+    return display::gridLineWidth();
 }
 
 namespace {

@@ -144,5 +144,8 @@ ItemBox measureBoxGrid(const Node& node);
 void drawBoxGrid(const Node& node, double x, double y);
 ItemBox measureBoxTable(const Node& node);
 void drawBoxTable(const Node& node, double x, double y);
+// Arithmetic diagrams, the prime tree among them.
+ItemBox measurePlugIn(const Node& node);
+void drawPlugIn(const Node& node, double x, double y);
 
 } // namespace engine

@@ -43,8 +43,7 @@ void drawPlain(const Node& node, double x, double y) {
     drawRational(node, x, y, false);
 }
 
-// The kinds in the order the passes test them. "plug_in" diagrams and prime trees are drawn by
-// their own drawers; without them their head keys fall through as unknown kinds.
+// The kinds in the order the passes test them.
 constexpr Branch branches[] = {
     {"font", measureFont, drawFont},
     {"unary", measureUnary, drawUnary},
@@ -63,6 +62,7 @@ constexpr Branch branches[] = {
     {"mixed_number", measureNumberForm, drawNumberForm},
     {"box_grid", measureBoxGrid, drawBoxGrid},
     {"box_table", measureBoxTable, drawBoxTable},
+    {"plug_in", measurePlugIn, drawPlugIn},
 };
 
 const Branch* branchFor(std::string_view key) {

@@ -96,6 +96,10 @@ void drawTextLines(const std::vector<std::string>& lines, bool centred, const pl
     }
 }
 
+double gridLineWidth() {
+    return 2.5;
+}
+
 void drawLine(platform::GraphicsContext* context, const platform::Color& color, platform::Point from,
               platform::Point to, double width) {
     if (context == nullptr) {

@@ -53,6 +53,9 @@ void drawTextLines(const std::vector<std::string>& lines, bool centred, const pl
 void drawLine(platform::GraphicsContext* context, const platform::Color& color, platform::Point from,
               platform::Point to, double width);
 
+// The width in points of the main rules: the box grid's and the arithmetic diagrams'.
+double gridLineWidth();
+
 // The number of decimal digits of n, the sign not counted; 1 for 0.
 std::int64_t digitCount(std::int64_t n);
 

@@ -1,0 +1,319 @@
+#include "diagrams/PlugInReaders.h"
+
+#include "algebra/Checked.h"
+#include "diagrams/DiagramConventions.h"
+
+#include <charconv>
+
+namespace diagrams {
+
+namespace {
+
+// Thrown by the row readers below and caught by each public reader, which answers nothing.
+struct Malformed {};
+
+// Checked reading of the rows of the node whose head is row h.
+class NodeRows {
+public:
+    NodeRows(const display::DisplayItem& item, std::size_t h) : item_(item), h_(h) {}
+
+    // Row h + offset without its key.
+    Texts values(std::size_t offset) const {
+        const display::ItemRow& r = row(offset);
+        return Texts(r.begin() + 1, r.end());
+    }
+    // Value k (from 1) of row h + offset.
+    const std::string& value(std::size_t offset, std::size_t k) const {
+        const display::ItemRow& r = row(offset);
+        if (k >= r.size()) {
+            throw Malformed{};
+        }
+        return r[k];
+    }
+    std::int64_t count(std::size_t offset, std::size_t k) const { return countFrom(value(offset, k)); }
+
+    static std::int64_t countFrom(std::string_view text) {
+        const std::optional<std::int64_t> parsed = parseCount(text);
+        if (!parsed) {
+            throw Malformed{};
+        }
+        return *parsed;
+    }
+
+private:
+    const display::ItemRow& row(std::size_t offset) const {
+        if (offset >= item_.size() || h_ >= item_.size() - offset || item_[h_ + offset].empty()) {
+            throw Malformed{};
+        }
+        return item_[h_ + offset];
+    }
+
+    const display::DisplayItem& item_;
+    std::size_t h_;
+};
+
+std::size_t product(std::int64_t a, std::int64_t b) {
+    const std::optional<std::int64_t> p = algebra::productIfFits(a, b);
+    if (!p || *p < 0) {
+        throw Malformed{};
+    }
+    return static_cast<std::size_t>(*p);
+}
+
+std::size_t sum(std::int64_t a, std::int64_t b) {
+    std::int64_t s = 0;
+    if (__builtin_add_overflow(a, b, &s) || s < 0) {
+        throw Malformed{};
+    }
+    return static_cast<std::size_t>(s);
+}
+
+void requireLength(const Texts& values, std::size_t length) {
+    if (values.size() < length) {
+        throw Malformed{};
+    }
+}
+
+const std::string& colorName(const Texts& colors, std::size_t k) {
+    if (k >= colors.size() || !colorNamed(colors[k])) {
+        throw Malformed{};
+    }
+    return colors[k];
+}
+
+// Cell k (from 0) of a text list whose colour list holds text colours, then background colours
+// `stride` further on.
+DiagramCell cell(const Texts& texts, const Texts& colors, std::size_t k, std::size_t textColor,
+                 std::size_t background) {
+    if (k >= texts.size()) {
+        throw Malformed{};
+    }
+    return DiagramCell{texts[k], colorName(colors, textColor), colorName(colors, background)};
+}
+
+// Cells first … last − 1 of a factor or product list of `count` entries.
+CellRow cellRange(const Texts& texts, const Texts& colors, std::size_t first, std::size_t last,
+                  std::size_t count) {
+    CellRow row;
+    row.reserve(last - first);
+    for (std::size_t k = first; k < last; ++k) {
+        row.push_back(cell(texts, colors, k, k, count + k));
+    }
+    return row;
+}
+
+// A rows × columns grid rebuilt from a flat list, entry (i, j) = flat[i·columns + j]; later values
+// are ignored.
+TextGrid reshaped(const Texts& flat, std::int64_t rows, std::int64_t columns) {
+    if (rows < 0 || columns < 0 || rows > kMaximumTableauCount || columns > kMaximumTableauCount) {
+        throw Malformed{};
+    }
+    requireLength(flat, product(rows, columns));
+    TextGrid grid(static_cast<std::size_t>(rows));
+    const auto c = static_cast<std::size_t>(columns);
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        grid[i].assign(flat.begin() + static_cast<std::ptrdiff_t>(i * c),
+                       flat.begin() + static_cast<std::ptrdiff_t>((i + 1) * c));
+    }
+    return grid;
+}
+
+template <typename Read> auto guarded(Read read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const Malformed&) {
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+// m and n of a multiplication's kind row, both at least 1.
+std::pair<std::int64_t, std::int64_t> dimensions(const NodeRows& rows) {
+    const std::int64_t m = rows.count(1, 1);
+    const std::int64_t n = rows.count(1, 2);
+    if (m < 1 || n < 1) {
+        throw Malformed{};
+    }
+    return {m, n};
+}
+
+} // namespace
+
+std::optional<std::int64_t> parseCount(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.front() < '0' || text.front() > '9') {
+        return std::nullopt;
+    }
+    // Read as the magnitude, so that the most negative 64-bit number still parses.
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    constexpr std::uint64_t largest = static_cast<std::uint64_t>(INT64_MAX);
+    if (negative) {
+        if (magnitude > largest + 1) {
+            return std::nullopt;
+        }
+        return magnitude == largest + 1 ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
+    }
+    if (magnitude > largest) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(magnitude);
+}
+
+std::optional<LatticeMultiplyInput> readLatticeMultiply(const display::DisplayItem& item, std::size_t h) {
+    return guarded([&] {
+        const NodeRows rows(item, h);
+        const auto [m, n] = dimensions(rows);
+        const std::size_t mn = product(m, n);
+        const std::size_t sides = sum(m, n);
+        const auto um = static_cast<std::size_t>(m);
+        const auto un = static_cast<std::size_t>(n);
+        const Texts factors = rows.values(2);
+        const Texts factorColors = rows.values(3);
+        const Texts products = rows.values(4);
+        const Texts productColors = rows.values(5);
+        const Texts partials = rows.values(6);
+        const Texts partialColors = rows.values(7);
+        requireLength(factors, sides);
+        requireLength(factorColors, 2 * sides);
+        requireLength(products, sides);
+        requireLength(productColors, 2 * sides);
+        requireLength(partials, 2 * mn);
+        requireLength(partialColors, 4 * mn);
+
+        LatticeMultiplyInput input{m, n, {}};
+        LatticeMultiplyCells& cells = input.cells;
+        cells.top = cellRange(factors, factorColors, 0, un, sides);
+        cells.right = cellRange(factors, factorColors, un, sides, sides);
+        cells.leftProducts = cellRange(products, productColors, 0, um, sides);
+        cells.bottomProducts = cellRange(products, productColors, um, sides, sides);
+        cells.upper.resize(um);
+        cells.lower.resize(um);
+        for (std::size_t i = 0; i < um; ++i) {
+            for (std::size_t j = 0; j < un; ++j) {
+                const std::size_t k = i * un + j;
+                cells.upper[i].push_back(cell(partials, partialColors, k, k, mn + k));
+                cells.lower[i].push_back(cell(partials, partialColors, mn + k, 2 * mn + k, 3 * mn + k));
+            }
+        }
+        return input;
+    });
+}
+
+std::optional<GridMultiplyInput> readGridMultiply(const display::DisplayItem& item, std::size_t h) {
+    return guarded([&] {
+        const NodeRows rows(item, h);
+        const auto [m, n] = dimensions(rows);
+        const std::size_t mn = product(m, n);
+        const std::size_t sides = sum(m, n);
+        const auto um = static_cast<std::size_t>(m);
+        const auto un = static_cast<std::size_t>(n);
+        const Texts factors = rows.values(2);
+        const Texts factorColors = rows.values(3);
+        const Texts partials = rows.values(4);
+        const Texts partialColors = rows.values(5);
+        requireLength(factors, sides);
+        requireLength(factorColors, 2 * sides);
+        requireLength(partials, mn);
+        requireLength(partialColors, 2 * mn);
+
+        GridMultiplyInput input{m,
+                                n,
+                                static_cast<std::int64_t>(characterCount(factors[0])),
+                                static_cast<std::int64_t>(characterCount(factors[un])),
+                                {}};
+        GridMultiplyCells& cells = input.cells;
+        cells.top = cellRange(factors, factorColors, 0, un, sides);
+        cells.side = cellRange(factors, factorColors, un, sides, sides);
+        cells.cells.resize(um);
+        for (std::size_t i = 0; i < um; ++i) {
+            for (std::size_t j = 0; j < un; ++j) {
+                const std::size_t k = i * un + j;
+                cells.cells[i].push_back(cell(partials, partialColors, k, k, mn + k));
+            }
+        }
+        return input;
+    });
+}
+
+std::optional<TableauOpInput> readTableauOp(const display::DisplayItem& item, std::size_t h) {
+    return guarded([&] {
+        const NodeRows rows(item, h);
+        TableauOpInput input;
+        input.value = rows.value(1, 1);
+        input.globals = rows.values(4);
+        input.locals = rows.values(5);
+        requireLength(input.locals, 1);
+        requireLength(input.globals, 2);
+        const std::int64_t r = NodeRows::countFrom(input.locals[0]);
+        const std::int64_t c = NodeRows::countFrom(input.globals[1]);
+        input.tableau = reshaped(rows.values(2), r, c);
+        input.attributes = reshaped(rows.values(3), r, c);
+        return input;
+    });
+}
+
+std::optional<DividePartialOpInput> readDividePartialOp(const display::DisplayItem& item, std::size_t h) {
+    return guarded([&] {
+        const NodeRows rows(item, h);
+        return DividePartialOpInput{rows.value(1, 1), rows.values(2), rows.values(3), rows.values(4),
+                                    rows.values(5)};
+    });
+}
+
+std::optional<DivideOpInput> readDivideOp(const display::DisplayItem& item, std::size_t h) {
+    return guarded([&] {
+        const NodeRows rows(item, h);
+        return DivideOpInput{rows.value(1, 1), rows.values(2), rows.values(3),
+                             rows.values(4),   rows.values(5), rows.values(6)};
+    });
+}
+
+std::optional<AddColumnInput> readAddColumn(const display::DisplayItem& item, std::size_t h) {
+    return guarded([&] {
+        const NodeRows rows(item, h);
+        AddColumnInput input;
+        input.value = rows.value(1, 1);
+        input.n = rows.count(1, 2);
+        input.rows = rows.count(1, 3);
+        input.columns = rows.count(1, 4);
+        input.tableau = reshaped(rows.values(2), input.rows, input.columns);
+        input.attributes = reshaped(rows.values(3), input.rows, input.columns);
+        return input;
+    });
+}
+
+std::optional<CountOpInput> readCountOp(const display::DisplayItem& item, std::size_t h) {
+    return guarded([&] {
+        const NodeRows rows(item, h);
+        return CountOpInput{rows.value(1, 1), rows.values(2), rows.values(3), rows.values(4), rows.values(5)};
+    });
+}
+
+std::optional<PrimeTreeInput> readPrimeTree(const display::DisplayItem& item, std::size_t h) {
+    return guarded([&] {
+        const NodeRows rows(item, h);
+        PrimeTreeInput input;
+        input.values = rows.values(1);
+        const Texts names = rows.values(2);
+        const std::size_t count = 2 * (input.values.size() / 2);
+        if (count == 0) {
+            throw Malformed{};
+        }
+        input.values.resize(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            input.colors.push_back(*colorNamed(colorName(names, k)));
+        }
+        return input;
+    });
+}
+
+} // namespace diagrams
