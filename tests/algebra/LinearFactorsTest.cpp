@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AlgebraTestSupport.h"
+#include "support/AlgebraTestSupport.h"
 #include "algebra/Integers.h"
 
 using namespace algebra;

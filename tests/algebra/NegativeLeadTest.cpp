@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AlgebraTestSupport.h"
+#include "support/AlgebraTestSupport.h"
 
 using namespace algebra;
 using namespace algebra_test;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AlgebraTestSupport.h"
+#include "support/AlgebraTestSupport.h"
 #include "algebra/Equations.h"
 #include "algebra/Polynomial.h"
 

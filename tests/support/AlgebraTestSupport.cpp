@@ -1,4 +1,4 @@
-#include "AlgebraTestSupport.h"
+#include "support/AlgebraTestSupport.h"
 
 #include <algorithm>
 #include <set>
