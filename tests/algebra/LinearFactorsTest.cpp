@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/AlgebraTestSupport.h"
 #include "algebra/Integers.h"
+#include "support/AlgebraTestSupport.h"
 
 using namespace algebra;
 using namespace algebra_test;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/AlgebraTestSupport.h"
 #include "algebra/Equations.h"
 #include "algebra/Polynomial.h"
+#include "support/AlgebraTestSupport.h"
 
 using namespace algebra;
 using namespace algebra_test;
