@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace solvers {
 
@@ -118,6 +120,18 @@ DisplayItem text(const algebra::Quadratic_solution& solution, Style style) {
         break;
     }
     return rationalFractionText(solution);
+}
+
+DisplayItem solutionRow(char letter, const algebra::Quadratic_solution& first,
+                        const std::optional<algebra::Quadratic_solution>& second, Style style) {
+    const std::string equals = std::string(1, letter) + " = ";
+    std::vector<DisplayItem> parts{messageItem(equals), text(first, style)};
+    if (second) {
+        parts.push_back(messageItem(" or "));
+        parts.push_back(messageItem(equals));
+        parts.push_back(text(*second, style));
+    }
+    return *display::joinAllItems(std::move(parts));
 }
 
 } // namespace solvers

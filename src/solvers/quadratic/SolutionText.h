@@ -4,6 +4,8 @@
 #include "algebra/Equations.h"
 #include "display/Items.h"
 
+#include <optional>
+
 namespace solvers {
 
 // One solution a + b·√c as a black item, every part that is 0 or 1 left out:
@@ -15,5 +17,11 @@ namespace solvers {
 // fit in 64 bits throws algebra::OverflowError.
 display::DisplayItem text(const algebra::Quadratic_solution& solution,
                           algebra::Style style = algebra::Style::fraction);
+
+// The solutions as one row: "v = " and the first; with a second, " or ", "v = " and the second; each
+// solution written by text in the style.
+display::DisplayItem solutionRow(char letter, const algebra::Quadratic_solution& first,
+                                 const std::optional<algebra::Quadratic_solution>& second,
+                                 algebra::Style style);
 
 } // namespace solvers

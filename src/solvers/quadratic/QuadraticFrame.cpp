@@ -1,0 +1,261 @@
+#include "solvers/quadratic/QuadraticFrame.h"
+
+#include "algebra/Checked.h"
+#include "display/ItemBuilders.h"
+#include "solvers/EquationOperations.h"
+#include "solvers/EquationRows.h"
+#include "solvers/MonomialPredicates.h"
+#include "solvers/linear/LinearOutcome.h"
+#include "solvers/linear/LinearStepEngine.h"
+#include "solvers/quadratic/QuadraticArrangement.h"
+#include "solvers/quadratic/QuadraticSolutions.h"
+#include "solvers/quadratic/SolutionText.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+namespace solvers {
+
+using algebra::Monomial;
+using algebra::PolyEquation;
+using algebra::Polynomial;
+using algebra::Quadratic_status;
+using algebra::Rational;
+using algebra::Style;
+using display::DisplayItem;
+using display::messageItem;
+using display::StepData;
+using display::StepItems;
+
+namespace {
+
+const char kOops[] = "oops";
+const char kOpening[] = "🤔";
+const char kClosing[] = "😎";
+
+char letterOf(const PolyEquation& equation) {
+    for (const Polynomial* side : {&equation.LHS, &equation.RHS})
+        for (const Monomial& term : side->terms)
+            if (isNonZeroVariableTerm(term))
+                return term.variable;
+    return algebra::rawValue(algebra::Var::x);
+}
+
+// The one step that answers input the steps cannot work with: the equation's row (left out when it
+// cannot be drawn either), two BLANK rows and the messages.
+StepItems oopsRows(Style style, const PolyEquation& equation, std::initializer_list<const char*> messages) {
+    StepItems items;
+    try {
+        items.push_back(displayRow(style, equation));
+    } catch (const algebra::OverflowError&) {
+        // A magnitude past the largest 64-bit integer has no text; the messages stand alone.
+    }
+    display::appendBlankItems(items, 2);
+    for (const char* message : messages)
+        items.push_back(messageItem(message));
+    return items;
+}
+
+StepData oopsStep(Style style, const PolyEquation& equation, std::initializer_list<const char*> messages) {
+    return StepData{{oopsRows(style, equation, messages)}, {{kOops}}, {}};
+}
+
+std::int64_t squareTermCount(const PolyEquation& equation) {
+    std::int64_t count = 0;
+    for (const Polynomial* side : {&equation.LHS, &equation.RHS})
+        for (const Monomial& term : side->terms)
+            count = countSquareTerms(count, term);
+    return count;
+}
+
+// One run of a writer: the frame's steps around the method's.
+class QuadraticRun {
+public:
+    QuadraticRun(const QuadraticOptions& options, const PolyEquation& posed, const QuadraticMethod& method)
+        : frame_(options, posed), method_(method) {}
+
+    StepData write() {
+        if (!frame_.options().embedded)
+            frame_.addStep({frame_.openingRow()}, kOpening);
+        if (method_.preparation)
+            method_.preparation(frame_);
+        combineLikeTerms();
+        if (std::optional<PolyEquation> cancelled = cancellingSquareTerms(frame_.working()))
+            frame_.takeStep(std::move(*cancelled), "same square term on both sides");
+        if (squareTermCount(frame_.working()) == 0) {
+            handOver();
+            return std::move(frame_.data());
+        }
+        arrange();
+        if (const char* refusal = refusalOfMethodStart()) {
+            frame_.addStep(oopsRows(frame_.style(), frame_.posed(), {refusal}), kOops);
+            return std::move(frame_.data());
+        }
+        if (method_.methodSteps)
+            method_.methodSteps(frame_);
+        if (!frame_.options().embedded)
+            close();
+        return std::move(frame_.data());
+    }
+
+private:
+    void combineLikeTerms() {
+        auto [combined, changed] = combiningLikeTerms(frame_.working(), false);
+        if (changed)
+            frame_.takeStep(std::move(combined), "combine like terms");
+    }
+
+    void arrange() {
+        std::optional<DescendingPowers> arranged = arrangedByDescendingPowers(frame_.working());
+        if (!arranged)
+            return;
+        StepItems further = arranged->note ? StepItems{messageItem(*arranged->note)} : display::blankItems(0);
+        frame_.takeFormsStep(arranged->forms, std::move(further),
+                             std::string("descending powers of ") + frame_.letter());
+    }
+
+    // The method steps need a square term first and no higher power; a posed x³ + x = 0 or x³ + x² = 0
+    // would otherwise be solved as a quadratic. Square terms in several letters have no one square
+    // coefficient to put into the method.
+    const char* refusalOfMethodStart() const {
+        const PolyEquation& working = frame_.working();
+        std::int64_t squares = 0;
+        for (const Polynomial* side : {&working.LHS, &working.RHS})
+            for (const Monomial& term : side->terms) {
+                if (term.exponent > 2)
+                    return "higher degree polynomial";
+                if (isSquareTerm(term))
+                    ++squares;
+            }
+        if (squares == 0)
+            return "higher degree polynomial";
+        if (squares > 1 || working.LHS.terms.empty() || !isSquareTerm(working.LHS.terms.front()))
+            return "please correct";
+        return nullptr;
+    }
+
+    // No square term is left: the linear step engine writes the rest under the lines so far.
+    void handOver() {
+        const QuadraticOptions& o = frame_.options();
+        const PolyEquation& working = frame_.working();
+        if (!isSolvedForm(working, o.style == Style::decimal)) {
+            const StepData engine = linearStepEngine(algebra::Technique::transpose, false, true, o.style,
+                                                     algebra::Method::smart, o.clearFractions, working);
+            StepData& data = frame_.data();
+            for (std::size_t i = 0; i < engine.detailSteps.size(); ++i) {
+                data.detailSteps.push_back(frame_.withRunningLines(engine.detailSteps[i]));
+                data.detailComments.push_back(i < engine.detailComments.size() ? engine.detailComments[i]
+                                                                               : std::vector<std::string>{});
+            }
+        }
+        if (o.embedded)
+            return;
+        const LinearOutcome outcome = linearStatus(working);
+        DisplayItem result;
+        if (outcome.status == algebra::Status::unique) {
+            const char v = frame_.letter();
+            const PolyEquation solved(Polynomial({Monomial(Rational(1, 1), 1, v)}),
+                                      Polynomial({Monomial(outcome.value, 0, v)}), outcome.relation);
+            result = displayRow(o.style == Style::decimal ? Style::decimal : Style::fraction, solved);
+        } else {
+            result = messageItem(algebra::rawValue(outcome.status));
+        }
+        frame_.addStep({frame_.openingRow(), std::move(result)}, kClosing);
+    }
+
+    // The classification and the solutions of the opening equation.
+    void close() {
+        const QuadraticSolutions solutions = solveQuadratic(frame_.opening());
+        const Quadratic_status status = solutions.status;
+        StepItems rows{frame_.openingRow()};
+        display::appendBlankItems(rows, 2);
+        const char v = frame_.letter();
+        switch (status) {
+        case Quadratic_status::none:
+            break;
+        case Quadratic_status::rational_repeated:
+            rows.push_back(solutionRow(v, *solutions.first, std::nullopt, Style::fraction));
+            break;
+        case Quadratic_status::rational_distinct:
+            rows.push_back(solutionRow(v, *solutions.first, solutions.second, Style::fraction));
+            break;
+        case Quadratic_status::irrational_repeated:
+        case Quadratic_status::irrational_distinct:
+            rows.push_back(solutionRow(v, *solutions.first, solutions.second, irrationalTextStyle()));
+            break;
+        }
+        rows.push_back(messageItem(algebra::rawValue(status)));
+        if (method_.closingNote)
+            if (std::optional<std::string> note = method_.closingNote(status); note && !note->empty())
+                rows.push_back(messageItem(std::move(*note)));
+        frame_.addStep(std::move(rows), kClosing);
+    }
+
+    Style irrationalTextStyle() const {
+        return frame_.style() == Style::fraction ? Style::rational_fraction : frame_.style();
+    }
+
+    QuadraticFrame frame_;
+    const QuadraticMethod& method_;
+};
+
+} // namespace
+
+QuadraticFrame::QuadraticFrame(const QuadraticOptions& options, const PolyEquation& posed)
+    : options_(options), posed_(posed), letter_(letterOf(posed)), opening_(droppingZeroTerms(posed, true)),
+      openingRow_(displayRow(options.style, opening_)), working_(opening_) {}
+
+DisplayItem QuadraticFrame::row(const PolyEquation& equation) const {
+    return displayRow(options_.style, equation);
+}
+
+StepItems QuadraticFrame::withRunningLines(StepItems own) const {
+    StepItems items = runningLines_;
+    items.insert(items.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    return items;
+}
+
+void QuadraticFrame::addStep(StepItems items, std::string title) {
+    data_.detailSteps.push_back(std::move(items));
+    data_.detailComments.push_back({std::move(title)});
+}
+
+void QuadraticFrame::takeStep(PolyEquation after, std::string title) {
+    DisplayItem before = row(working_);
+    addStep(withRunningLines({before, row(after)}), std::move(title));
+    runningLines_.push_back(std::move(before));
+    working_ = std::move(after);
+}
+
+void QuadraticFrame::takeFormsStep(const std::vector<PolyEquation>& forms, StepItems further,
+                                   std::string title) {
+    StepItems own;
+    for (const PolyEquation& form : forms)
+        own = appendingEquationRow(std::move(own), form, options_.style);
+    std::ranges::move(further, std::back_inserter(own));
+    addStep(withRunningLines(std::move(own)), std::move(title));
+    if (forms.empty())
+        return;
+    for (std::size_t i = 0; i + 1 < forms.size(); ++i)
+        runningLines_.push_back(row(forms[i]));
+    working_ = forms.back();
+}
+
+void simplifyStep(QuadraticFrame& frame) {
+    if (hasUnreducedCoefficient(frame.working()))
+        frame.takeStep(reducedCoefficients(frame.working()), "simplify");
+}
+
+StepData writeQuadraticSteps(const QuadraticOptions& options, const PolyEquation& equation,
+                             const QuadraticMethod& method) {
+    if (hasZeroDenominator(equation))
+        return oopsStep(options.style, equation, {"division by zero", "please correct"});
+    try {
+        return QuadraticRun(options, equation, method).write();
+    } catch (const algebra::OverflowError&) {
+        return oopsStep(options.style, equation, {"numbers too large to work with"});
+    }
+}
+
+} // namespace solvers
