@@ -79,14 +79,19 @@ std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWi
                 largest = line.size / baseSize;
             }
         }
-        if (!canShrink(largest * baseSize)) {
-            return sizes; // nothing can shrink further: the smallest stack is the answer
-        }
+        // Each line within the margin is held at the floor on its own: a line tied with the
+        // largest may lie a little below it, so one more shrink could take it under the floor
+        // while the largest can still go down.
+        bool shrunk = false;
         for (std::size_t i = 0; i < sizes.size(); ++i) {
-            if (largest - sizes[i].size / baseSize < tieMargin) {
+            if (largest - sizes[i].size / baseSize < tieMargin && canShrink(sizes[i].size)) {
                 sizes[i].size *= shrinkFactor;
                 heights[i] = measureLine(items[i], sizes[i].size, weight).height;
+                shrunk = true;
             }
+        }
+        if (!shrunk) {
+            return sizes; // nothing can shrink further: the smallest stack is the answer
         }
     }
 }

@@ -102,6 +102,28 @@ TEST_F(LineSizingTest, FittingEndsForAnyArea) {
     EXPECT_TRUE(fitLineSizes({}, 400, 600, 30, medium).empty());
 }
 
+// A line held at the floor by the width pass and a blank line that comes down to it in the height
+// pass: once they are tied, both shrink together, and neither may go below the floor on its way.
+TEST_F(LineSizingTest, LinesTiedWithTheLargestStopAtTheFloorToo) {
+    const StepItems items = {display::integerItem(12345), display::blankItems(1)[0]};
+    struct Case {
+        double width;
+        double height;
+        double baseSize;
+    };
+    for (const Case c :
+         {Case{0, -5, 36}, Case{0, 0, 36}, Case{0, 0, 30}, Case{-3, -100, 48}, Case{1, 0, 20}}) {
+        const std::vector<LineSize> sizes = fitLineSizes(items, c.width, c.height, c.baseSize, medium);
+        ASSERT_EQ(sizes.size(), 2u);
+        for (const LineSize& line : sizes) {
+            EXPECT_GE(line.size, smallestLineSize) << c.width << " x " << c.height << " at " << c.baseSize;
+            // Held at the floor: one more shrink would take the line under it.
+            EXPECT_LT(line.size * 0.98, smallestLineSize)
+                << c.width << " x " << c.height << " at " << c.baseSize;
+        }
+    }
+}
+
 TEST_F(LineSizingTest, DrawingNoLinesDrawsNothing) {
     platform::ScopedCurrentContext current(recording);
     drawLines({}, {}, 0, 0);
