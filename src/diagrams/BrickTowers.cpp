@@ -1,0 +1,313 @@
+#include "diagrams/BrickTowers.h"
+
+#include "algebra/Checked.h"
+#include "display/drawing/TextFitting.h"
+#include "platform/graphics/CurrentContext.h"
+#include "platform/graphics/Path.h"
+#include "platform/text/StringDrawing.h"
+
+#include <cmath>
+
+namespace diagrams {
+
+using platform::Color;
+using platform::Font;
+using platform::GraphicsContext;
+using platform::Point;
+using platform::Size;
+using platform::TextAttributes;
+
+namespace counting {
+
+std::optional<Size> uprightArea(double width, double height) {
+    auto usable = [](double side) { return std::isfinite(side) && side > 0; };
+    if (!usable(width) || !usable(height)) {
+        return std::nullopt;
+    }
+    return Size{std::min(width, height), std::max(width, height)};
+}
+
+Font labelFont(double size) {
+    return Font::systemFont(size, platform::FontWeight::medium);
+}
+
+double shrunkToWidth(const std::string& text, double size, double width) {
+    double w = platform::sizeWithAttributes(text, TextAttributes{labelFont(size), {}, {}}).width;
+    // The floor ends the search for a width that no size fits (zero, negative, not a number).
+    while (width < w && size > display::kMinimumFittedFontSize) {
+        size = std::max(size * 0.95, display::kMinimumFittedFontSize);
+        w = platform::sizeWithAttributes(text, TextAttributes{labelFont(size), {}, {}}).width;
+    }
+    return size;
+}
+
+namespace {
+
+// Draws a text with its box centred horizontally in the area and its middle at `middleY`.
+void drawCentred(const std::string& text, double fontSize, double areaWidth, double middleY) {
+    if (text.empty()) {
+        return;
+    }
+    const TextAttributes attributes{labelFont(fontSize), {}, {}};
+    const Size size = platform::sizeWithAttributes(text, attributes);
+    platform::drawAtPoint(text, {(areaWidth - size.width) / 2, middleY - size.height / 2}, attributes);
+}
+
+} // namespace
+
+void drawLabels(const std::string& title, const std::string& equation, bool shrinkEquation, double fontSize,
+                double labelHeight, Size area) {
+    drawCentred(title, fontSize, area.width, 0.75 * labelHeight);
+    const double equationSize =
+        shrinkEquation ? shrunkToWidth(equation, fontSize, 0.95 * area.width) : fontSize;
+    drawCentred(equation, equationSize, area.width, area.height - 0.75 * labelHeight);
+}
+
+std::string decimal(std::int64_t n) {
+    return std::to_string(n);
+}
+
+} // namespace counting
+
+void box::draw(GraphicsContext& context, double x, double y, double unit) const {
+    const double s = height * unit;
+    if (!std::isfinite(s) || !(s > 0) || !std::isfinite(x) || !std::isfinite(y)) {
+        return;
+    }
+    const double e = edgeWidth;
+    platform::Path outline;
+    outline.moveTo({x + e / 2, y - e / 2});
+    outline.addLineTo({x + s - e / 2, y - e / 2});
+    outline.addLineTo({x + s - e / 2, y - (s - e / 2)});
+    outline.addLineTo({x + e / 2, y - (s - e / 2)});
+    outline.closeSubpath();
+    context.addPath(outline);
+    context.setStrokeColor(edgeColor);
+    context.setLineWidth(e);
+    context.setFillColor(color);
+    context.drawPath(platform::PathDrawingMode::fillStroke);
+
+    platform::ScopedCurrentContext current(context);
+    const TextAttributes attributes{Font::named("ChalkDuster", 0.75 * s), Color::whiteColor(), {}};
+    for (const std::string* text : {&face, &faceOver}) {
+        if (text->empty()) {
+            continue;
+        }
+        const Size size = platform::sizeWithAttributes(*text, attributes);
+        platform::drawAtPoint(*text, {x + s / 2 - size.width / 2, y - 1.5 * s + size.height / 2}, attributes);
+    }
+}
+
+void drawTower(GraphicsContext& context, const tower& bricks, double x, double y, double unit) {
+    const double bottomHeight = bricks.bricks.empty() ? 0 : bricks.bricks.front().height;
+    double top = y;
+    for (const box& brick : bricks.bricks) {
+        brick.draw(context, x + (bottomHeight - brick.height) / 2 * unit, top, unit);
+        top -= brick.height * unit;
+    }
+}
+
+namespace {
+
+struct LabelFit {
+    double fontSize = 0;
+    double labelHeight = 0;
+};
+
+// The label font is fitted to a sample as wide as the widest usual title.
+LabelFit fitLabels(double width) {
+    static const std::string sample = "double 66 plus 99";
+    const double size = counting::shrunkToWidth(sample, 40, width);
+    return {size,
+            platform::sizeWithAttributes(sample, TextAttributes{counting::labelFont(size), {}, {}}).height};
+}
+
+} // namespace
+
+LayoutScale doublesLayoutScale(std::int64_t count, double extra, double width, double height) {
+    const LabelFit labels = fitLabels(width);
+    double side = (height - 3 * labels.labelHeight) / (static_cast<double>(count) + extra);
+    if (width < 6 * side) {
+        side = width / 6;
+    }
+    return {side / 60, labels.fontSize, labels.labelHeight};
+}
+
+LayoutScale tenFrameLayoutScale(double frameWidth, double width, double height) {
+    const LabelFit labels = fitLabels(width);
+    double fitted = frameWidth;
+    if (width < 2 * frameWidth + 45) {
+        fitted = (width - 45) / 2;
+    }
+    const double room = height - 3 * labels.labelHeight;
+    if (room < 2.5 * fitted) {
+        fitted = room / 2.5;
+    }
+    return {fitted / frameWidth, labels.fontSize, labels.labelHeight};
+}
+
+namespace {
+
+enum class Doubles { double_, plusOne, minusOne, makeADouble };
+
+// What sets the four drawings apart, beside their texts.
+struct DoublesRules {
+    std::int64_t leastAsked; // the least n of the question form
+    std::int64_t leastWorked;
+    std::size_t removed;  // bricks taken off the copy that makes the second tower
+    bool shrinksEquation; // the worked equation is set smaller when too wide
+};
+
+DoublesRules rulesOf(Doubles kind) {
+    switch (kind) {
+    case Doubles::double_:
+        return {0, 0, 0, false};
+    case Doubles::plusOne:
+        return {1, 1, 1, true};
+    case Doubles::minusOne:
+        return {1, 2, 1, true};
+    case Doubles::makeADouble:
+        return {2, 2, 2, true};
+    }
+    return {0, 0, 0, false};
+}
+
+struct DoublesTexts {
+    std::string title;
+    std::string equation;
+};
+
+// n is at least the drawing's least n and 2n fits, so every number below fits too.
+DoublesTexts textsOf(Doubles kind, std::int64_t n, bool question) {
+    using counting::decimal;
+    const std::string a = decimal(n);
+    const std::string less1 = decimal(n - 1);
+    const std::string less2 = decimal(n - 2);
+    const std::string twice = decimal(2 * n);
+    const std::string twiceLess1 = decimal(2 * n - 1);
+    switch (kind) {
+    case Doubles::double_:
+        return question ? DoublesTexts{"double", a + " + " + a}
+                        : DoublesTexts{"double " + a, a + " + " + a + " = " + twice};
+    case Doubles::plusOne:
+        return question
+                   ? DoublesTexts{"double plus 1", a + " + " + less1}
+                   : DoublesTexts{"double " + less1 + " plus 1",
+                                  a + " + " + less1 + " = " + less1 + " + 1 + " + less1 + " = " + twiceLess1};
+    case Doubles::minusOne:
+        return question ? DoublesTexts{"double minus 1", a + " + " + less1}
+                        : DoublesTexts{"double " + a + " minus 1",
+                                       a + " + " + less1 + " = " + a + " + " + a + " − 1 = " + twiceLess1};
+    case Doubles::makeADouble:
+        return question ? DoublesTexts{"make a double", a + " + " + less2}
+                        : DoublesTexts{a + " + " + less2 + " = double " + less1,
+                                       a + " − 1 + " + less2 + " + 1 = " + less1 + " + " + less1};
+    }
+    return {};
+}
+
+constexpr double kBrickHeight = 60;
+
+// n light-grey bricks of one face, edged white and black in turn from the bottom.
+tower towerOf(std::int64_t n, const std::string& face) {
+    tower result;
+    for (std::int64_t i = 0; i < n; ++i) {
+        result.bricks.push_back(box{kBrickHeight, 4, i % 2 == 0 ? Color::whiteColor() : Color::blackColor(),
+                                    Color::lightGrayColor(), face, ""});
+    }
+    return result;
+}
+
+void drawDoubles(GraphicsContext& context, Doubles kind, std::int64_t n, bool question, double width,
+                 double height) {
+    const std::optional<Size> area = counting::uprightArea(width, height);
+    const DoublesRules rules = rulesOf(kind);
+    if (!area || n < (question ? rules.leastAsked : rules.leastWorked) || !algebra::productIfFits(n, 2)) {
+        return;
+    }
+    platform::ScopedCurrentContext current(context);
+    const double W = area->width;
+    const double H = area->height;
+    const LayoutScale layout = doublesLayoutScale(n, 0.5, W, H);
+    const DoublesTexts texts = textsOf(kind, n, question);
+    counting::drawLabels(texts.title, texts.equation, !question && rules.shrinksEquation, layout.fontSize,
+                         layout.labelHeight, *area);
+
+    const double side = kBrickHeight * layout.scale;
+    if (!std::isfinite(side) || !(side > 0) || n > kTallestTower) {
+        return;
+    }
+    const std::size_t faceIndex = static_cast<std::size_t>(n % 8);
+    tower first = towerOf(n, kBrickFaces[faceIndex]);
+    tower second = first;
+    second.bricks.resize(second.bricks.size() - rules.removed);
+    for (box& brick : second.bricks) {
+        brick.face = kBrickFaces[(faceIndex + 1) % 8];
+    }
+
+    const double bottom = H * 0.5 + kBrickHeight * layout.scale * static_cast<double>(n) * 0.5;
+    if (question) {
+        drawTower(context, first, W / 2 - 2 * side, bottom, layout.scale);
+        drawTower(context, second, W / 2 + side, bottom, layout.scale);
+        return;
+    }
+    const double firstX = W / 2 - side - 2;
+    const double secondX = W / 2 + 2;
+    // The lifted, crossed-out or moved brick floats a quarter brick above the tower under it.
+    auto drawExtra = [&](const box& brick, double x, std::int64_t k) {
+        drawTower(context, tower{{brick}}, x, H / 2 - side * (static_cast<double>(k) / 2 - 0.75),
+                  layout.scale);
+    };
+    switch (kind) {
+    case Doubles::double_:
+        drawTower(context, first, firstX, bottom, layout.scale);
+        drawTower(context, second, secondX, bottom, layout.scale);
+        break;
+    case Doubles::plusOne: {
+        const box lifted = first.bricks.back();
+        first.bricks.pop_back();
+        drawTower(context, first, firstX, bottom, layout.scale);
+        drawExtra(lifted, firstX, n);
+        drawTower(context, second, secondX, bottom, layout.scale);
+        break;
+    }
+    case Doubles::minusOne: {
+        box crossed = second.bricks.back();
+        crossed.edgeColor = first.bricks.back().edgeColor;
+        crossed.faceOver = "❌";
+        drawTower(context, first, firstX, bottom, layout.scale);
+        drawExtra(crossed, secondX, n);
+        drawTower(context, second, secondX, bottom, layout.scale);
+        break;
+    }
+    case Doubles::makeADouble: {
+        const box moved = first.bricks.back();
+        first.bricks.pop_back();
+        drawTower(context, first, firstX, bottom, layout.scale);
+        drawTower(context, second, secondX, bottom, layout.scale);
+        drawExtra(moved, secondX, n - 2);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void drawDouble(GraphicsContext& context, std::int64_t n, bool question, double width, double height) {
+    drawDoubles(context, Doubles::double_, n, question, width, height);
+}
+
+void drawDoublePlusOne(GraphicsContext& context, std::int64_t n, bool question, double width, double height) {
+    drawDoubles(context, Doubles::plusOne, n, question, width, height);
+}
+
+void drawDoubleMinusOne(GraphicsContext& context, std::int64_t n, bool question, double width,
+                        double height) {
+    drawDoubles(context, Doubles::minusOne, n, question, width, height);
+}
+
+void drawMakeADouble(GraphicsContext& context, std::int64_t n, bool question, double width, double height) {
+    drawDoubles(context, Doubles::makeADouble, n, question, width, height);
+}
+
+} // namespace diagrams
