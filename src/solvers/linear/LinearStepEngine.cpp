@@ -3,6 +3,7 @@
 #include "algebra/Checked.h"
 #include "display/AlgebraItems.h"
 #include "display/ItemBuilders.h"
+#include "solvers/ClearingStep.h"
 #include "solvers/EquationOperations.h"
 #include "solvers/EquationRows.h"
 #include "solvers/PolynomialOperations.h"
@@ -115,7 +116,6 @@ private:
     void solveUnitForm(const Monomial& varTerm, bool leftIsVar);
     void solveByWholeDivision(bool leftIsVar);
     void solveByReciprocal(const Rational& a, const Rational& b, bool leftIsVar);
-    std::string clearingComment(std::int64_t n) const;
 
     Options o_;
     PolyEquation given_;
@@ -289,42 +289,16 @@ void LinearRun::combine(bool simple) {
     current_ = std::move(next);
 }
 
-std::string LinearRun::clearingComment(std::int64_t n) const {
-    const std::string digits = std::to_string(n);
-    // The decimal comment names a power of ten; any other multiplier gets the fraction comment.
-    const bool powerOfTen = digits.front() == '1' && digits.find_first_not_of('0', 1) == std::string::npos;
-    if (o_.style == Style::decimal && powerOfTen) {
-        const std::string k = std::to_string(digits.size() - 1);
-        return "\nhighest decimal place count\nis " + k + ", multiply both sides\nby 10" +
-               algebra::superscriptDigit(k) + " = " + digits;
-    }
-    return digits +
-           " is LCM of denominators\n\nwe can use any multiple of the\ndenominators to clear fractions";
-}
-
 void LinearRun::clearFractions() {
     using algebra::Step_exclusions;
     const Step_exclusions exclusions = stepExclusions(current_, o_.style);
     if (!o_.clearFractions || exclusions == Step_exclusions::clear ||
         exclusions == Step_exclusions::reduce_and_clear || !hasFractionalCoefficient(current_))
         return;
-    const PolyEquation cleared = clearingFractions(current_);
-    const std::int64_t n = lcmOfDenominators(current_);
-    const std::string title = o_.style == Style::decimal ? "clear decimals" : "clear fractions";
-    if (n != 1) {
-        StepItems own{row(colouringDenominators(current_, c_)),
-                      displayRow(o_.style, PolyEquation::PolyEquationClear{n, current_, c_}), row(cleared)};
-        appendAll(own, display::blankItems(2));
-        own.push_back(display::messageItem(clearingComment(n)));
-        addStep(withRunningLines(std::move(own)), title);
-        runningLines_.push_back(row(current_));
-        runningLines_.push_back(
-            displayRow(o_.style, PolyEquation::PolyEquationClear{n, current_, Color::black}));
-    } else {
-        addStep(withRunningLines({row(current_), row(cleared)}), title);
-        runningLines_.push_back(row(current_));
-    }
-    current_ = cleared;
+    ClearingStep step = clearingStep(o_.style, o_.highlight, current_);
+    addStep(withRunningLines(std::move(step.rows)), std::move(step.title));
+    appendAll(runningLines_, std::move(step.runningLines));
+    current_ = std::move(step.cleared);
 }
 
 void LinearRun::variableTermsToOneSide() {
