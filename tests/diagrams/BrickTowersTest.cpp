@@ -6,15 +6,18 @@
 #include "diagrams/BrickTowers.h"
 
 #include "display/drawing/TextFitting.h"
+#include "platform/graphics/CairoContext.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/graphics/RecordingContext.h"
 #include "platform/text/TextBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -611,6 +614,60 @@ TEST_F(BrickTowersTest, TheDrawingMakesItsContextCurrentOnlyForTheCall) {
     EXPECT_EQ(platform::currentContext(), nullptr);
     EXPECT_EQ(read(recording).bricks.size(), 6u);
     EXPECT_EQ(read(recording).labels.size(), 2u);
+}
+
+} // namespace
+} // namespace diagrams
+
+// --- drawn with the real fonts ----------------------------------------------------------------
+
+namespace diagrams {
+namespace {
+
+// Whether a pixel has a colour of its own (not white, grey or black): the emoji faces do.
+bool isColourful(const Color& c) {
+    return c.alpha > 0.5 && std::max({c.red, c.green, c.blue}) - std::min({c.red, c.green, c.blue}) > 0.25;
+}
+
+// Every doubles drawing in both forms at the phone's size, written as PNG under the build folder
+// for a person to look at; the bricks are light grey and their faces in colour.
+TEST(BrickTowersPictures, EveryDrawingInBothFormsWithTheRealFonts) {
+    struct Drawing {
+        std::string name;
+        void (*draw)(platform::GraphicsContext&, std::int64_t, bool, double, double);
+        std::int64_t n;
+    };
+    const std::filesystem::path folder = std::filesystem::path(ZAVONTILE_BINARY_DIR) / "diagrams";
+    std::filesystem::create_directories(folder);
+    for (const Drawing& d :
+         {Drawing{"double", drawDouble, 6}, Drawing{"double-plus-one", drawDoublePlusOne, 7},
+          Drawing{"double-minus-one", drawDoubleMinusOne, 7}, Drawing{"make-a-double", drawMakeADouble, 7}}) {
+        for (bool question : {true, false}) {
+            SCOPED_TRACE(d.name + (question ? " asked" : " worked"));
+            platform::ImageSurface image({kW, kH}, 2);
+            image.context().setFillColor(Color::whiteColor());
+            image.context().fillRect({0, 0, kW, kH});
+            d.draw(image.context(), d.n, question, kW, kH);
+            const std::string file = d.name + (question ? "-question" : "-worked") + ".png";
+            ASSERT_TRUE(image.writePNG((folder / file).string()));
+
+            // The bottom brick of the left tower: grey inside its outline, its face in colour.
+            const double side = doublesLayoutScale(d.n, 0.5, kW, kH).scale * 60;
+            const double left = question ? kW / 2 - 2 * side : kW / 2 - side - 2;
+            const double bottom = kH / 2 + side * static_cast<double>(d.n) / 2;
+            const Color inside =
+                image.pixel(static_cast<int>(2 * (left + 6)), static_cast<int>(2 * (bottom - 6)));
+            EXPECT_NEAR(inside.red, 2.0 / 3.0, 0.01);
+            EXPECT_EQ(inside.red, inside.blue);
+            int colourful = 0;
+            for (int y = static_cast<int>(2 * (bottom - side)); y < static_cast<int>(2 * bottom); ++y) {
+                for (int x = static_cast<int>(2 * left); x < static_cast<int>(2 * (left + side)); ++x) {
+                    colourful += isColourful(image.pixel(x, y)) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(colourful, 100);
+        }
+    }
 }
 
 } // namespace

@@ -6,14 +6,17 @@
 #include "diagrams/TenFrames.h"
 
 #include "diagrams/BrickTowers.h"
+#include "platform/graphics/CairoContext.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/graphics/RecordingContext.h"
 #include "platform/text/TextBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -533,6 +536,61 @@ TEST_F(TenFramesTest, InputsOutsideTheLimitsReturnPromptly) {
     EXPECT_TRUE(recording.operations().empty());
     drawTenFrameStrategy(recording, min + 5, 0, true, "make a ten", kW, kH);
     EXPECT_EQ(recording.texts().size(), 2u);
+}
+
+} // namespace
+} // namespace diagrams
+
+// --- drawn with the real fonts ----------------------------------------------------------------
+
+namespace diagrams {
+namespace {
+
+// Every strategy in both forms at the phone's size, written as PNG under the build folder for a
+// person to look at; the frames are cyan and the counters red and blue where the recording says.
+TEST(TenFramesPictures, EveryStrategyInBothFormsWithTheRealFonts) {
+    struct Drawing {
+        std::string strategy;
+        std::int64_t a;
+        std::int64_t b;
+    };
+    const std::filesystem::path folder = std::filesystem::path(ZAVONTILE_BINARY_DIR) / "diagrams";
+    std::filesystem::create_directories(folder);
+    for (const Drawing& d :
+         {Drawing{"count on", 8, 5}, Drawing{"combine to ten", 6, 4}, Drawing{"make a ten", 7, 6}}) {
+        for (bool question : {true, false}) {
+            SCOPED_TRACE(d.strategy + (question ? " asked" : " worked"));
+            platform::ImageSurface image({kW, kH}, 2);
+            image.context().setFillColor(Color::whiteColor());
+            image.context().fillRect({0, 0, kW, kH});
+            drawTenFrameStrategy(image.context(), d.a, d.b, question, d.strategy, kW, kH);
+            std::string file = d.strategy;
+            std::replace(file.begin(), file.end(), ' ', '-');
+            file += question ? "-question.png" : "-worked.png";
+            ASSERT_TRUE(image.writePNG((folder / file).string()));
+
+            // The frames do not depend on the font: the bottom-left counter of each frame, and the
+            // frame's fill in a cell's corner.
+            const LayoutScale layout = tenFrameLayoutScale(250, kW, kH);
+            const double gap = (kW - 2 * 250 * layout.scale) / 3;
+            const double bottom = kH / 2 + frame().height() * layout.scale / 2;
+            auto pixelAt = [&](Point p) {
+                return image.pixel(static_cast<int>(2 * p.x), static_cast<int>(2 * p.y));
+            };
+            const Point leftCell = frame().cellCentre(0, 0, gap, bottom, layout.scale);
+            const Point rightCell =
+                frame().cellCentre(0, 0, 2 * gap + 250 * layout.scale, bottom, layout.scale);
+            const double corner = frame().counterSize() * layout.scale / 2 + 2;
+            EXPECT_EQ(pixelAt({leftCell.x - corner, leftCell.y + corner}), Color::cyanColor());
+            EXPECT_EQ(pixelAt({leftCell.x - 10, leftCell.y}), Color::redColor());
+            if (question || d.strategy != "combine to ten") {
+                // Count on numbers this counter: look beside its number.
+                EXPECT_EQ(pixelAt({rightCell.x - 15, rightCell.y + 15}), Color::blueColor());
+            } else {
+                EXPECT_EQ(pixelAt({rightCell.x - 15, rightCell.y + 15}), Color::cyanColor());
+            }
+        }
+    }
 }
 
 } // namespace

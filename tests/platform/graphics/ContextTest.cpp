@@ -162,3 +162,40 @@ TEST(DeviceProfile, NarrowPhoneAndWideTablet) {
     EXPECT_EQ(currentProfile(), DeviceProfile::iPhone());
     EXPECT_EQ(DeviceProfile::named("Watch"), DeviceProfile::iPhone());
 }
+
+// Fill-and-stroke of an open path fills the shape as if it were closed and strokes only the
+// segments drawn: the frame of a ten-frame is drawn this way, its border left open at one corner.
+TEST(ImageSurface, AnOpenPathFillsClosedAndStrokesOnlyItsSegments) {
+    ImageSurface image({40, 40});
+    GraphicsContext& context = image.context();
+    context.setFillColor(Color::blueColor());
+    context.setStrokeColor(Color::redColor());
+    context.setLineWidth(2);
+    context.moveTo({5, 5});
+    context.addLineTo({35, 5});
+    context.addLineTo({35, 35});
+    context.drawPath(PathDrawingMode::fillStroke);
+    EXPECT_EQ(image.pixel(30, 10), Color::blueColor()); // inside the triangle
+    EXPECT_EQ(image.pixel(34, 20), Color::redColor());  // on a drawn segment
+    EXPECT_EQ(image.pixel(20, 4), Color::redColor());
+    EXPECT_EQ(image.pixel(20, 19), Color::blueColor()); // beside the closing edge, which is not stroked
+    EXPECT_EQ(image.pixel(10, 30), Color::clearColor());
+}
+
+// A full circle as one arc, filled and stroked, like a counter: the outline lies on the radius.
+TEST(ImageSurface, AFullArcFillsAndStrokesACircle) {
+    ImageSurface image({40, 40});
+    GraphicsContext& context = image.context();
+    Path circle;
+    circle.addArc({20, 20}, 15, 0, 2 * std::numbers::pi, true);
+    context.addPath(circle);
+    context.setFillColor(Color::redColor());
+    context.setStrokeColor(Color::blackColor());
+    context.setLineWidth(3);
+    context.drawPath(PathDrawingMode::fillStroke);
+    EXPECT_EQ(image.pixel(20, 20), Color::redColor());
+    EXPECT_EQ(image.pixel(20, 4), Color::blackColor());  // the top of the outline, y 3.5 to 6.5
+    EXPECT_EQ(image.pixel(35, 20), Color::blackColor()); // where the arc starts and ends
+    EXPECT_EQ(image.pixel(20, 1), Color::clearColor());
+    EXPECT_EQ(image.pixel(2, 2), Color::clearColor());
+}

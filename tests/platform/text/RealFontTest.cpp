@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -159,4 +160,25 @@ TEST(RealFonts, RendersTextAndAPathToAPng) {
     }
     EXPECT_TRUE(blue);
     EXPECT_EQ(image.pixel(22, 122), Color::cyanColor());
+}
+
+// Emoji draw in their own colours whatever the text colour, an emoji with a presentation selector
+// ("☘️") included, also when the face asked for by name does not exist.
+TEST(RealFonts, EmojiDrawInColour) {
+    for (const char* emoji : {"🍄", "☘️", "🌵"}) {
+        SCOPED_TRACE(emoji);
+        ImageSurface image({60, 60});
+        ScopedCurrentContext current(image.context());
+        drawAtPoint(emoji, {5, 5},
+                    TextAttributes{Font::named("No Such Face Anywhere", 40), Color::whiteColor(), {}});
+        int colourful = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const Color c = image.pixel(x, y);
+                const double spread = std::max({c.red, c.green, c.blue}) - std::min({c.red, c.green, c.blue});
+                colourful += c.alpha > 0.5 && spread > 0.25 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(colourful, 200);
+    }
 }
