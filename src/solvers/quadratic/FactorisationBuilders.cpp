@@ -5,6 +5,7 @@
 #include "solvers/PolynomialOperations.h"
 #include "solvers/TermRules.h"
 #include "solvers/linear/BracketedEquation.h"
+#include "solvers/quadratic/QuadraticArrangement.h"
 #include "solvers/quadratic/QuadraticSolutions.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ const Polynomial& wholePolynomial(const WorkingSide& side) {
 char equationLetter(const PolyEquation& equation) {
     for (const Polynomial* side : {&equation.LHS, &equation.RHS})
         for (const Monomial& term : side->terms)
-            if (term.coefficient.numerator != 0 && term.exponent > 0)
+            if (isNonZeroVariableTerm(term))
                 return term.variable;
     return algebra::rawValue(algebra::Var::x);
 }

@@ -1,9 +1,132 @@
+#include "display/AlgebraItems.h"
+#include "display/ItemBuilders.h"
+#include "solvers/ClearingStep.h"
+#include "solvers/EquationOperations.h"
+#include "solvers/EquationRows.h"
+#include "solvers/linear/BracketedDisplay.h"
+#include "solvers/linear/BracketedEquation.h"
+#include "solvers/quadratic/FactorisationBuilders.h"
 #include "solvers/quadratic/QuadraticDrivers.h"
 #include "solvers/quadratic/QuadraticFrame.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace solvers {
 
-// The frame alone so far: the method steps of factorisation are added here.
+using algebra::Color;
+using algebra::PolyEquation;
+using algebra::Quadratic_status;
+using algebra::Style;
+using display::DisplayItem;
+using display::StepItems;
+
+namespace {
+
+constexpr Color kBlack = Color::black;
+
+Color highlightColour(const QuadraticFrame& frame) {
+    return frame.options().highlight ? Color::red : kBlack;
+}
+
+// "clear fractions" (or "clear decimals") in place of "simplify": the factors are built from whole
+// coefficients, so this step does not wait for the clearFractions option.
+void clearFractionsFirst(QuadraticFrame& frame) {
+    if (!hasFractionalCoefficient(frame.working()))
+        return;
+    ClearingStep step = clearingStep(frame.style(), frame.options().highlight, frame.working());
+    frame.addStep(frame.withRunningLines(std::move(step.rows)), std::move(step.title));
+    for (DisplayItem& line : step.runningLines)
+        frame.appendRunningLine(std::move(line));
+    frame.setWorking(std::move(step.cleared));
+}
+
+// "simplify the equation": the common factor (with the sign of the first term) taken out and divided away.
+void takeOutCommonFactor(QuadraticFrame& frame) {
+    const auto factorised = factorisedEquationDisplay(frame.working());
+    if (!factorised)
+        return;
+    const Style style = frame.style();
+    StepItems own;
+    for (const algebra::Ext_polyEquation& form : factorised->forms)
+        own.push_back(displayRow(style, form));
+    if (factorised->note)
+        own.push_back(display::messageItem(*factorised->note));
+    else
+        display::appendBlankItems(own, 0);
+    frame.addStep(frame.withRunningLines(std::move(own)), "simplify the equation");
+    for (std::size_t i = 0; i + 1 < factorised->forms.size(); ++i)
+        frame.appendRunningLine(displayRow(style, recoloured(factorised->forms[i], kBlack, kBlack, kBlack)));
+    frame.setWorking(flattened(factorised->forms.back()));
+}
+
+// "complete the factorization": the polynomial as a product of linear factors, under the equation.
+void productOfFactors(QuadraticFrame& frame) {
+    frame.appendRunningLine(frame.row(frame.working()));
+    const auto product = linearFactorsOfSolutions(frame.working());
+    if (!product)
+        return;
+    frame.appendRunningLine(display::displayItem(*product, frame.style()));
+    frame.addStep(frame.runningLines(), "complete the factorization");
+}
+
+DisplayItem joined(std::vector<DisplayItem> parts) {
+    auto line = display::joinAllItems(std::move(parts));
+    if (!line)
+        throw std::logic_error("a zero-product line without parts");
+    return std::move(*line);
+}
+
+// "zero-product rule", or "no solution" with the builder's message. The equations are written as
+// fractions in every style: a solution such as 1/3 has no exact decimal.
+void zeroProductRule(QuadraticFrame& frame) {
+    const ZeroProductOutcome outcome = zeroProductOutcome(frame.options().highlight, frame.working());
+    const auto row = [](const PolyEquation& e) { return displayRow(Style::fraction, e); };
+    StepItems own = display::blankItems(2);
+    if (outcome.first && outcome.second) {
+        own.push_back(
+            joined({row(outcome.first->front()), display::messageItem(" or ", highlightColour(frame)),
+                    row(outcome.second->front())}));
+        own.push_back(
+            joined({row(outcome.first->back()), display::messageItem(" or "), row(outcome.second->back())}));
+    } else if (outcome.first) {
+        own.push_back(row(outcome.first->front()));
+        own.push_back(row(outcome.first->back()));
+    } else if (outcome.message) {
+        own.push_back(display::messageItem(*outcome.message));
+        frame.addStep(frame.withRunningLines(std::move(own)), "no solution");
+        return;
+    } else {
+        return;
+    }
+    frame.addStep(frame.withRunningLines(std::move(own)), "zero-product rule");
+}
+
+void factorisationSteps(QuadraticFrame& frame) {
+    takeOutCommonFactor(frame);
+    productOfFactors(frame);
+    zeroProductRule(frame);
+}
+
+// The solutions of the closing step come in number-line order, not in the order of the factors.
+std::optional<std::string> orderNote(Quadratic_status status) {
+    switch (status) {
+    case Quadratic_status::rational_distinct:
+        return "(number line order)";
+    case Quadratic_status::irrational_repeated:
+    case Quadratic_status::irrational_distinct:
+        return "(number line order)\n\nshown for convenience";
+    case Quadratic_status::rational_repeated:
+    case Quadratic_status::none:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 display::StepData quadraticByFactorisationSteps(algebra::Technique technique, bool highlight, bool embedded,
                                                 algebra::Style style, algebra::Method method,
                                                 bool clearFractions, const algebra::PolyEquation& equation) {
@@ -13,7 +136,9 @@ display::StepData quadraticByFactorisationSteps(algebra::Technique technique, bo
                                    .style = style,
                                    .method = method,
                                    .clearFractions = clearFractions};
-    return writeQuadraticSteps(options, equation, {.preparation = {}});
+    return writeQuadraticSteps(
+        options, equation,
+        {.preparation = clearFractionsFirst, .methodSteps = factorisationSteps, .closingNote = orderNote});
 }
 
 } // namespace solvers
