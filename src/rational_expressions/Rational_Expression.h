@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "algebra/Polynomial_XL.h"
+#include "algebra/Vocabulary.h"
+#include "display/Items.h"
+
+namespace rational_expressions {
+
+using Group = std::vector<algebra::Term_XL>;
+using Groups = std::vector<Group>;
+
+// The polynomial of one group holding the constant c (c/1, exponent 0, variable "x", black).
+algebra::Polynomial_XL constantSide(std::int64_t c);
+
+struct Rational_Expression;
+// A derivation's answer: absent when its transformation does not apply; otherwise [before, after],
+// before being the given expression with what changes marked (red above the bar, blue below) and
+// after the transformed expression. Only the closing step may answer one entry, the expression
+// itself, meaning that nothing is left to do. Both entries of a pair are new expressions with a
+// black bar; a derivation never changes the expression it is given.
+using Derivation = std::optional<std::vector<Rational_Expression>>;
+
+// Where the monomial picked on one side lies: the group whose first term holds it, the index of the
+// root, and the position of the root term's factor that reaches it. For the root term's own
+// monomial the group is the root's index, root is 0 and there is no factor position.
+struct MonomialPosition {
+    std::size_t group = 0;
+    std::size_t root = 0;
+    std::optional<std::size_t> factor;
+
+    friend bool operator==(const MonomialPosition&, const MonomialPosition&) = default;
+};
+
+// A quotient of two polynomials in factorised form, and the derivations that simplify it one
+// transformation at a time.
+//
+// Shape. Every derivation, test and tidy-up first checks that each side has at least one group, a
+// root (last group) with at least one term, and factors that each point at an earlier group of their
+// own side (so that no bracket contains itself); any other side throws std::invalid_argument naming
+// the operation. The display item, the recolourings, isConstant and hasZeroDenominator read any
+// shape. Arithmetic that does not fit in 64 bits throws algebra::OverflowError.
+//
+// Coefficients with the denominator 0 are held as given; the derivations never divide by them
+// (what reads such a coefficient answers absent), and simplificationSteps refuses them.
+struct Rational_Expression {
+    algebra::Polynomial_XL poly_N = constantSide(0);
+    algebra::Polynomial_XL poly_D = constantSide(1);
+    algebra::Color color = algebra::Color::black;
+
+    Rational_Expression() = default;
+    Rational_Expression(algebra::Polynomial_XL poly_N, algebra::Polynomial_XL poly_D);
+    Rational_Expression(algebra::Polynomial_XL poly_N, algebra::Polynomial_XL poly_D, algebra::Color color);
+
+    // The numerator's item alone when the flag is false and the denominator is the constant 1;
+    // otherwise the "/" join (a stacked fraction) of both sides' items in the bar's colour. Both
+    // sides are written in the rational_fraction style.
+    display::DisplayItem displayItem(bool alwaysAsFraction) const;
+    // The numerator is the constant n and the denominator the constant 1 (a root of one term without
+    // factors, compared as fractions).
+    bool isConstant(std::int64_t n) const;
+    // Both sides and the bar in one colour.
+    Rational_Expression recoloured(algebra::Color color) const;
+    // Each side in its colour; the bar keeps its colour.
+    Rational_Expression recoloured(algebra::Color numerator, algebra::Color denominator) const;
+    bool hasZeroDenominator() const;
+    // Zero terms dropped from both sides, colours kept; the bar is black.
+    Rational_Expression droppingZeroTerms() const;
+
+    // --- Simple derivations (SimpleDerivations.cpp) ---
+    bool isDescending() const;
+    bool leadingIsNegative() const;
+    bool hasCommonFactor() const;
+    bool canFactorFurther() const;
+    // Each changes a side for which its test finds work. Ordering and taking out −1 change only a
+    // side of one group: their algebra rebuilds a side from its first group alone, which would lose
+    // the rest of a product.
+    Derivation orderingSteps() const;
+    Derivation minusOneSteps() const;
+    Derivation commonFactorSteps() const;
+    Derivation factorisationSteps() const;
+
+    // --- Closing step (FinalSteps.cpp) ---
+    Derivation finalSteps() const;
+
+    // --- Cancelling monomials (CancelMonomials.cpp) ---
+    Derivation cancelMonomialSteps() const;
+    static std::optional<MonomialPosition> cancellableMonomial(const algebra::Polynomial_XL& side);
+    static Groups splitCommonMonomial(const Groups& groups, std::size_t at, std::int64_t coefficient,
+                                      std::uint64_t exponent, algebra::Color color);
+
+    // --- Cancelling brackets (CancelBrackets.cpp) ---
+    Derivation cancelBracketsSteps() const;
+    std::optional<Rational_Expression> simplifiedProduct(bool negate) const;
+
+    // --- The whole simplification (SimplificationSteps.cpp) ---
+    display::StepData simplificationSteps() const;
+};
+
+} // namespace rational_expressions

@@ -1,0 +1,64 @@
+#include "rational_expressions/SideShape.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace rational_expressions::side {
+
+void requireWellFormed(const algebra::Polynomial_XL& side, const char* operation) {
+    const auto fail = [operation](const char* reason) {
+        throw std::invalid_argument(std::string(operation) + ": " + reason);
+    };
+    if (side.terms.empty())
+        fail("a side has no groups");
+    if (side.terms.back().empty())
+        fail("a side's last group has no terms");
+    // Pointing only backwards keeps every bracket out of itself, so no reading can loop.
+    for (std::size_t group = 0; group < side.terms.size(); ++group) {
+        for (const algebra::Term_XL& term : side.terms[group]) {
+            for (const algebra::Factor& factor : term.factors) {
+                if (factor.pointer >= group)
+                    fail("a factor points at its own group, a later one or outside its side");
+            }
+        }
+    }
+}
+
+void requireWellFormed(const Rational_Expression& expression, const char* operation) {
+    requireWellFormed(expression.poly_N, operation);
+    requireWellFormed(expression.poly_D, operation);
+}
+
+std::size_t referencesTo(const Groups& groups, std::size_t group) {
+    std::size_t count = 0;
+    for (const Group& terms : groups) {
+        for (const algebra::Term_XL& term : terms) {
+            for (const algebra::Factor& factor : term.factors)
+                count += factor.pointer == group ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void insertGroup(Groups& groups, std::size_t at, Group group) {
+    for (Group& terms : groups) {
+        for (algebra::Term_XL& term : terms) {
+            for (algebra::Factor& factor : term.factors) {
+                if (factor.pointer >= at)
+                    ++factor.pointer;
+            }
+        }
+    }
+    groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(at), std::move(group));
+}
+
+std::optional<std::size_t> lastBracket(const algebra::Polynomial_XL& side) {
+    if (side.terms.size() == 1)
+        return 0;
+    const Group& root = side.terms.back();
+    if (root.empty() || root.front().factors.empty())
+        return std::nullopt;
+    return static_cast<std::size_t>(root.front().factors.back().pointer);
+}
+
+} // namespace rational_expressions::side

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "algebra/Polynomial_XL.h"
+#include "rational_expressions/Rational_Expression.h"
+
+// Readings and edits of one side shared by the derivations (not part of the library's interface).
+namespace rational_expressions::side {
+
+// What changes above the bar is marked red, below it blue.
+inline constexpr algebra::Color numeratorColour = algebra::Color::red;
+inline constexpr algebra::Color denominatorColour = algebra::Color::blue;
+
+// Throws std::invalid_argument, naming the operation, for a side without groups, an empty root or a
+// factor that does not point at an earlier group of the side.
+void requireWellFormed(const algebra::Polynomial_XL& side, const char* operation);
+void requireWellFormed(const Rational_Expression& expression, const char* operation);
+
+// How many factors of the side point at the group.
+std::size_t referencesTo(const Groups& groups, std::size_t group);
+
+// The group inserted at the index; every pointer at that index or beyond moves up by one, so that
+// each factor keeps pointing at the group it pointed at.
+void insertGroup(Groups& groups, std::size_t at, Group group);
+
+// The index of the last bracket: 0 for a side of one group, otherwise the pointer of the last factor
+// of the root's first term; absent when that term has no factors.
+std::optional<std::size_t> lastBracket(const algebra::Polynomial_XL& side);
+
+// The before and after of one side.
+using SidePair = std::pair<algebra::Polynomial_XL, algebra::Polynomial_XL>;
+
+// A derivation made side by side: rewrite(side, colour) answers the side's before and after, or
+// nothing when the side does not change. Both sides are always asked; absent when neither changes;
+// an unchanged side stands as it is in both entries.
+template <typename Rewrite>
+Derivation eachSide(const Rational_Expression& expression, const char* operation, Rewrite rewrite) {
+    requireWellFormed(expression, operation);
+    std::optional<SidePair> numerator = rewrite(expression.poly_N, numeratorColour);
+    std::optional<SidePair> denominator = rewrite(expression.poly_D, denominatorColour);
+    if (!numerator && !denominator)
+        return std::nullopt;
+    if (!numerator)
+        numerator = SidePair{expression.poly_N, expression.poly_N};
+    if (!denominator)
+        denominator = SidePair{expression.poly_D, expression.poly_D};
+    std::vector<Rational_Expression> pair;
+    pair.reserve(2);
+    pair.emplace_back(std::move(numerator->first), std::move(denominator->first));
+    pair.emplace_back(std::move(numerator->second), std::move(denominator->second));
+    return pair;
+}
+
+} // namespace rational_expressions::side

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "algebra/Polynomial_XL.h"
+#include "rational_expressions/Rational_Expression.h"
+#include "support/AlgebraTestSupport.h"
+#include "support/Flatten.h"
+
+// Builders and readers for quotient tests: sides written group by group, expressions read as their
+// flattened drawing with colours, and exact values at sample points.
+namespace ratexpr_test {
+
+using algebra::Color;
+using algebra::Factor;
+using algebra::Polynomial_XL;
+using algebra::Rational;
+using algebra::Term_XL;
+using algebra_test::describe;
+using algebra_test::single;
+using algebra_test::term;
+using rational_expressions::Derivation;
+using rational_expressions::Group;
+using rational_expressions::Rational_Expression;
+
+inline Factor F(std::uint64_t pointer, std::uint64_t exponent = 1) {
+    return Factor(pointer, exponent);
+}
+
+// A side given group by group, the root last.
+inline Polynomial_XL side(std::vector<Group> groups) {
+    return Polynomial_XL(std::move(groups));
+}
+
+// The one-term group c·x^e.
+inline Group mono(std::int64_t c, std::uint64_t e = 0) {
+    return {term(c, e)};
+}
+
+inline Rational_Expression quotient(Polynomial_XL numerator, Polynomial_XL denominator) {
+    return Rational_Expression(std::move(numerator), std::move(denominator));
+}
+
+// The drawn text of an expression, always as a fraction: "{red:x + 1}/3".
+std::string text(const Rational_Expression& expression);
+// The drawn texts of a derivation's entries, or {"absent"}.
+std::vector<std::string> texts(const Derivation& derivation);
+// The structure of both sides: "[x, 1] [2·F(0,1)] / [3]".
+std::string structure(const Rational_Expression& expression);
+
+// The exact value of a side (its root) at x; absent when a coefficient or a power is undefined.
+std::optional<Rational> valueAt(const Polynomial_XL& side, const Rational& x);
+// The value of the quotient at x; absent when either side is undefined or the denominator is 0.
+std::optional<Rational> valueAt(const Rational_Expression& expression, const Rational& x);
+// Empty when the two expressions agree at every sample point where both are defined (and at least
+// one such point exists), and when each numerator times the other denominator expands to the same
+// polynomial; otherwise what differs.
+std::string valueMismatch(const Rational_Expression& before, const Rational_Expression& after);
+
+} // namespace ratexpr_test

@@ -1,0 +1,69 @@
+// Derivations drawn by the steps screen with the real fonts into PNG files under the build folder, for
+// a person to look at (docs/rational-expressions holds a copy).
+
+#include "RationalTestSupport.h"
+
+#include "display/ItemBuilders.h"
+#include "engine/UniversalEngineVC.h"
+#include "platform/graphics/Screen.h"
+#include "platform/text/TextBackend.h"
+#include "platform/ui/ViewRendering.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace ratexpr_test {
+namespace {
+
+const std::filesystem::path outputFolder =
+    std::filesystem::path(ZAVONTILE_BINARY_DIR) / "rational-expression-steps";
+
+// Every step of the data drawn to <name>-step<n>.png.
+void render(const display::StepData& data, const std::string& name) {
+    platform::ScopedTextBackend backend{platform::TextBackend::pango};
+    platform::ScopedDeviceProfile profile{platform::DeviceProfile::iPhone()};
+    std::filesystem::create_directories(outputFolder);
+    engine::UniversalEngineVC screen;
+    screen.setDetailSteps(data.detailSteps);
+    screen.setDetailComments(data.detailComments);
+    screen.setDetailParameters(data.detailParameters);
+    platform::View& root = *screen.view();
+    for (std::size_t step = 0; step < data.detailSteps.size(); ++step) {
+        screen.universalEngineView().setStep(static_cast<std::int64_t>(step));
+        const std::filesystem::path file =
+            outputFolder / (name + "-step" + std::to_string(step + 1) + ".png");
+        ASSERT_TRUE(platform::renderViewToPNG(root, file.string(), 2)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 2000u) << file;
+    }
+}
+
+// One derivation as one step: before, then "= after".
+display::StepData pairStep(const Derivation& d, const std::string& title) {
+    display::StepItems lines;
+    lines.push_back((*d)[0].displayItem(false));
+    lines.push_back(display::equalsItem((*d)[1].displayItem(false)));
+    return {{lines}, {{title}}, {"NA"}};
+}
+
+TEST(RenderedSteps, TakingOutMinusOne) {
+    const Derivation d = quotient(single({{-1, 1}, {-1, 0}}), single({{3, 0}})).minusOneSteps();
+    ASSERT_TRUE(d);
+    render(pairStep(d, "take out −1"), "minus-x-minus-1-over-3");
+}
+
+TEST(RenderedSteps, CommonFactorAboveAndFactorisationBelow) {
+    const Rational_Expression e = quotient(single({{2, 1}, {4, 0}}), single({{1, 2}, {-1, 0}}));
+    const Derivation common = e.commonFactorSteps();
+    const Derivation factors = e.factorisationSteps();
+    ASSERT_TRUE(common && factors);
+    display::StepData data = pairStep(common, "common factor");
+    const display::StepData second = pairStep(factors, "factorize");
+    data.detailSteps.push_back(second.detailSteps[0]);
+    data.detailComments.push_back(second.detailComments[0]);
+    render(data, "2x-plus-4-over-x2-minus-1");
+}
+
+} // namespace
+} // namespace ratexpr_test
