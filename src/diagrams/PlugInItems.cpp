@@ -50,21 +50,27 @@ bool isTaggedNode(const display::DisplayItem& item, std::size_t i, std::string_v
 
 struct Replacement {
     std::size_t offset;
+    std::string_view role;
     const Texts* values;
 };
 
-// Replaces the rows of the first node of the kind carrying the tag; every row replaced lies before
-// the tag row, which isTaggedNode has found in the item.
+// Replaces the rows of the first node of the kind carrying the tag. A node whose rows to replace do
+// not carry their keys is not one the writers made: it is left as it is, and so is the item.
 void recolor(display::DisplayItem& item, std::string_view kind, std::size_t tagOffset, const std::string& tag,
              const std::vector<Replacement>& replacements) {
     std::size_t i = 0;
     while (i < item.size()) {
         if (display::itemKey(item, i) == "plug_in" && isTaggedNode(item, i, kind, tagOffset, tag)) {
             for (const Replacement& replacement : replacements) {
+                if (display::itemKey(item, i + replacement.offset) !=
+                    std::string(kind) + "_" + std::string(replacement.role)) {
+                    return;
+                }
+            }
+            for (const Replacement& replacement : replacements) {
                 if (!replacement.values->empty()) {
                     display::ItemRow& row = item[i + replacement.offset];
-                    const std::string key = row.empty() ? std::string() : row[0];
-                    row = keyed(key, *replacement.values);
+                    row = keyed(row[0], *replacement.values);
                 }
             }
             return;
@@ -168,12 +174,16 @@ display::DisplayItem primeTreeItem(const std::string& tag, const std::vector<alg
 void recolorLatticeMultiply(display::DisplayItem& item, const Texts& partials, const Texts& factorColors,
                             const Texts& productColors, const Texts& partialColors, const std::string& tag) {
     recolor(item, "lattice_multiply", 8, tag,
-            {{6, &partials}, {3, &factorColors}, {5, &productColors}, {7, &partialColors}});
+            {{6, "partials", &partials},
+             {3, "factor_colors", &factorColors},
+             {5, "product_colors", &productColors},
+             {7, "partial_colors", &partialColors}});
 }
 
 void recolorGridMultiply(display::DisplayItem& item, const Texts& factorColors, const Texts& partialColors,
                          const std::string& tag) {
-    recolor(item, "grid_multiply", 6, tag, {{3, &factorColors}, {5, &partialColors}});
+    recolor(item, "grid_multiply", 6, tag,
+            {{3, "factor_colors", &factorColors}, {5, "partial_colors", &partialColors}});
 }
 
 } // namespace diagrams
