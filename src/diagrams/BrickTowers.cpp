@@ -246,48 +246,46 @@ void drawDoubles(GraphicsContext& context, Doubles kind, std::int64_t n, bool qu
     }
 
     const double bottom = H * 0.5 + kBrickHeight * layout.scale * static_cast<double>(n) * 0.5;
-    if (question) {
-        drawTower(context, first, W / 2 - 2 * side, bottom, layout.scale);
-        drawTower(context, second, W / 2 + side, bottom, layout.scale);
-        return;
-    }
-    const double firstX = W / 2 - side - 2;
-    const double secondX = W / 2 + 2;
-    // The lifted, crossed-out or moved brick floats a quarter brick above the tower under it.
-    auto drawExtra = [&](const box& brick, double x, std::int64_t k) {
-        drawTower(context, tower{{brick}}, x, H / 2 - side * (static_cast<double>(k) / 2 - 0.75),
-                  layout.scale);
+    // Asked, the towers stand two bricks apart; worked, side by side 4 points apart.
+    const double firstX = question ? W / 2 - 2 * side : W / 2 - side - 2;
+    const double secondX = question ? W / 2 + side : W / 2 + 2;
+    // The lifted, crossed-out or moved brick, drawn a quarter brick above the tower under it.
+    struct Extra {
+        box brick;
+        double x;
+        std::int64_t k; // the bricks of the tower it floats over, before the lift
+        bool beforeSecond;
     };
-    switch (kind) {
+    std::optional<Extra> extra;
+    // The question form lifts, crosses out and moves no brick.
+    switch (question ? Doubles::double_ : kind) {
     case Doubles::double_:
-        drawTower(context, first, firstX, bottom, layout.scale);
-        drawTower(context, second, secondX, bottom, layout.scale);
         break;
-    case Doubles::plusOne: {
-        const box lifted = first.bricks.back();
+    case Doubles::plusOne:
+        extra = Extra{first.bricks.back(), firstX, n, true};
         first.bricks.pop_back();
-        drawTower(context, first, firstX, bottom, layout.scale);
-        drawExtra(lifted, firstX, n);
-        drawTower(context, second, secondX, bottom, layout.scale);
         break;
-    }
-    case Doubles::minusOne: {
-        box crossed = second.bricks.back();
-        crossed.edgeColor = first.bricks.back().edgeColor;
-        crossed.faceOver = "❌";
-        drawTower(context, first, firstX, bottom, layout.scale);
-        drawExtra(crossed, secondX, n);
-        drawTower(context, second, secondX, bottom, layout.scale);
+    case Doubles::minusOne:
+        extra = Extra{second.bricks.back(), secondX, n, true};
+        extra->brick.edgeColor = first.bricks.back().edgeColor;
+        extra->brick.faceOver = "❌";
         break;
-    }
-    case Doubles::makeADouble: {
-        const box moved = first.bricks.back();
+    case Doubles::makeADouble:
+        extra = Extra{first.bricks.back(), secondX, n - 2, false};
         first.bricks.pop_back();
-        drawTower(context, first, firstX, bottom, layout.scale);
-        drawTower(context, second, secondX, bottom, layout.scale);
-        drawExtra(moved, secondX, n - 2);
         break;
     }
+    auto drawExtra = [&] {
+        drawTower(context, tower{{extra->brick}}, extra->x,
+                  H / 2 - side * (static_cast<double>(extra->k) / 2 - 0.75), layout.scale);
+    };
+    drawTower(context, first, firstX, bottom, layout.scale);
+    if (extra && extra->beforeSecond) {
+        drawExtra();
+    }
+    drawTower(context, second, secondX, bottom, layout.scale);
+    if (extra && !extra->beforeSecond) {
+        drawExtra();
     }
 }
 
