@@ -16,27 +16,10 @@ namespace {
 using algebra::Quadratic_solution;
 using algebra::Quadratic_status;
 using algebra::Rational;
-
-Rational plus(const Rational& x, const Rational& y) {
-    return *x.adding(y);
-}
-Rational times(const Rational& x, const Rational& y) {
-    return *x.multiplied(y);
-}
-Rational whole(std::int64_t n) {
-    return Rational(n, 1);
-}
-
-// For s = p + q√r: a·s² + b·s + c = (a(p² + q²r) + bp + c) + (2apq + bq)√r, and both parts must vanish
-// (√r is irrational when r ≥ 2 has no square factor).
-void expectRoot(const Rational& a, const Rational& b, const Rational& c, const Quadratic_solution& s) {
-    const Rational p = s.a, q = s.b, r = whole(s.c);
-    const Rational rationalPart =
-        plus(plus(times(a, plus(times(p, p), times(times(q, q), r))), times(b, p)), c);
-    const Rational rootPart = plus(times(whole(2), times(a, times(p, q))), times(b, q));
-    EXPECT_EQ(rationalPart, whole(0));
-    EXPECT_EQ(rootPart, whole(0));
-}
+using quadratictest::expectRoot;
+using quadratictest::plus;
+using quadratictest::times;
+using quadratictest::whole;
 
 bool isSquare(std::int64_t n) {
     return algebra::exactSquareRoot(n).has_value();

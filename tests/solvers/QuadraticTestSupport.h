@@ -6,9 +6,12 @@
 #include "algebra/Monomial.h"
 #include "algebra/Polynomial.h"
 #include "algebra/Rational.h"
+#include "solvers/quadratic/QuadraticDrivers.h"
 
 #include <cstdint>
 #include <initializer_list>
+
+#include <gtest/gtest.h>
 
 namespace quadratictest {
 
@@ -43,6 +46,48 @@ inline algebra::PolyEquation trinomialEquation(std::int64_t a, std::int64_t b, s
     if (left.terms.empty())
         left.terms.push_back(term(0, 0, v));
     return algebra::PolyEquation(left, side({term(0, 0, v)}), algebra::Relation::equal_to);
+}
+
+inline algebra::Rational plus(const algebra::Rational& x, const algebra::Rational& y) {
+    return *x.adding(y);
+}
+inline algebra::Rational times(const algebra::Rational& x, const algebra::Rational& y) {
+    return *x.multiplied(y);
+}
+inline algebra::Rational whole(std::int64_t n) {
+    return algebra::Rational(n, 1);
+}
+
+// For s = p + q√r: a·s² + b·s + c = (a(p² + q²r) + bp + c) + (2apq + bq)√r, and both parts must vanish
+// (√r is irrational when r ≥ 2 has no square factor).
+inline void expectRoot(const algebra::Rational& a, const algebra::Rational& b, const algebra::Rational& c,
+                       const algebra::Quadratic_solution& s) {
+    const algebra::Rational p = s.a, q = s.b, r = whole(s.c);
+    const algebra::Rational rationalPart =
+        plus(plus(times(a, plus(times(p, p), times(times(q, q), r))), times(b, p)), c);
+    const algebra::Rational rootPart = plus(times(whole(2), times(a, times(p, q))), times(b, q));
+    EXPECT_EQ(rationalPart, whole(0));
+    EXPECT_EQ(rootPart, whole(0));
+}
+
+// The options of a quadratic writer, with the values most tests use.
+struct WriterRun {
+    algebra::Technique technique = algebra::Technique::balance;
+    bool highlight = false;
+    bool embedded = false;
+    algebra::Style style = algebra::Style::fraction;
+    algebra::Method method = algebra::Method::standard;
+    bool clearFractions = true;
+};
+
+inline display::StepData solveSteps(algebra::Quadratic_method method, const algebra::PolyEquation& e,
+                                    WriterRun o = {}) {
+    return solvers::solveQuadraticSteps(method, o.technique, o.highlight, o.embedded, o.style, o.method,
+                                        o.clearFractions, e);
+}
+
+inline display::StepData formulaSteps(const algebra::PolyEquation& e, WriterRun o = {}) {
+    return solveSteps(algebra::Quadratic_method::formula, e, o);
 }
 
 } // namespace quadratictest

@@ -2,6 +2,7 @@
 
 #include "algebra/Checked.h"
 #include "algebra/Integers.h"
+#include "solvers/MonomialPredicates.h"
 
 #include <stdexcept>
 
@@ -13,23 +14,20 @@ using algebra::Rational;
 
 namespace {
 
-// The coefficient of one exponent in LHS − RHS, in lowest terms.
-Rational coefficientOf(const algebra::PolyEquation& equation, std::uint64_t exponent) {
-    const auto sideSum = [exponent](const algebra::Polynomial& side) {
+using TermTest = bool (*)(const algebra::Monomial&);
+using CoefficientFold = Rational (*)(const Rational&, const algebra::Monomial&);
+
+// The coefficient of one power in LHS − RHS, in lowest terms: the terms that pass the test folded on
+// each side from 0/1.
+Rational coefficientOf(const algebra::PolyEquation& equation, TermTest test, CoefficientFold fold) {
+    const auto sideSum = [&](const algebra::Polynomial& side) {
         Rational sum(0, 1);
-        for (const algebra::Monomial& term : side.terms) {
-            if (term.exponent != exponent)
-                continue;
-            const auto next = sum.adding(term.coefficient);
-            if (!next)
-                throw std::invalid_argument(
-                    "a quadratic equation needs coefficients with non-zero denominators");
-            sum = *next;
-        }
+        for (const algebra::Monomial& term : side.terms)
+            if (test(term))
+                sum = fold(sum, term);
         return sum;
     };
-    const auto difference = sideSum(equation.LHS).subtracting(sideSum(equation.RHS));
-    return *difference; // both sums have positive denominators
+    return *sideSum(equation.LHS).subtracting(sideSum(equation.RHS)); // both sums have positive denominators
 }
 
 // The numerator of value × multiplier: whole, because the multiplier is a multiple of the denominator.
@@ -48,9 +46,9 @@ Quadratic_solution rationalSolution(const Rational& value) {
 } // namespace
 
 QuadraticSolutions solveQuadratic(const algebra::PolyEquation& equation) {
-    const Rational a = coefficientOf(equation, 2);
-    const Rational b = coefficientOf(equation, 1);
-    const Rational c = coefficientOf(equation, 0);
+    const Rational a = coefficientOf(equation, isSquareTerm, addSquareTermCoefficient);
+    const Rational b = coefficientOf(equation, isLinearTerm, addLinearTermCoefficient);
+    const Rational c = coefficientOf(equation, isConstantTerm, addConstantTermCoefficient);
     if (a.numerator == 0)
         throw std::invalid_argument("a quadratic equation needs a non-zero square coefficient");
 
