@@ -30,6 +30,10 @@ void insertGroup(Groups& groups, std::size_t at, Group group);
 // of the root's first term; absent when that term has no factors.
 std::optional<std::size_t> lastBracket(const algebra::Polynomial_XL& side);
 
+// True when the numerator and the denominator show a bracket (or monomial) in common that
+// cancelBracketsSteps would cancel; false when it would at most tidy the products up.
+bool sharesBrackets(const Rational_Expression& expression);
+
 // The before and after of one side.
 using SidePair = std::pair<algebra::Polynomial_XL, algebra::Polynomial_XL>;
 
