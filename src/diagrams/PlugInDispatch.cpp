@@ -1,8 +1,13 @@
 #include "diagrams/PlugInDispatch.h"
 
+#include "diagrams/AddColumn.h"
+#include "diagrams/CountOp.h"
+#include "diagrams/DivideOp.h"
+#include "diagrams/DividePartialOp.h"
 #include "diagrams/GridMultiply.h"
 #include "diagrams/LatticeMultiply.h"
 #include "diagrams/PlugInReaders.h"
+#include "diagrams/TableauOp.h"
 #include "display/ItemAccess.h"
 
 #include <array>
@@ -39,9 +44,7 @@ std::optional<PlugInKind> plugInKind(std::string_view kind) {
     return std::nullopt;
 }
 
-// One case per kind: read the node, then hand the inputs to the kind's measurer. The column diagrams
-// (tableau, partial quotients, long division, column addition, counting) take no room until their
-// measurers exist.
+// One case per kind: read the node, then hand the inputs to the kind's measurer.
 DiagramMetrics measurePlugIn(const display::DisplayItem& item, std::size_t h, double size) {
     const std::optional<PlugInKind> kind = kindAt(item, h);
     if (!kind) {
@@ -59,10 +62,29 @@ DiagramMetrics measurePlugIn(const display::DisplayItem& item, std::size_t h, do
         }
         return {};
     case PlugInKind::tableau_op:
+        if (const auto input = readTableauOp(item, h)) {
+            return measureTableauOp(size, input->value, input->globals, input->locals);
+        }
+        return {};
     case PlugInKind::divide_partial_op:
+        if (const auto input = readDividePartialOp(item, h)) {
+            return measureDividePartialOp(size, input->value, input->globals, input->locals);
+        }
+        return {};
     case PlugInKind::divide_op:
+        if (const auto input = readDivideOp(item, h)) {
+            return measureDivideOp(size, input->value, input->globals, input->locals);
+        }
+        return {};
     case PlugInKind::add_column:
+        if (const auto input = readAddColumn(item, h)) {
+            return measureAddColumn(size, input->value, input->n, input->rows, input->columns);
+        }
+        return {};
     case PlugInKind::count_op:
+        if (const auto input = readCountOp(item, h)) {
+            return measureCountOp(size, input->value, input->globals, input->locals);
+        }
         return {};
     case PlugInKind::prime_tree:
         return {};
@@ -87,10 +109,34 @@ void drawPlugIn(const display::DisplayItem& item, std::size_t h, double x, doubl
         }
         return;
     case PlugInKind::tableau_op:
+        if (const auto input = readTableauOp(item, h)) {
+            drawTableauOp(x, y, size, input->value, input->tableau, input->attributes, input->globals,
+                          input->locals);
+        }
+        return;
     case PlugInKind::divide_partial_op:
+        if (const auto input = readDividePartialOp(item, h)) {
+            drawDividePartialOp(x, y, size, input->value, input->tableau, input->partials, input->globals,
+                                input->locals);
+        }
+        return;
     case PlugInKind::divide_op:
+        if (const auto input = readDivideOp(item, h)) {
+            drawDivideOp(x, y, size, input->value, input->tableau, input->backgroundTableau, input->lines,
+                         input->globals, input->locals);
+        }
+        return;
     case PlugInKind::add_column:
+        if (const auto input = readAddColumn(item, h)) {
+            drawAddColumn(x, y, size, input->value, input->n, input->rows, input->columns, input->tableau,
+                          input->attributes);
+        }
+        return;
     case PlugInKind::count_op:
+        if (const auto input = readCountOp(item, h)) {
+            drawCountOp(x, y, size, input->value, input->tableau, input->countUps, input->globals,
+                        input->locals);
+        }
         return;
     case PlugInKind::prime_tree:
         return;

@@ -1,0 +1,156 @@
+#include "diagrams/AddColumn.h"
+
+#include "algebra/TextFunctions.h"
+#include "diagrams/ColumnDiagramSupport.h"
+#include "diagrams/PlugInReaders.h"
+#include "display/drawing/TextFitting.h"
+#include "platform/graphics/CurrentContext.h"
+#include "platform/text/StringDrawing.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace diagrams {
+
+namespace {
+
+constexpr double labelAngle = -0.425 * std::numbers::pi;
+constexpr double columnRuleWidth = 1.25;
+
+bool measurable(double size, std::int64_t n, std::int64_t rows, std::int64_t cols) {
+    return isUsableDiagramSize(size) && n >= 0 && rows >= 0 && isPlaceColumnCount(cols);
+}
+
+// One cell as its code asks for it, read before anything is drawn.
+struct Cell {
+    std::string text;
+    bool shown = false;
+    platform::Color background;
+};
+
+// The cells of the tableau with their codes, or nothing when a row of codes is missing or short or a
+// code has fewer than two characters.
+std::optional<std::vector<std::vector<Cell>>>
+readCells(const std::vector<std::vector<std::string>>& tableau,
+          const std::vector<std::vector<std::string>>& attributes) {
+    if (attributes.size() < tableau.size()) {
+        return std::nullopt;
+    }
+    std::vector<std::vector<Cell>> cells;
+    cells.reserve(tableau.size());
+    for (std::size_t i = 0; i < tableau.size(); ++i) {
+        if (attributes[i].size() < tableau[i].size()) {
+            return std::nullopt;
+        }
+        std::vector<Cell>& row = cells.emplace_back();
+        for (std::size_t j = 0; j < tableau[i].size(); ++j) {
+            const std::vector<std::string> code = algebra::characterTexts(attributes[i][j]);
+            if (code.size() < 2) {
+                return std::nullopt;
+            }
+            row.push_back({tableau[i][j], code[0] == "Y" && tableau[i][j] != "Z", codeBackground(code[1])});
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+DiagramMetrics measureAddColumn(double size, const std::string& value, std::int64_t n, std::int64_t rows,
+                                std::int64_t cols) {
+    if (!measurable(size, n, rows, cols)) {
+        return {};
+    }
+    const double s = spacingUnit(size);
+    const platform::Font main = diagramFont(size, 1.0);
+    const platform::Font label = diagramFont(size, 0.5);
+    const std::string p = placeValueLabel(cols - 1);
+    const double lineHeight = main.lineHeight();
+    const double width = platform::lineWidth(value + p, main) + s * static_cast<double>(cols);
+    const double rowsCount = static_cast<double>(n);
+    const double height = lineHeight * rowsCount + 5 * (rowsCount + 1) + platform::lineWidth(p, label) + 5;
+    return centredMetrics(width, height);
+}
+
+void drawAddColumn(double x, double y, double size, const std::string& value, std::int64_t n,
+                   std::int64_t rows, std::int64_t cols, const std::vector<std::vector<std::string>>& tableau,
+                   const std::vector<std::vector<std::string>>& attributes) {
+    if (!measurable(size, n, rows, cols)) {
+        return;
+    }
+    const std::optional<std::vector<std::vector<Cell>>> cells = readCells(tableau, attributes);
+    if (!cells) {
+        return;
+    }
+    const double s = spacingUnit(size);
+    const platform::Font mainFont = diagramFont(size, 1.0);
+    const platform::Font smallFont = diagramFont(size, 0.7);
+    const platform::Font labelFont = diagramFont(size, 0.5);
+    const double ascent = measureAddColumn(size, value, n, rows, cols).ascent;
+    const std::string p = placeValueLabel(cols - 1);
+
+    // One attribute set, changed as the drawing goes.
+    platform::TextAttributes text =
+        platform::TextAttributes{mainFont, platform::Color::blackColor(), platform::Color::clearColor()};
+    const platform::Size zero = platform::sizeWithAttributes("0", text);
+    const double d = zero.width;
+    const double hd = zero.height;
+    const double vw = textWidth(value, text);
+    text.font = smallFont;
+    const double h7 = platform::sizeWithAttributes("0", text).height;
+    text.font = labelFont;
+    const double e = textWidth("0", text);
+    const platform::Size labelSize = platform::sizeWithAttributes(p, text);
+    text.font = mainFont;
+    const double lineHeight = mainFont.lineHeight();
+
+    const double x0 = x + vw + s;
+    const double pitch = d + s;
+    const double xr = x0 + static_cast<double>(cols) * pitch - s;
+    const double top = y - ascent;
+    const double r0 = top + std::max(labelSize.width, labelSize.height) + 5;
+    const double r1 = r0 + lineHeight + 5;
+    const double r2 = r1 + lineHeight + 10;
+
+    platform::drawAtPoint(value, {x, r1}, text);
+
+    text.font = labelFont;
+    for (std::int64_t k = 0; k < cols; ++k) {
+        drawRotated(placeValueLabel(cols - 1 - k), x0 - e / 2 + d / 2 + static_cast<double>(k) * pitch,
+                    r0 - 5, labelAngle, text);
+    }
+    text.font = mainFont;
+
+    if (platform::GraphicsContext* context = platform::currentContext()) {
+        const platform::Color black = platform::Color::blackColor();
+        display::drawLine(context, black, {x0, r2 - 6.25}, {xr, r2 - 6.25}, display::gridLineWidth());
+        const double ruleBottom = r0 + static_cast<double>(n) * (lineHeight + 5);
+        for (std::int64_t j = 0; j + 1 < cols; ++j) {
+            const double xj = x0 + d + s / 2 + static_cast<double>(j) * pitch;
+            display::drawLine(context, black, {xj, top}, {xj, ruleBottom}, columnRuleWidth);
+        }
+    }
+
+    double cy = r0;
+    for (std::size_t i = 0; i < cells->size(); ++i) {
+        double cx = x0;
+        for (const Cell& cell : (*cells)[i]) {
+            if (cell.shown) {
+                text.background = cell.background;
+                if (algebra::characterTexts(cell.text).size() == 1) {
+                    platform::drawAtPoint(cell.text, {cx, cy}, text);
+                } else {
+                    text.font = smallFont;
+                    const double w7 = textWidth(cell.text, text);
+                    platform::drawAtPoint(cell.text, {cx + d / 2 - w7 / 2, cy + (hd - h7) / 2}, text);
+                    text.font = mainFont;
+                }
+            }
+            cx += pitch;
+            text.background = platform::Color::clearColor();
+        }
+        cy += i == 1 ? lineHeight + 10 : lineHeight + 5;
+    }
+}
+
+} // namespace diagrams

@@ -1,0 +1,61 @@
+#include "diagrams/ColumnDiagramSupport.h"
+
+#include "algebra/TextFunctions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace diagrams {
+
+bool isPlaceColumnCount(std::int64_t count) {
+    return count >= 1 && count <= kMaximumPlaceColumns;
+}
+
+bool isUsableDiagramSize(double size) {
+    return std::isfinite(size) && size > 0;
+}
+
+std::string placeValueLabel(std::int64_t exponent) {
+    return algebra::powerOfTenText(exponent < 0 ? 0 : exponent);
+}
+
+platform::Color codeBackground(std::string_view letter) {
+    if (letter == "G") {
+        return platform::Color::grayColor();
+    }
+    if (letter == "R") {
+        return platform::Color::lightGrayColor();
+    }
+    return platform::Color::clearColor();
+}
+
+std::optional<double> parseDecimalNumber(std::string_view text) {
+    std::string_view body = text;
+    bool negative = false;
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    int digits = 0;
+    int points = 0;
+    for (char c : body) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.') {
+            ++points;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || points > 1) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (error != std::errc{} || end != body.data() + body.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace diagrams
