@@ -1,10 +1,12 @@
 #include "algebra/Equations.h"
 #include "algebra/Integers.h"
+#include "solvers/quadratic/QuadraticDrivers.h"
 #include "solvers/quadratic/QuadraticSolutions.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,5 +47,39 @@ void simplifiedSurdNearTheTop(benchmark::State& state) {
         benchmark::DoNotOptimize(algebra::simplifiedSurd(n));
 }
 BENCHMARK(simplifiedSurdNearTheTop)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The formula writer from the opening to the closing step, one benchmark per problem: already arranged
+// with two rational solutions, terms on both sides with fractions and surds, no real solution, and an
+// equation whose square terms cancel so that the linear step engine takes over.
+struct FormulaProblem {
+    std::string name;
+    algebra::PolyEquation equation;
+};
+
+const std::vector<FormulaProblem>& formulaProblems() {
+    static const std::vector<FormulaProblem> all = {
+        {"2x2-3x-5", trinomial(2, -3, -5)},
+        {"half-x2+x=third-x2+2",
+         algebra::PolyEquation(Polynomial({Monomial(Rational(1, 2), 2), Monomial(Rational(1, 1), 1)}),
+                               Polynomial({Monomial(Rational(1, 3), 2), Monomial(Rational(2, 1), 0)}),
+                               algebra::Relation::equal_to)},
+        {"x2+x+1", trinomial(1, 1, 1)},
+        {"x2+2x=x2+4",
+         algebra::PolyEquation(Polynomial({Monomial(Rational(1, 1), 2), Monomial(Rational(2, 1), 1)}),
+                               Polynomial({Monomial(Rational(1, 1), 2), Monomial(Rational(4, 1), 0)}),
+                               algebra::Relation::equal_to)},
+    };
+    return all;
+}
+
+void solveQuadraticStepsByFormula(benchmark::State& state) {
+    const FormulaProblem& problem = formulaProblems()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(problem.name);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solvers::solveQuadraticSteps(
+            algebra::Quadratic_method::formula, algebra::Technique::transpose, true, false,
+            algebra::Style::fraction, algebra::Method::smart, true, problem.equation));
+}
+BENCHMARK(solveQuadraticStepsByFormula)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -115,18 +115,25 @@ std::optional<std::pair<std::int64_t, std::int64_t>> simplifiedSurd(std::int64_t
     // The largest k with k² dividing n, found by trial division only up to the cube root of what is
     // left: once p³ exceeds the rest, the rest has no prime factor below p, so it is 1, a prime, a product
     // of two distinct primes or the square of a prime, and only the last adds to k. Near the top of the
-    // 64-bit range this tries about a million divisors where counting down from √n tries billions.
+    // 64-bit range this tries about a million divisors where counting down from √n tries billions; the
+    // divisors are 2, 3 and then those beside a multiple of 6, and a divisor that does not divide costs
+    // one remainder.
     std::int64_t k = 1;
     std::int64_t rest = n;
-    for (std::int64_t p = 2; p * p <= rest / p; p += (p == 2 ? 1 : 2)) {
-        const std::int64_t square = p * p;
-        while (rest % square == 0) {
-            rest /= square;
-            k *= p;
-        }
-        if (rest % p == 0)
+    const auto takeOut = [&](std::int64_t p) {
+        bool odd = false;
+        while (rest % p == 0) {
             rest /= p;
-    }
+            odd = !odd;
+            if (!odd)
+                k *= p;
+        }
+    };
+    takeOut(2);
+    takeOut(3);
+    for (std::int64_t p = 5, gap = 2; static_cast<WideInt>(p) * p * p <= rest; p += gap, gap = 6 - gap)
+        if (rest % p == 0)
+            takeOut(p);
     if (const auto root = exactSquareRoot(rest))
         k *= *root;
     return std::pair<std::int64_t, std::int64_t>{k, n / (k * k)};
