@@ -3,7 +3,10 @@
 // same lines drawn once as plain text. The ratio of the two is printed at the end.
 
 #include "algebra/Polynomial_XL.h"
+#include "algebra/PrimeFactors.h"
 #include "algebra/Rational.h"
+#include "diagrams/DiagramExamples.h"
+#include "display/ItemBuilders.h"
 #include "display/drawing/TextFitting.h"
 #include "engine/LineSizing.h"
 #include "model/Zavontile_Quadratic_Model.h"
@@ -114,6 +117,37 @@ void drawPlainTextStep(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(step.texts.size());
 }
 BENCHMARK(drawPlainTextStep)->Unit(benchmark::kMicrosecond);
+
+// A step of three lines whose middle line is an arithmetic diagram beside a message: 1234 × 56 as a
+// lattice (argument 0) and as a grid (1), and the prime tree of 360 (2), fitted, measured and drawn.
+display::StepItems diagramStep(std::int64_t which) {
+    display::DisplayItem diagram;
+    if (which == 0) {
+        diagram = diagrams::testing::latticeOf(1234, 56);
+    } else if (which == 1) {
+        diagram = diagrams::testing::gridOf(1234, 56);
+    } else {
+        diagram = diagrams::primeTreeItem(
+            "tree", algebra::primeTreePairs(360, algebra::primeFactors(360).value(), true));
+    }
+    return {display::messageItem("one diagram"),
+            display::joinItems("🖇", display::messageItem("= "), diagram), display::messageItem("done")};
+}
+
+void drawDiagramStep(benchmark::State& state) {
+    const display::StepItems items = diagramStep(state.range(0));
+    const platform::Screen& screen = platform::mainScreen();
+    platform::ImageSurface surface(screen.bounds.size, screen.scale);
+    platform::ScopedCurrentContext current(surface.context());
+    const platform::Rect area = stepArea();
+    const double baseSize = display::screenFontSize();
+    for (auto _ : state) {
+        const std::vector<engine::LineSize> sizes =
+            engine::fitLineSizes(items, area.width(), area.height(), baseSize, medium);
+        engine::drawLines(items, sizes, area.x(), area.y());
+    }
+}
+BENCHMARK(drawDiagramStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Prints the runs as usual and keeps each one's processor time per iteration for the ratio (the
 // processor time, not the wall time, so that a busy machine does not skew it).
