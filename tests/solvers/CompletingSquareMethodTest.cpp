@@ -1,8 +1,8 @@
 // Quadratic equations solved by completing the square, read step by step as flattened text with colours.
 
+#include "LinearEngineTestSupport.h"
 #include "QuadraticTestSupport.h"
 
-#include "solvers/quadratic/QuadraticDrivers.h"
 #include "support/Flatten.h"
 
 #include <gtest/gtest.h>
@@ -22,32 +22,12 @@ using quadratictest::term;
 using quadratictest::trinomialEquation;
 using Lines = std::vector<std::string>;
 
-struct Run {
-    Style style = Style::fraction;
-    bool embedded = false;
-    bool highlight = true;
-};
+using Run = quadratictest::WriterRun;
+using quadratictest::stepTitled;
+using solvertest::titles;
 
 display::StepData solve(const PolyEquation& e, Run o = {}) {
-    return solvers::solveQuadraticSteps(algebra::Quadratic_method::complete_the_square,
-                                        algebra::Technique::balance, o.highlight, o.embedded, o.style,
-                                        algebra::Method::standard, true, e);
-}
-
-Lines titles(const display::StepData& data) {
-    Lines result;
-    for (const auto& title : data.detailComments)
-        result.push_back(title.size() == 1 ? title.front() : "⟦" + std::to_string(title.size()) + " lines⟧");
-    return result;
-}
-
-// The lines of the step with this title (empty when there is none).
-Lines stepTitled(const display::StepData& data, const std::string& title) {
-    const Lines all = titles(data);
-    const auto at = std::find(all.begin(), all.end(), title);
-    if (at == all.end())
-        return {};
-    return support::flattenStep(data.detailSteps[static_cast<std::size_t>(at - all.begin())]);
+    return quadratictest::solveSteps(algebra::Quadratic_method::complete_the_square, e, o);
 }
 
 TEST(CompletingSquareMethod, WorkedExampleXSquaredPlusSixXPlusFive) {
@@ -67,9 +47,9 @@ TEST(CompletingSquareMethod, WorkedExampleXSquaredPlusSixXPlusFive) {
     };
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(support::flattenStep(data.detailSteps[i]), steps[i]) << "step " << i + 1;
-    // The marks are the method's own: highlight off changes nothing.
-    const display::StepData plain = solve(trinomialEquation(1, 6, 5), {.highlight = false});
-    EXPECT_EQ(plain.detailSteps, data.detailSteps);
+    // The marks are the method's own: highlight changes nothing.
+    const display::StepData marked = solve(trinomialEquation(1, 6, 5), {.highlight = true});
+    EXPECT_EQ(marked.detailSteps, data.detailSteps);
 }
 
 // The division step of 2x² + 4x − 6 = 0 in the fraction and decimal styles: the rows follow the style, the

@@ -1,8 +1,8 @@
 // Quadratic equations solved by factorisation, read step by step as flattened text with colours.
 
+#include "LinearEngineTestSupport.h"
 #include "QuadraticTestSupport.h"
 
-#include "solvers/quadratic/QuadraticDrivers.h"
 #include "support/Flatten.h"
 
 #include <gtest/gtest.h>
@@ -21,32 +21,12 @@ using quadratictest::term;
 using quadratictest::trinomialEquation;
 using Lines = std::vector<std::string>;
 
-struct Run {
-    Style style = Style::fraction;
-    bool embedded = false;
-    bool highlight = true;
-    bool clearFractions = true;
-};
+using Run = quadratictest::WriterRun;
+using quadratictest::stepTitled;
+using solvertest::titles;
 
-display::StepData solve(const PolyEquation& e, Run o = {}) {
-    return solvers::solveQuadraticSteps(algebra::Quadratic_method::factor, algebra::Technique::balance,
-                                        o.highlight, o.embedded, o.style, algebra::Method::standard,
-                                        o.clearFractions, e);
-}
-
-Lines titles(const display::StepData& data) {
-    Lines result;
-    for (const auto& title : data.detailComments)
-        result.push_back(title.size() == 1 ? title.front() : "⟦" + std::to_string(title.size()) + " lines⟧");
-    return result;
-}
-
-Lines stepTitled(const display::StepData& data, const std::string& title) {
-    const Lines all = titles(data);
-    const auto at = std::find(all.begin(), all.end(), title);
-    if (at == all.end())
-        return {};
-    return support::flattenStep(data.detailSteps[static_cast<std::size_t>(at - all.begin())]);
+display::StepData solve(const PolyEquation& e, Run o = {.highlight = true}) {
+    return quadratictest::solveSteps(algebra::Quadratic_method::factor, e, o);
 }
 
 const char kLcmNote[] =
@@ -99,34 +79,34 @@ TEST(FactorisationMethod, ClearingFractionsOrDecimalsComesFirst) {
     const ClearingCase cases[] = {
         {"denominators 2 and 3",
          equation({fracTerm(1, 2, 2), fracTerm(1, 3, 1)}, {term(1, 0)}),
-         {},
+         {.highlight = true},
          "clear fractions",
          {"1⁄{red:2}x² + 1⁄{red:3}x = 1", "{red:6}(1⁄2x² + 1⁄3x) = {red:6}(1)", "3x² + 2x = 6", "", "",
           std::string("6") + kLcmNote},
          {"1⁄2x² + 1⁄3x = 1", "6(1⁄2x² + 1⁄3x) = 6(1)", "3x² + 2x = 6"}},
         {"clearFractions false still clears",
          equation({fracTerm(1, 2, 2), fracTerm(1, 3, 1)}, {term(1, 0)}),
-         {.clearFractions = false},
+         {.highlight = true, .clearFractions = false},
          "clear fractions",
          {"1⁄{red:2}x² + 1⁄{red:3}x = 1", "{red:6}(1⁄2x² + 1⁄3x) = {red:6}(1)", "3x² + 2x = 6", "", "",
           std::string("6") + kLcmNote},
          {"1⁄2x² + 1⁄3x = 1", "6(1⁄2x² + 1⁄3x) = 6(1)", "3x² + 2x = 6"}},
         {"the rational fraction style reads as fractions",
          equation({fracTerm(1, 2, 2), fracTerm(1, 3, 1)}, {term(1, 0)}),
-         {.style = Style::rational_fraction},
+         {.highlight = true, .style = Style::rational_fraction},
          "clear fractions",
          {"x²/{red:2} + x/{red:3} = 1", "{red:6}(x²/2 + x/3) = {red:6}(1)", "3x² + 2x = 6", "", "",
           std::string("6") + kLcmNote},
          {"x²/2 + x/3 = 1", "6(x²/2 + x/3) = 6(1)", "3x² + 2x = 6"}},
         {"a lone denominator −1: N = 1, no note",
          equation({term(1, 2), term(-5, 1), fracTerm(6, -1, 0)}, {term(0, 0)}),
-         {},
+         {.highlight = true},
          "clear fractions",
          {"x² − 5x + -6⁄1 = 0", "x² − 5x − 6 = 0"},
          {"x² − 5x + -6⁄1 = 0", "x² − 5x − 6 = 0"}},
         {"decimals, N = 100",
          equation({fracTerm(1, 100, 2), fracTerm(-5, 100, 1), fracTerm(6, 100, 0)}, {term(0, 0)}),
-         {.style = Style::decimal},
+         {.highlight = true, .style = Style::decimal},
          "clear decimals",
          {"0.01x² − 0.05x + 0.06 = 0", "{red:100}(0.01x² − 0.05x + 0.06) = {red:100}(0)", "x² − 5x + 6 = 0",
           "", "", "\nhighest decimal place count\nis 2, multiply both sides\nby 10² = 100"},
@@ -134,7 +114,7 @@ TEST(FactorisationMethod, ClearingFractionsOrDecimalsComesFirst) {
         // 12 is no power of ten: "by 10¹ = 12" would be false, so the note names the lcm instead.
         {"decimals, N = 12",
          equation({fracTerm(1, 4, 2), fracTerm(-1, 3, 1)}, {term(0, 0)}),
-         {.style = Style::decimal},
+         {.highlight = true, .style = Style::decimal},
          "clear decimals",
          {"0.25x² − 0.33333333x = 0", "{red:12}(0.25x² − 0.33333333x) = {red:12}(0)", "3x² − 4x = 0", "", "",
           std::string("12") + kLcmNote},
@@ -170,31 +150,31 @@ TEST(FactorisationMethod, Cases) {
     const Case cases[] = {
         {"common factor with a negative sign",
          trinomialEquation(-3, 6, 24),
-         {},
+         {.highlight = true},
          {"🤔", "simplify the equation", "complete the factorization", "zero-product rule", "😎"},
          {"{red:x + 2 = 0 or x − 4 = 0}", "x = -2 or x = 4"},
          "(number line order)"},
         {"difference of squares",
          trinomialEquation(4, 0, -9),
-         {},
+         {.highlight = true},
          {"🤔", "complete the factorization", "zero-product rule", "😎"},
          {"{red:2x + 3 = 0 or 2x − 3 = 0}", "x = -3⁄2 or x = 3⁄2"},
          "(number line order)"},
         {"a·(x − p)(x − q): the common factor a taken out first",
          trinomialEquation(3, -3, -18),
-         {},
+         {.highlight = true},
          {"🤔", "simplify the equation", "complete the factorization", "zero-product rule", "😎"},
          {"{red:x + 2 = 0 or x − 3 = 0}", "x = -2 or x = 3"},
          "(number line order)"},
         {"no constant term: k·v carries the common factor",
          trinomialEquation(6, -4, 0),
-         {},
+         {.highlight = true},
          {"🤔", "complete the factorization", "zero-product rule", "😎"},
          {"{red:x = 0 or 3x − 2 = 0}", "x = 0 or x = 2⁄3"},
          "(number line order)"},
         {"perfect square: one list",
          trinomialEquation(1, -2, 1),
-         {},
+         {.highlight = true},
          {"🤔", "complete the factorization", "zero-product rule", "😎"},
          {"{red:x − 1 = 0}", "x = 1"},
          "repeated rational solution"},
@@ -206,37 +186,37 @@ TEST(FactorisationMethod, Cases) {
          "repeated rational solution"},
         {"irrational: not factorable over the integers",
          trinomialEquation(1, 3, 1),
-         {},
+         {.highlight = true},
          {"🤔", "no solution", "😎"},
          {"factors but not over integers"},
          "(number line order)\n\nshown for convenience"},
         {"no real solution",
          trinomialEquation(1, 2, 3),
-         {},
+         {.highlight = true},
          {"🤔", "no solution", "😎"},
          {"no solution"},
          "no solution"},
         {"decimal style: the zero-product lines stay fractions",
          equation({term(3, 2), term(-1, 1)}, {term(0, 0)}),
-         {.style = Style::decimal},
+         {.highlight = true, .style = Style::decimal},
          {"🤔", "complete the factorization", "zero-product rule", "😎"},
          {"{red:x = 0 or 3x − 1 = 0}", "x = 0 or x = 1⁄3"},
          "(number line order)"},
         {"y² − 4 = 0: the factors in y",
          trinomialEquation(1, 0, -4, 'y'),
-         {},
+         {.highlight = true},
          {"🤔", "complete the factorization", "zero-product rule", "😎"},
          {"{red:y + 2 = 0 or y − 2 = 0}", "y = -2 or y = 2"},
          "(number line order)"},
         {"embedded: the method steps alone",
          trinomialEquation(-1, 2, 0),
-         {.embedded = true},
+         {.highlight = true, .embedded = true},
          {"complete the factorization", "zero-product rule"},
          {"{red:x = 0 or x − 2 = 0}", "x = 0 or x = 2"},
          ""},
         {"0 = x² − 5x + 6: sides exchanged first",
          equation({term(0, 0)}, {term(1, 2), term(-5, 1), term(6, 0)}),
-         {},
+         {.highlight = true},
          {"🤔", "descending powers of x", "complete the factorization", "zero-product rule", "😎"},
          {"{red:x − 2 = 0 or x − 3 = 0}", "x = 2 or x = 3"},
          "(number line order)"},

@@ -7,9 +7,13 @@
 #include "algebra/Polynomial.h"
 #include "algebra/Rational.h"
 #include "solvers/quadratic/QuadraticDrivers.h"
+#include "support/Flatten.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,14 @@ inline display::StepData solveSteps(algebra::Quadratic_method method, const alge
 
 inline display::StepData formulaSteps(const algebra::PolyEquation& e, WriterRun o = {}) {
     return solveSteps(algebra::Quadratic_method::formula, e, o);
+}
+
+// The flattened lines of the first step with this one-line title; none when no step has it.
+inline std::vector<std::string> stepTitled(const display::StepData& data, const std::string& title) {
+    const auto at = std::ranges::find(data.detailComments, std::vector<std::string>{title});
+    if (at == data.detailComments.end())
+        return {};
+    return support::flattenStep(data.detailSteps[static_cast<std::size_t>(at - data.detailComments.begin())]);
 }
 
 } // namespace quadratictest

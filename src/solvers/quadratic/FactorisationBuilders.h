@@ -16,9 +16,11 @@
 // The letter of the factors and solved forms is the equation's letter: the first term, left side then
 // right side, with a non-zero numerator and a positive exponent; x when there is none.
 //
-// Bad input (a side without terms, coefficients that are not whole, no square term) throws
-// std::invalid_argument; a number that does not fit in 64 bits (the sign change of the common factor,
-// a negated numerator, the product of two denominators) throws algebra::OverflowError.
+// Bad input throws std::invalid_argument: a polynomial without terms or with coefficients that are not
+// whole, one of only zero numerators for the common factor; for the two builders that solve, no square
+// term, and for the product no side that is 0. A number that does not fit in 64 bits (the sign change of
+// the common factor, a negated numerator, the product of two denominators, the discriminant) throws
+// algebra::OverflowError.
 namespace solvers {
 
 // Numerator not 0 and exponent 1.
