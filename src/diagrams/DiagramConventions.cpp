@@ -124,6 +124,19 @@ void Rules::add(platform::Point from, platform::Point to) {
     path_.addLineTo(to);
 }
 
+void Rules::addCellBlock(platform::Point topLeft, double cell, std::size_t rows, std::size_t columns) {
+    const double width = static_cast<double>(columns) * cell;
+    const double height = static_cast<double>(rows) * cell;
+    for (std::size_t j = 0; j <= columns; ++j) {
+        const double x = topLeft.x + static_cast<double>(j) * cell;
+        add({x, topLeft.y}, {x, topLeft.y + height});
+    }
+    for (std::size_t i = 0; i <= rows; ++i) {
+        const double y = topLeft.y + static_cast<double>(i) * cell;
+        add({topLeft.x - kRuleOverhang, y}, {topLeft.x + width + kRuleOverhang, y});
+    }
+}
+
 void Rules::stroke() const {
     platform::GraphicsContext* context = platform::currentContext();
     if (context == nullptr || path_.isEmpty()) {

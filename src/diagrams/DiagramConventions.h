@@ -89,10 +89,16 @@ void drawRotated(std::string_view text, double x, double y, double angle,
 // is "clear" or there is no current context.
 void fillPolygon(const std::vector<platform::Point>& corners, std::string_view fill);
 
+// How far the horizontal rules of a cell block reach beyond its left and right edges: half a rule.
+inline constexpr double kRuleOverhang = 1.25;
+
 // The rules of a diagram, gathered in one path and stroked once, black, at the width of the main rules.
 class Rules {
 public:
     void add(platform::Point from, platform::Point to);
+    // The rules of a block of rows × columns square cells of side `cell` from its top-left corner: the
+    // verticals left to right, then the horizontals top to bottom, reaching kRuleOverhang beyond it.
+    void addCellBlock(platform::Point topLeft, double cell, std::size_t rows, std::size_t columns);
     // Strokes the path into the current context; nothing without one.
     void stroke() const;
     const platform::Path& path() const { return path_; }

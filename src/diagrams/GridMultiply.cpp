@@ -12,8 +12,6 @@ constexpr double cellScale = 0.75;
 constexpr double headerScale = 1.0;
 // Room a cell keeps beside its longest text.
 constexpr double cellPadding = 5;
-// How far the horizontal rules reach beyond the grid: half a rule's width.
-constexpr double halfRule = 1.25;
 
 struct GridGeometry {
     platform::TextAttributes f1;
@@ -103,12 +101,7 @@ void drawGridMultiply(double x, double y, double size, const GridMultiplyCells& 
         return;
     }
     Rules rules;
-    for (std::size_t j = 0; j <= n; ++j) {
-        rules.add({left + at(j) * c, top}, {left + at(j) * c, top + at(m) * c});
-    }
-    for (std::size_t i = 0; i <= m; ++i) {
-        rules.add({left - halfRule, top + at(i) * c}, {left + at(n) * c + halfRule, top + at(i) * c});
-    }
+    rules.addCellBlock({left, top}, c, m, n);
     rules.stroke();
 }
 

@@ -12,9 +12,9 @@ namespace {
 constexpr double triangleScale = 0.75;
 constexpr double productScale = 0.9;
 constexpr double factorScale = 1.0;
-// Half the width of a rule: how far the horizontal rules reach beyond the cell block, and the
-// margin a lower triangle's text keeps from the cell's right edge.
-constexpr double halfRule = 1.25;
+// The margin a lower triangle's text keeps from the cell's right edge, and the room a triangle text
+// keeps beside it: half a rule.
+constexpr double halfRule = kRuleOverhang;
 
 // What the measurer and the drawer both derive from the size.
 struct LatticeGeometry {
@@ -119,12 +119,7 @@ void drawLatticeMultiply(double x, double y, double size, const LatticeMultiplyC
         return;
     }
     Rules rules;
-    for (std::size_t j = 0; j <= n; ++j) {
-        rules.add({left + at(j) * c, top}, {left + at(j) * c, top + at(m) * c});
-    }
-    for (std::size_t i = 0; i <= m; ++i) {
-        rules.add({left - halfRule, top + at(i) * c}, {left + at(n) * c + halfRule, top + at(i) * c});
-    }
+    rules.addCellBlock({left, top}, c, m, n);
     // Each diagonal runs down to the left through cell corners and reaches a quarter of a cell past
     // the block, pointing at the product digit it collects.
     for (std::size_t k = 1; k < m + n; ++k) {

@@ -128,14 +128,58 @@ template <typename Read> auto guarded(Read read) -> std::optional<decltype(read(
     }
 }
 
-// m and n of a multiplication's kind row, both at least 1.
-std::pair<std::int64_t, std::int64_t> dimensions(const NodeRows& rows) {
-    const std::int64_t m = rows.count(1, 1);
-    const std::int64_t n = rows.count(1, 2);
-    if (m < 1 || n < 1) {
+// What a lattice and a grid read alike: m and n (both at least 1) from the kind row, and the header
+// cells from the factor rows (h + 2 and h + 3): n over the columns, then m beside the rows.
+struct Multiplication {
+    std::int64_t m = 0;
+    std::int64_t n = 0;
+    std::size_t rows = 0;
+    std::size_t columns = 0;
+    std::size_t cells = 0; // m·n
+    std::size_t sides = 0; // m + n
+    CellRow top;
+    CellRow side;
+};
+
+Multiplication multiplication(const NodeRows& rows) {
+    Multiplication shape;
+    shape.m = rows.count(1, 1);
+    shape.n = rows.count(1, 2);
+    if (shape.m < 1 || shape.n < 1) {
         throw Malformed{};
     }
-    return {m, n};
+    shape.rows = static_cast<std::size_t>(shape.m);
+    shape.columns = static_cast<std::size_t>(shape.n);
+    shape.cells = product(shape.m, shape.n);
+    shape.sides = sum(shape.m, shape.n);
+    const Texts factors = rows.values(2);
+    const Texts factorColors = rows.values(3);
+    requireLength(factors, shape.sides);
+    requireLength(factorColors, 2 * shape.sides);
+    shape.top = cellRange(factors, factorColors, 0, shape.columns, shape.sides);
+    shape.side = cellRange(factors, factorColors, shape.columns, shape.sides, shape.sides);
+    return shape;
+}
+
+// Where the m·n cells of one grid start: in the text list, and in the colour list for the text colours
+// and for the fills.
+struct GridOffsets {
+    std::size_t text;
+    std::size_t textColor;
+    std::size_t fill;
+};
+
+// m rows of n cells, cell (i, j) being entry k = i·n + j of each run.
+CellGrid cellGrid(const Multiplication& shape, const Texts& texts, const Texts& colors, GridOffsets offsets) {
+    CellGrid grid(shape.rows);
+    for (std::size_t i = 0; i < shape.rows; ++i) {
+        grid[i].reserve(shape.columns);
+        for (std::size_t j = 0; j < shape.columns; ++j) {
+            const std::size_t k = i * shape.columns + j;
+            grid[i].push_back(cell(texts, colors, offsets.text + k, offsets.textColor + k, offsets.fill + k));
+        }
+    }
+    return grid;
 }
 
 } // namespace
@@ -171,76 +215,47 @@ std::optional<std::int64_t> parseCount(std::string_view text) {
 std::optional<LatticeMultiplyInput> readLatticeMultiply(const display::DisplayItem& item, std::size_t h) {
     return guarded([&] {
         const NodeRows rows(item, h);
-        const auto [m, n] = dimensions(rows);
-        const std::size_t mn = product(m, n);
-        const std::size_t sides = sum(m, n);
-        const auto um = static_cast<std::size_t>(m);
-        const auto un = static_cast<std::size_t>(n);
-        const Texts factors = rows.values(2);
-        const Texts factorColors = rows.values(3);
+        const Multiplication shape = multiplication(rows);
         const Texts products = rows.values(4);
         const Texts productColors = rows.values(5);
         const Texts partials = rows.values(6);
         const Texts partialColors = rows.values(7);
-        requireLength(factors, sides);
-        requireLength(factorColors, 2 * sides);
-        requireLength(products, sides);
-        requireLength(productColors, 2 * sides);
-        requireLength(partials, 2 * mn);
-        requireLength(partialColors, 4 * mn);
+        requireLength(products, shape.sides);
+        requireLength(productColors, 2 * shape.sides);
+        requireLength(partials, 2 * shape.cells);
+        requireLength(partialColors, 4 * shape.cells);
 
-        LatticeMultiplyInput input{m, n, {}};
-        LatticeMultiplyCells& cells = input.cells;
-        cells.top = cellRange(factors, factorColors, 0, un, sides);
-        cells.right = cellRange(factors, factorColors, un, sides, sides);
-        cells.leftProducts = cellRange(products, productColors, 0, um, sides);
-        cells.bottomProducts = cellRange(products, productColors, um, sides, sides);
-        cells.upper.resize(um);
-        cells.lower.resize(um);
-        for (std::size_t i = 0; i < um; ++i) {
-            for (std::size_t j = 0; j < un; ++j) {
-                const std::size_t k = i * un + j;
-                cells.upper[i].push_back(cell(partials, partialColors, k, k, mn + k));
-                cells.lower[i].push_back(cell(partials, partialColors, mn + k, 2 * mn + k, 3 * mn + k));
-            }
-        }
-        return input;
+        const std::size_t mn = shape.cells;
+        return LatticeMultiplyInput{
+            shape.m, shape.n,
+            LatticeMultiplyCells{
+                .top = shape.top,
+                .right = shape.side,
+                .leftProducts = cellRange(products, productColors, 0, shape.rows, shape.sides),
+                .bottomProducts = cellRange(products, productColors, shape.rows, shape.sides, shape.sides),
+                .upper = cellGrid(shape, partials, partialColors, {0, 0, mn}),
+                .lower = cellGrid(shape, partials, partialColors, {mn, 2 * mn, 3 * mn}),
+            }};
     });
 }
 
 std::optional<GridMultiplyInput> readGridMultiply(const display::DisplayItem& item, std::size_t h) {
     return guarded([&] {
         const NodeRows rows(item, h);
-        const auto [m, n] = dimensions(rows);
-        const std::size_t mn = product(m, n);
-        const std::size_t sides = sum(m, n);
-        const auto um = static_cast<std::size_t>(m);
-        const auto un = static_cast<std::size_t>(n);
-        const Texts factors = rows.values(2);
-        const Texts factorColors = rows.values(3);
+        const Multiplication shape = multiplication(rows);
         const Texts partials = rows.values(4);
         const Texts partialColors = rows.values(5);
-        requireLength(factors, sides);
-        requireLength(factorColors, 2 * sides);
-        requireLength(partials, mn);
-        requireLength(partialColors, 2 * mn);
+        requireLength(partials, shape.cells);
+        requireLength(partialColors, 2 * shape.cells);
 
-        GridMultiplyInput input{m,
-                                n,
-                                static_cast<std::int64_t>(characterCount(factors[0])),
-                                static_cast<std::int64_t>(characterCount(factors[un])),
-                                {}};
-        GridMultiplyCells& cells = input.cells;
-        cells.top = cellRange(factors, factorColors, 0, un, sides);
-        cells.side = cellRange(factors, factorColors, un, sides, sides);
-        cells.cells.resize(um);
-        for (std::size_t i = 0; i < um; ++i) {
-            for (std::size_t j = 0; j < un; ++j) {
-                const std::size_t k = i * un + j;
-                cells.cells[i].push_back(cell(partials, partialColors, k, k, mn + k));
-            }
-        }
-        return input;
+        return GridMultiplyInput{shape.m, shape.n,
+                                 static_cast<std::int64_t>(characterCount(shape.top.front().value)),
+                                 static_cast<std::int64_t>(characterCount(shape.side.front().value)),
+                                 GridMultiplyCells{
+                                     .top = shape.top,
+                                     .side = shape.side,
+                                     .cells = cellGrid(shape, partials, partialColors, {0, 0, shape.cells}),
+                                 }};
     });
 }
 
