@@ -85,6 +85,16 @@ protected:
         }
         return std::nullopt;
     }
+
+    // The upright text drawn at a point; an empty text and a test failure when there is none.
+    platform::RecordedText drawnAt(double x, double y) const {
+        const std::optional<platform::RecordedText> text = textAt(uprightTexts(), x, y);
+        if (!text.has_value()) {
+            ADD_FAILURE() << "nothing drawn at " << x << ", " << y << "\n" << recording.dump();
+            return {};
+        }
+        return *text;
+    }
 };
 
 inline void expectRule(const Rule& rule, double x1, double y1, double x2, double y2, double width) {

@@ -60,15 +60,7 @@ protected:
         });
         return box;
     }
-    // The text drawn at a point; an empty text and a failure when there is none.
-    platform::RecordedText at(double x, double y) {
-        const std::optional<platform::RecordedText> text = textAt(uprightTexts(), x, y);
-        if (!text.has_value()) {
-            ADD_FAILURE() << "nothing at " << x << ", " << y << "\n" << recording.dump();
-            return {};
-        }
-        return *text;
-    }
+    platform::RecordedText at(double x, double y) const { return drawnAt(x, y); }
 };
 
 TEST_F(WorkedPartialDivision, SummaryLaysOutTheWholeDivision) {
