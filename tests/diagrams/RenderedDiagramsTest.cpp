@@ -79,6 +79,9 @@ TEST(RenderedDiagramsTest, EachDiagramInAStepBesideAMessage) {
         {"prime-tree-60",
          {withMessage("split 60: ", tree()), display::blankItems(1)[0], display::blankItems(1)[0],
           display::blankItems(1)[0], display::messageItem("60 = 2 × 2 × 3 × 5")}},
+        {"all-three",
+         {withMessage("123 × 45 = ", lattice()), withMessage("23 × 45 = ", grid()),
+          withMessage("split 60: ", tree()), display::blankItems(1)[0], display::blankItems(1)[0]}},
     };
     std::filesystem::create_directories(outputFolder);
     for (const auto& [name, items] : steps) {
