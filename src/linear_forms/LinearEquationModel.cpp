@@ -2,6 +2,9 @@
 
 #include "linear_forms/ModelEquation.h"
 
+#include "display/ItemBuilders.h"
+#include "solvers/linear/LinearBracketedSolver.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -59,6 +62,11 @@ bool holdsEveryLetter(const TermGroups& groups, const SideCoefficients& coeffici
     return true;
 }
 
+// The answer to a model the catalogue cannot pose.
+display::StepData unknownTemplate() {
+    return display::StepData{{{display::messageItem("unexpected error")}}, {{"database issue"}}, {"?"}};
+}
+
 } // namespace
 
 LinearEquationModel::LinearEquationModel(std::string format, SideCoefficients coefficients_LHS,
@@ -68,6 +76,16 @@ LinearEquationModel::LinearEquationModel(std::string format, SideCoefficients co
     : format(std::move(format)), coefficients_LHS(std::move(coefficients_LHS)),
       coefficients_RHS(std::move(coefficients_RHS)), relation(relation), technique(technique), style(style),
       method(method) {}
+
+display::StepData LinearEquationModel::solve() const {
+    const std::optional<algebra::Ext_polyEquation> equation = modelEquation(*this);
+    if (!equation)
+        return unknownTemplate();
+    display::StepData data =
+        solvers::solveLinearBracketed(technique, true, false, style, method, true, true, *equation);
+    data.detailParameters = {"?"};
+    return data;
+}
 
 algebra::Ext_polynomial LinearEquationModel::sidePolynomial(const TermGroups& groups,
                                                             const SideCoefficients& coefficients,

@@ -32,6 +32,12 @@ struct LinearEquationModel {
                         SideCoefficients coefficients_RHS, algebra::Relation relation,
                         algebra::Technique technique, algebra::Style style, algebra::Method method);
 
+    // The worked solution of the equation the model poses, by the bracketed linear solver (changes
+    // in red, opening and closing steps, fractions cleared inside and outside brackets), with the
+    // parameters ["?"]. A template outside the catalogue, or a side lacking the coefficient of one of
+    // its letters, is answered by one black "unexpected error" message titled "database issue".
+    display::StepData solve() const;
+
     // One side built from the catalogue's term texts: group by group and term by term, in order,
     // each coefficient as given. Reads none of the model's fields. A letter missing from the
     // coefficients, a term text of another form, or a bracket index that is not an earlier group of

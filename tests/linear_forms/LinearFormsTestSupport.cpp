@@ -1,5 +1,8 @@
 #include "LinearFormsTestSupport.h"
 
+#include "linear_forms/ModelEquation.h"
+#include "solvers/linear/LinearBracketedSolver.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -34,6 +37,12 @@ std::size_t characterCount(const std::string& text) {
             ++count;
     }
     return count;
+}
+
+platform::TextAttributes fontOnly(const platform::Font& font) {
+    platform::TextAttributes attributes;
+    attributes.font = font;
+    return attributes;
 }
 
 std::vector<CharacterRun> fontRuns(const platform::AttributedString& text) {
@@ -130,6 +139,70 @@ bool holds(const Rational& left, algebra::Relation relation, const Rational& rig
         return left >= right;
     }
     return false;
+}
+
+namespace {
+
+// left − right at x; absent when a side cannot be evaluated.
+std::optional<Rational> difference(const algebra::Ext_polyEquation& equation, const Rational& x) {
+    const auto left = evaluateSide(equation.LHS, x);
+    const auto right = evaluateSide(equation.RHS, x);
+    return left && right ? left->subtracting(*right) : std::nullopt;
+}
+
+bool holdsAt(const algebra::Ext_polyEquation& equation, const Rational& x) {
+    const auto left = evaluateSide(equation.LHS, x);
+    const auto right = evaluateSide(equation.RHS, x);
+    EXPECT_TRUE(left && right);
+    return left && right && holds(*left, equation.relation, *right);
+}
+
+} // namespace
+
+void expectSolvedBySubstitution(const linear_forms::LinearEquationModel& model, SolvedCounts& counts) {
+    const std::string name = model.format + " " + std::string(algebra::rawValue(model.relation));
+    const display::StepData data = model.solve();
+    ASSERT_FALSE(data.detailComments.empty()) << name;
+    EXPECT_EQ(data.detailSteps.size(), data.detailComments.size()) << name;
+    EXPECT_EQ(data.detailComments.front(), std::vector<std::string>{"🤔"}) << name;
+    EXPECT_EQ(data.detailComments.back(), std::vector<std::string>{"😎"}) << name;
+    EXPECT_EQ(data.detailParameters, std::vector<std::string>{"?"}) << name;
+
+    const auto equation = linear_forms::modelEquation(model);
+    ASSERT_TRUE(equation.has_value()) << name;
+    const auto outcome = solvers::solveLinearBracketedSilently(*equation);
+    ASSERT_TRUE(outcome.has_value()) << name;
+
+    // The x-terms cancel exactly when left − right takes the same value at 0 and at 1.
+    const auto at0 = difference(*equation, Rational(0, 1));
+    const auto at1 = difference(*equation, Rational(1, 1));
+    ASSERT_TRUE(at0 && at1) << name;
+    const bool cancels = *at0 == *at1;
+
+    switch (outcome->status) {
+    case algebra::Status::unique: {
+        ++counts.unique;
+        EXPECT_FALSE(cancels) << name;
+        const Rational& v = outcome->value;
+        EXPECT_TRUE(difference(*equation, v).value_or(Rational(1, 1)) == Rational(0, 1)) << name;
+        for (const Rational& step :
+             {Rational(-1, 1), Rational(-1, 7), Rational(0, 1), Rational(1, 7), Rational(1, 1)}) {
+            const Rational x = *v.adding(step);
+            EXPECT_EQ(holdsAt(*equation, x), holds(x, outcome->relation, v))
+                << name << " at " << x.numerator << "/" << x.denominator;
+        }
+        break;
+    }
+    case algebra::Status::infinite:
+    case algebra::Status::none: {
+        const bool every = outcome->status == algebra::Status::infinite;
+        ++(every ? counts.infinite : counts.none);
+        EXPECT_TRUE(cancels) << name;
+        for (const Rational& x : {Rational(-3, 1), Rational(0, 1), Rational(5, 3), Rational(8, 1)})
+            EXPECT_EQ(holdsAt(*equation, x), every) << name;
+        break;
+    }
+    }
 }
 
 } // namespace formstest

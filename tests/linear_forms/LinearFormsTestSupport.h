@@ -29,6 +29,8 @@ std::ostream& operator<<(std::ostream& out, const CharacterRun& run);
 // fails the test.
 std::vector<CharacterRun> fontRuns(const platform::AttributedString& text);
 std::size_t characterCount(const std::string& text);
+// Attributes holding the font alone.
+platform::TextAttributes fontOnly(const platform::Font& font);
 
 // The model an example poses: the template (its blanks and a closing " !" dropped), each letter's
 // numerator over denominator on its side, and the relation given by its text.
@@ -40,6 +42,19 @@ std::optional<algebra::Rational> evaluateSide(const algebra::Ext_polynomial& sid
                                               const algebra::Rational& x);
 // Whether `left relation right` holds for two exact values.
 bool holds(const algebra::Rational& left, algebra::Relation relation, const algebra::Rational& right);
+
+// What a model's solving showed, counted over a sweep.
+struct SolvedCounts {
+    std::size_t unique = 0;
+    std::size_t infinite = 0;
+    std::size_t none = 0;
+};
+
+// Solves the model both ways and checks against exact arithmetic: solve() runs from "🤔" to "😎" with
+// the parameters ["?"], and the silent outcome is right by substitution (both sides equal at the
+// value; for an inequality the relation holds exactly on the side of the value it names, tried on
+// points either side and at the value; every value or none exactly when the x-terms cancel).
+void expectSolvedBySubstitution(const linear_forms::LinearEquationModel& model, SolvedCounts& counts);
 
 // The integer a coefficient text stands for; fails the test unless the text is a plain decimal.
 std::int64_t textValue(const std::string& text);
