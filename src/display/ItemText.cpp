@@ -22,12 +22,12 @@ std::string colorText(algebra::Color color) {
     return std::string(algebra::rawValue(color));
 }
 
-std::string decimalStyleText(double value) {
+std::string decimalStyleText(double value, int significantDigits) {
     // std::to_chars with the general format and a precision is specified to match printf's "%.*g"
     // in the C locale, and never consults the process locale.
     std::array<char, 64> buffer{};
-    auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 8);
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, significantDigits);
     if (error != std::errc{}) {
         return "nan";
     }

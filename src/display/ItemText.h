@@ -19,8 +19,9 @@ std::string magnitudeText(std::int64_t value);
 // The raw string of a colour, as items carry it.
 std::string colorText(algebra::Color color);
 
-// A real number in the "%.8g" conversion of the C locale, whatever the process locale is: at most
-// eight significant digits, no trailing zeros, exponent notation for very large or small values.
-std::string decimalStyleText(double value);
+// A real number in the "%.8g" conversion of the C locale (or "%.<significantDigits>g"), whatever the
+// process locale is: at most that many significant digits, no trailing zeros, exponent notation for
+// very large or small values.
+std::string decimalStyleText(double value, int significantDigits = 8);
 
 } // namespace display

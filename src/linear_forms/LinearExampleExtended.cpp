@@ -1,0 +1,66 @@
+#include "linear_forms/LinearExampleExtended.h"
+
+#include "algebra/RandomSource.h"
+#include "display/drawing/TextFitting.h"
+#include "linear_forms/ExtendedExamples.h"
+
+#include <array>
+
+namespace linear_forms {
+
+platform::Font fractionFont() {
+    return platform::Font::systemFont(display::screenFontSize()).withFeature("frac");
+}
+
+std::int64_t randomDecimalNumerator() {
+    algebra::RandomSource& random = algebra::randomSource();
+    const std::int64_t tens = random.uniformInt(0, 4);
+    const std::int64_t units = random.uniformInt(1, 9);
+    static constexpr std::array<std::int64_t, 4> signs{-1, 1, 1, 1};
+    const std::int64_t sign = signs[static_cast<std::size_t>(random.uniformInt(0, 3))];
+    return (tens * 10 + units) * sign;
+}
+
+Example linearExampleExtended(std::int64_t level, const std::string& relation) {
+    // Made before the level is looked at, as every call sets its fractions at the current size.
+    const platform::Font font = fractionFont();
+    const auto plain = [](PlainExample example) {
+        return makeExample(platform::AttributedString(std::move(example.displayText)),
+                           std::move(example.flat));
+    };
+    switch (level) {
+    case 0:
+        return plain(bracketExample(relation));
+    case 1:
+        return plain(decimalExample(relation));
+    case 2:
+        return assembledExample(fractionExample(relation), font);
+    default:
+        return assembledExample(bracketedFractionExample(relation), font);
+    }
+}
+
+Example assembledExample(const PiecedExample& pieced, const platform::Font& font) {
+    std::string text;
+    std::array<std::size_t, 9> starts{};
+    for (std::size_t i = 0; i < pieced.pieces.size(); ++i) {
+        starts[i] = text.size();
+        text += pieced.pieces[i];
+    }
+    platform::AttributedString display(std::move(text));
+    platform::TextAttributes attributes;
+    attributes.font = font;
+    for (const std::size_t piece : pieced.fractionPieces)
+        display.addAttributes(attributes, {.location = starts[piece], .length = pieced.pieces[piece].size()});
+    return makeExample(std::move(display), pieced.flat);
+}
+
+std::string fractionText(const FractionTexts& fraction) {
+    return fraction.numerator + "/" + fraction.denominator;
+}
+
+std::string unsignedFractionText(const FractionTexts& fraction) {
+    return unsignedText(fraction.numerator) + "/" + fraction.denominator;
+}
+
+} // namespace linear_forms
