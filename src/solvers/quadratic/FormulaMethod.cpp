@@ -21,7 +21,6 @@ using algebra::Color;
 using algebra::Monomial;
 using algebra::PolyEquation;
 using algebra::Polynomial;
-using algebra::Quadratic_status;
 using algebra::Rational;
 using algebra::Style;
 using display::DisplayItem;
@@ -119,21 +118,12 @@ DisplayItem substitution(const Coefficients& k) {
 }
 
 void appendClosingLines(StepItems& lines, char v, const QuadraticSolutions& solutions) {
-    switch (solutions.status) {
-    case Quadratic_status::none:
-        lines.push_back(messageItem(algebra::rawValue(Quadratic_status::none)));
+    std::optional<DisplayItem> solved = solutionsRow(v, solutions, Style::rational_fraction);
+    if (!solved) {
+        lines.push_back(messageItem(algebra::rawValue(solutions.status)));
         return;
-    case Quadratic_status::rational_repeated:
-        lines.push_back(solutionRow(v, *solutions.first, std::nullopt, Style::fraction));
-        break;
-    case Quadratic_status::rational_distinct:
-        lines.push_back(solutionRow(v, *solutions.first, solutions.second, Style::fraction));
-        break;
-    case Quadratic_status::irrational_repeated:
-    case Quadratic_status::irrational_distinct:
-        lines.push_back(solutionRow(v, *solutions.first, solutions.second, Style::rational_fraction));
-        break;
     }
+    lines.push_back(std::move(*solved));
     lines.push_back(messageItem("from calculator"));
 }
 
@@ -161,13 +151,8 @@ StepItems formulaDisplay(bool highlight, const PolyEquation& equation) {
 display::StepData quadraticByFormulaSteps(algebra::Technique technique, bool highlight, bool embedded,
                                           Style style, algebra::Method method, bool clearFractions,
                                           const PolyEquation& equation) {
-    const QuadraticOptions options{.technique = technique,
-                                   .highlight = highlight,
-                                   .embedded = embedded,
-                                   .style = style,
-                                   .method = method,
-                                   .clearFractions = clearFractions};
-    return writeQuadraticSteps(options, equation, {.preparation = simplifyStep, .methodSteps = formulaStep});
+    return writeQuadraticSteps(technique, highlight, embedded, style, method, clearFractions, equation,
+                               {.preparation = simplifyStep, .methodSteps = formulaStep});
 }
 
 } // namespace solvers

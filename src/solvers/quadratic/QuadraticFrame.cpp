@@ -170,21 +170,9 @@ private:
         const Quadratic_status status = solutions.status;
         StepItems rows{frame_.openingRow()};
         display::appendBlankItems(rows, 2);
-        const char v = frame_.letter();
-        switch (status) {
-        case Quadratic_status::none:
-            break;
-        case Quadratic_status::rational_repeated:
-            rows.push_back(solutionRow(v, *solutions.first, std::nullopt, Style::fraction));
-            break;
-        case Quadratic_status::rational_distinct:
-            rows.push_back(solutionRow(v, *solutions.first, solutions.second, Style::fraction));
-            break;
-        case Quadratic_status::irrational_repeated:
-        case Quadratic_status::irrational_distinct:
-            rows.push_back(solutionRow(v, *solutions.first, solutions.second, irrationalTextStyle()));
-            break;
-        }
+        if (std::optional<DisplayItem> solved =
+                solutionsRow(frame_.letter(), solutions, irrationalTextStyle()))
+            rows.push_back(std::move(*solved));
         rows.push_back(messageItem(algebra::rawValue(status)));
         if (method_.closingNote)
             if (std::optional<std::string> note = method_.closingNote(status); note && !note->empty())
@@ -256,6 +244,18 @@ StepData writeQuadraticSteps(const QuadraticOptions& options, const PolyEquation
     } catch (const algebra::OverflowError&) {
         return oopsStep(options.style, equation, {"numbers too large to work with"});
     }
+}
+
+StepData writeQuadraticSteps(algebra::Technique technique, bool highlight, bool embedded, Style style,
+                             algebra::Method method, bool clearFractions, const PolyEquation& equation,
+                             const QuadraticMethod& steps) {
+    const QuadraticOptions options{.technique = technique,
+                                   .highlight = highlight,
+                                   .embedded = embedded,
+                                   .style = style,
+                                   .method = method,
+                                   .clearFractions = clearFractions};
+    return writeQuadraticSteps(options, equation, steps);
 }
 
 } // namespace solvers

@@ -107,4 +107,9 @@ void simplifyStep(QuadraticFrame& frame);
 display::StepData writeQuadraticSteps(const QuadraticOptions& options, const algebra::PolyEquation& equation,
                                       const QuadraticMethod& method);
 
+// The same with the options in the order a writer takes them.
+display::StepData writeQuadraticSteps(algebra::Technique technique, bool highlight, bool embedded,
+                                      algebra::Style style, algebra::Method method, bool clearFractions,
+                                      const algebra::PolyEquation& equation, const QuadraticMethod& steps);
+
 } // namespace solvers

@@ -134,4 +134,21 @@ DisplayItem solutionRow(char letter, const algebra::Quadratic_solution& first,
     return *display::joinAllItems(std::move(parts));
 }
 
+std::optional<DisplayItem> solutionsRow(char letter, const QuadraticSolutions& solutions,
+                                        Style irrationalStyle) {
+    using algebra::Quadratic_status;
+    switch (solutions.status) {
+    case Quadratic_status::none:
+        return std::nullopt;
+    case Quadratic_status::rational_repeated:
+        return solutionRow(letter, *solutions.first, std::nullopt, Style::fraction);
+    case Quadratic_status::rational_distinct:
+        return solutionRow(letter, *solutions.first, solutions.second, Style::fraction);
+    case Quadratic_status::irrational_repeated:
+    case Quadratic_status::irrational_distinct:
+        break;
+    }
+    return solutionRow(letter, *solutions.first, solutions.second, irrationalStyle);
+}
+
 } // namespace solvers

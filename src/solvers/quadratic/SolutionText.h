@@ -3,6 +3,7 @@
 #include "algebra/Enumerations.h"
 #include "algebra/Equations.h"
 #include "display/Items.h"
+#include "solvers/quadratic/QuadraticSolutions.h"
 
 #include <optional>
 
@@ -23,5 +24,11 @@ display::DisplayItem text(const algebra::Quadratic_solution& solution,
 display::DisplayItem solutionRow(char letter, const algebra::Quadratic_solution& first,
                                  const std::optional<algebra::Quadratic_solution>& second,
                                  algebra::Style style);
+
+// The row of the solutions a step shows for their status: the repeated solution once, two distinct
+// ones both; rational solutions in the fraction style, irrational ones in irrationalStyle. Absent when
+// there is no solution.
+std::optional<display::DisplayItem> solutionsRow(char letter, const QuadraticSolutions& solutions,
+                                                 algebra::Style irrationalStyle);
 
 } // namespace solvers
