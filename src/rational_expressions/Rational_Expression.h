@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "algebra/Polynomial_XL.h"
@@ -18,6 +19,7 @@ using Groups = std::vector<Group>;
 algebra::Polynomial_XL constantSide(std::int64_t c);
 
 struct Rational_Expression;
+struct SimplificationStep;
 // A derivation's answer: absent when its transformation does not apply; otherwise [before, after],
 // before being the given expression with what changes marked (red above the bar, blue below) and
 // after the transformed expression. Only the closing step may answer one entry, the expression
@@ -98,7 +100,29 @@ struct Rational_Expression {
     std::optional<Rational_Expression> simplifiedProduct(bool negate) const;
 
     // --- The whole simplification (SimplificationSteps.cpp) ---
+    // The derivations from the quotient, zero terms dropped and marks taken off, to its simplest form:
+    // shared brackets are cancelled first; then the closing step is asked at once when both sides are
+    // expanded; otherwise ordering, taking out −1 (from a sum, or from a single term whose monomial
+    // then cancels), common factor, factorisation, common monomials and the tidy-up of products are
+    // tried in that order, the closing step when none applies. Each derivation starts from the
+    // previous after, unmarked. The closing step's entry ends the list. Absent when no derivation
+    // applies before the closing step answers, or after 32 derivations (two that undo each other).
+    // Throws as the derivations do.
+    std::optional<std::vector<SimplificationStep>> simplification() const;
+    // The simplification as step data: the quotient under "🤔", each derivation one step of its
+    // before over "= after" titled by what it did, and the quotient "= result" under "😎";
+    // parameters ["NA"]. A coefficient with the denominator 0 or a denominator 0 answers one "😯"
+    // step "division by zero"; a simplification that cannot be finished, a malformed side or numbers
+    // past 64 bits answer one "😯" step "unexpected error".
     display::StepData simplificationSteps() const;
+};
+
+// One step of a simplification: its title, and the derivation's before and after. The closing step is
+// titled "😎", its before is the given expression and its after the result.
+struct SimplificationStep {
+    std::string title;
+    Rational_Expression before;
+    Rational_Expression after;
 };
 
 } // namespace rational_expressions

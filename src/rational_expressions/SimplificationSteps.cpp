@@ -19,6 +19,7 @@ constexpr int kLongestSimplification = 32;
 
 constexpr char kUnexpectedError[] = "unexpected error";
 constexpr char kDivisionByZero[] = "division by zero";
+constexpr char kClosingTitle[] = "😎";
 
 using Member = Derivation (Rational_Expression::*)() const;
 
@@ -55,88 +56,79 @@ bool isWorthTakingOutMinusOne(const Rational_Expression& current,
            pair[1].recoloured(Color::black).cancelMonomialSteps().has_value();
 }
 
-class SimplificationWriter {
-public:
-    explicit SimplificationWriter(const Rational_Expression& problem) : problem_(problem) {}
-
-    display::StepData write() {
-        addStep({problem_.displayItem(false)}, "🤔");
-        Rational_Expression current = problem_;
-        for (int derivations = 0; derivations < kLongestSimplification; ++derivations) {
-            if (side::sharesBrackets(current)) {
-                current = derive(*current.cancelBracketsSteps(), "cancel brackets");
-                continue;
-            }
-            // Two expanded sides are read whole by the closing step, which knows when they are done.
-            const bool expanded = current.poly_N.terms.size() == 1 && current.poly_D.terms.size() == 1;
-            if (expanded && closes(current))
-                return std::move(data_);
-            if (const auto next = nextDerivation(current)) {
-                current = derive(next->first, next->second);
-                continue;
-            }
-            if (closes(current))
-                return std::move(data_);
-            return message(kUnexpectedError);
-        }
-        return message(kUnexpectedError);
+std::optional<SimplificationStep> nextDerivation(const Rational_Expression& current) {
+    for (const Stage& stage : stages) {
+        Derivation d = (current.*stage.derivation)();
+        if (!d || (stage.derivation == &Rational_Expression::minusOneSteps &&
+                   !isWorthTakingOutMinusOne(current, *d)))
+            continue;
+        return SimplificationStep{stage.title, std::move((*d)[0]), std::move((*d)[1])};
     }
+    return std::nullopt;
+}
 
-    static display::StepData message(const char* text) {
-        return {{{display::messageItem(text)}}, {{"😯"}}, {"NA"}};
-    }
-
-private:
-    static std::optional<std::pair<std::vector<Rational_Expression>, const char*>>
-    nextDerivation(const Rational_Expression& current) {
-        for (const Stage& stage : stages) {
-            Derivation d = (current.*stage.derivation)();
-            if (!d || (stage.derivation == &Rational_Expression::minusOneSteps &&
-                       !isWorthTakingOutMinusOne(current, *d)))
-                continue;
-            return std::make_pair(std::move(*d), stage.title);
-        }
+std::optional<SimplificationStep> closing(const Rational_Expression& current) {
+    const Derivation closing = current.finalSteps();
+    if (!closing)
         return std::nullopt;
-    }
+    return SimplificationStep{kClosingTitle, current, closing->back()};
+}
 
-    bool closes(const Rational_Expression& current) {
-        const Derivation closing = current.finalSteps();
-        if (closing)
-            close(closing->back());
-        return closing.has_value();
-    }
-
-    // One derivation as one step, before over "= after"; the next derivation starts from the after
-    // with its marks taken off.
-    Rational_Expression derive(const std::vector<Rational_Expression>& pair, const char* title) {
-        addStep({pair[0].displayItem(false), display::equalsItem(pair[1].displayItem(false))}, title);
-        return pair[1].recoloured(Color::black);
-    }
-
-    void close(const Rational_Expression& result) {
-        addStep({problem_.displayItem(false), display::equalsItem(result.displayItem(false))}, "😎");
-    }
-
-    void addStep(display::StepItems lines, std::string title) {
-        data_.detailSteps.push_back(std::move(lines));
-        data_.detailComments.push_back({std::move(title)});
-    }
-
-    Rational_Expression problem_;
-    display::StepData data_{{}, {}, {"NA"}};
-};
+display::StepData message(const char* text) {
+    return {{{display::messageItem(text)}}, {{"😯"}}, {"NA"}};
+}
 
 } // namespace
+
+std::optional<std::vector<SimplificationStep>> Rational_Expression::simplification() const {
+    std::vector<SimplificationStep> steps;
+    Rational_Expression current = droppingZeroTerms().recoloured(Color::black);
+    for (int derivations = 0; derivations < kLongestSimplification; ++derivations) {
+        std::optional<SimplificationStep> step;
+        if (side::sharesBrackets(current)) {
+            Derivation d = current.cancelBracketsSteps();
+            step = SimplificationStep{"cancel brackets", std::move((*d)[0]), std::move((*d)[1])};
+        }
+        // Two expanded sides are read whole by the closing step, which knows when they are done.
+        const bool expanded = current.poly_N.terms.size() == 1 && current.poly_D.terms.size() == 1;
+        if (!step && expanded)
+            step = closing(current);
+        if (!step)
+            step = nextDerivation(current);
+        if (!step)
+            step = closing(current);
+        if (!step)
+            return std::nullopt;
+        const bool closed = step->title == kClosingTitle;
+        current = step->after.recoloured(Color::black);
+        steps.push_back(std::move(*step));
+        if (closed)
+            return steps;
+    }
+    return std::nullopt;
+}
 
 display::StepData Rational_Expression::simplificationSteps() const {
     try {
         const Rational_Expression problem = droppingZeroTerms().recoloured(Color::black);
         if (problem.hasZeroDenominator() || problem.poly_D.equalsConstant(0))
-            return SimplificationWriter::message(kDivisionByZero);
-        return SimplificationWriter(problem).write();
+            return message(kDivisionByZero);
+        const std::optional<std::vector<SimplificationStep>> steps = problem.simplification();
+        if (!steps)
+            return message(kUnexpectedError);
+
+        display::StepData data{{{problem.displayItem(false)}}, {{"🤔"}}, {"NA"}};
+        for (const SimplificationStep& step : *steps) {
+            // The closing step restates the problem; every other step shows its own before.
+            const Rational_Expression& before = step.title == kClosingTitle ? problem : step.before;
+            data.detailSteps.push_back(
+                {before.displayItem(false), display::equalsItem(step.after.displayItem(false))});
+            data.detailComments.push_back({step.title});
+        }
+        return data;
     } catch (const std::exception&) {
         // A shape the derivations refuse, or numbers past 64 bits: still an answer.
-        return SimplificationWriter::message(kUnexpectedError);
+        return message(kUnexpectedError);
     }
 }
 

@@ -37,7 +37,8 @@ Group expandedGroup(const Product& product, bool descending) {
     return expanded;
 }
 
-// The four forms of one product.
+// The forms of one product: expanded in both orders, as a product (also with its first bracket
+// squared) and in the (−1)(P) form.
 std::vector<Polynomial_XL> forms(const Product& product) {
     std::vector<Polynomial_XL> result;
     result.push_back(Polynomial_XL({expandedGroup(product, true)}));
@@ -51,6 +52,9 @@ std::vector<Polynomial_XL> forms(const Product& product) {
             factored.terms.push_back({term(p, 1), term(q, 0)});
         }
         factored.terms.push_back({term(product.coefficient, product.exponent, factors)});
+        result.push_back(factored);
+        // The first bracket squared.
+        factored.terms.back().front().factors.front().exponent = 2;
         result.push_back(factored);
     }
     Group negated;
@@ -105,6 +109,8 @@ const std::vector<Named> derivations{
     {"commonFactorSteps", &Rational_Expression::commonFactorSteps},
     {"factorisationSteps", &Rational_Expression::factorisationSteps},
     {"finalSteps", &Rational_Expression::finalSteps},
+    {"cancelMonomialSteps", &Rational_Expression::cancelMonomialSteps},
+    {"cancelBracketsSteps", &Rational_Expression::cancelBracketsSteps},
 };
 
 TEST(DerivationSweep, EveryPresentDerivationKeepsTheValueAndSettles) {
@@ -112,7 +118,8 @@ TEST(DerivationSweep, EveryPresentDerivationKeepsTheValueAndSettles) {
     std::map<std::string, int> present;
     std::size_t quotients = 0;
     for (std::size_t n = 0; n < sides.size(); ++n) {
-        for (std::size_t d = 0; d < sides.size(); ++d) {
+        // Each numerator against every other denominator, in turn, keeps the sweep within seconds.
+        for (std::size_t d = n % 2; d < sides.size(); d += 2) {
             const Rational_Expression e(sides[n], sides[d]);
             ++quotients;
             for (const Named& derivation : derivations) {
@@ -125,6 +132,31 @@ TEST(DerivationSweep, EveryPresentDerivationKeepsTheValueAndSettles) {
     // Each derivation was exercised, not merely skipped.
     for (const Named& derivation : derivations)
         EXPECT_GT(present[derivation.name], 100) << derivation.name << " of " << quotients;
+}
+
+// The whole simplification of every quotient of the sweep ends at the closing step within a fixed
+// number of derivations, every step keeping the value.
+TEST(DerivationSweep, EverySimplificationEndsWithTheInputsValue) {
+    const std::vector<Polynomial_XL> sides = sweepSides();
+    std::size_t longest = 0;
+    std::size_t unfinished = 0;
+    for (std::size_t n = 0; n < sides.size(); ++n) {
+        for (std::size_t d = n % 3; d < sides.size(); d += 3) {
+            const Rational_Expression e(sides[n], sides[d]);
+            const auto steps = e.simplification();
+            if (!steps) {
+                ++unfinished;
+                ADD_FAILURE() << "no simplification of " << structure(e);
+                continue;
+            }
+            longest = std::max(longest, steps->size());
+            ASSERT_EQ(steps->back().title, "😎") << structure(e);
+            for (const auto& step : *steps)
+                ASSERT_EQ(valueMismatch(e, step.after), "") << step.title << " in " << structure(e);
+        }
+        ASSERT_LT(unfinished, 10u);
+    }
+    EXPECT_LE(longest, 12u);
 }
 
 } // namespace

@@ -65,5 +65,28 @@ TEST(RenderedSteps, CommonFactorAboveAndFactorisationBelow) {
     render(data, "2x-plus-4-over-x2-minus-1");
 }
 
+TEST(RenderedSteps, CancellingACommonMonomial) {
+    const Derivation d = quotient(single({{6, 3}}), single({{4, 1}})).cancelMonomialSteps();
+    ASSERT_TRUE(d);
+    render(pairStep(d, "cancel common factors"), "6x3-over-4x");
+}
+
+TEST(RenderedSteps, CancellingSharedBrackets) {
+    const Group xPlusOne{term(1, 1), term(1, 0)};
+    const Group xPlusTwo{term(1, 1), term(2, 0)};
+    const Derivation d = quotient(side({xPlusOne, xPlusTwo, {term(1, 0, {F(0), F(1)})}}),
+                                  side({mono(-1), xPlusOne, {term(1, 0, {F(0), F(1)})}}))
+                             .cancelBracketsSteps();
+    ASSERT_TRUE(d);
+    render(pairStep(d, "cancel brackets"), "x-plus-1-x-plus-2-over-minus-x-plus-1");
+}
+
+TEST(RenderedSteps, EveryStepOfOneSimplification) {
+    const display::StepData data =
+        quotient(single({{1, 2}, {3, 1}, {2, 0}}), single({{1, 2}, {-1, 0}})).simplificationSteps();
+    ASSERT_EQ(data.detailSteps.size(), 4u);
+    render(data, "x2-plus-3x-plus-2-over-x2-minus-1");
+}
+
 } // namespace
 } // namespace ratexpr_test
