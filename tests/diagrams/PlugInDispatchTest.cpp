@@ -169,10 +169,19 @@ TEST_F(PlugInPassTest, AWrongRowCountOrTagChangesNothing) {
     EXPECT_GT(measure(right).width, 0);
 }
 
-TEST_F(PlugInPassTest, ColumnKindsTakeNoRoomUntilTheirDrawersExist) {
-    // Every kind but the five column diagrams is handled here; those give their own measurers once
-    // built, so this only checks that a well-formed node of theirs reads.
-    EXPECT_TRUE(readCountOp(countOpItem("t", "3", {{"1"}}, {}, {}, {}), 1).has_value());
+// The column diagrams' lists are handed over as the rows hold them; only a missing row refuses them.
+TEST(PlugInDispatchTest, ColumnKindsReadTheirListsAsWritten) {
+    const std::optional<CountOpInput> count =
+        readCountOp(countOpItem("t", "3", {{"1", "2"}}, {"g"}, {"l"}, {"u"}), 1);
+    ASSERT_TRUE(count.has_value());
+    EXPECT_EQ(count->tableau, (Texts{"1", "2"}));
+    EXPECT_EQ(count->countUps, (Texts{"u"}));
+    EXPECT_EQ(count->globals, (Texts{"g"}));
+    const std::optional<DividePartialOpInput> partial =
+        readDividePartialOp(dividePartialOpItem("t", "3", {"T"}, {"g"}, {"l"}, {"p"}), 1);
+    ASSERT_TRUE(partial.has_value());
+    EXPECT_EQ(partial->partials, (Texts{"p"}));
+    EXPECT_EQ(partial->locals, (Texts{"l"}));
     EXPECT_TRUE(readDivideOp(divideOpItem("t", "3", {}, {}, {}, {}, {}), 1).has_value());
     EXPECT_TRUE(readDividePartialOp(dividePartialOpItem("t", "3", {}, {}, {}, {}), 1).has_value());
     EXPECT_FALSE(readCountOp(DisplayItem{{"start", "1"}, {"plug_in", "count_op", "7"}, {"count_op"}}, 1));
