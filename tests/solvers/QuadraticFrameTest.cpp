@@ -330,6 +330,12 @@ TEST(QuadraticFrame, NumbersTooLargeGiveOneStep) {
             EXPECT_EQ(rows.back(), "numbers too large to work with");
             EXPECT_EQ(rows.size(), 4u);
         }
+    // A later term of the smallest Int has no magnitude to write: the message stands without the row.
+    const display::StepData unwritable =
+        formulaSteps(equation({term(1, 2), term(std::numeric_limits<std::int64_t>::min(), 1)}, {term(0, 0)}));
+    EXPECT_EQ(solvertest::titles(unwritable), Lines{"oops"});
+    EXPECT_EQ(support::flattenStep(unwritable.detailSteps[0]),
+              (Lines{"", "", "numbers too large to work with"}));
 }
 
 } // namespace
