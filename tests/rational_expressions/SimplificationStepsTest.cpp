@@ -74,6 +74,11 @@ TEST(SimplificationSteps, WorkedQuotients) {
         // A zero numerator.
         {quotient(single({{0, 0}}), single({{1, 1}, {1, 0}})), {"🤔", "😎"}, "= 0"},
         {quotient(single({{0, 2}, {0, 0}}), single({{5, 1}})), {"🤔", "😎"}, "= 0"},
+        // A squared bracket on both sides cancels the smaller power.
+        {quotient(side({{term(1, 1), term(1, 0)}, {term(1, 1), term(2, 0)}, {term(1, 0, {F(0, 2), F(1)})}}),
+                  side({{term(1, 1), term(1, 0)}, {term(1, 0, {F(0, 3)})}})),
+         {"🤔", "cancel brackets", "😎"},
+         "= ⟨x + 2⟩/⟨x + 1⟩"},
         // A product the tidy-up takes in.
         {quotient(side({mono(3), {term(1, 1), term(1, 0)}, {term(1, 0, {F(0), F(1)})}}),
                   single({{1, 1}, {2, 0}})),
