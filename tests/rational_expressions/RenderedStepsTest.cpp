@@ -4,10 +4,7 @@
 #include "RationalTestSupport.h"
 
 #include "display/ItemBuilders.h"
-#include "engine/UniversalEngineVC.h"
-#include "platform/graphics/Screen.h"
-#include "platform/text/TextBackend.h"
-#include "platform/ui/ViewRendering.h"
+#include "support/RenderedSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +17,8 @@ namespace {
 const std::filesystem::path outputFolder =
     std::filesystem::path(ZAVONTILE_BINARY_DIR) / "rational-expression-steps";
 
-// Every step of the data drawn to <name>-step<n>.png.
 void render(const display::StepData& data, const std::string& name) {
-    platform::ScopedTextBackend backend{platform::TextBackend::pango};
-    platform::ScopedDeviceProfile profile{platform::DeviceProfile::iPhone()};
-    std::filesystem::create_directories(outputFolder);
-    engine::UniversalEngineVC screen;
-    screen.setDetailSteps(data.detailSteps);
-    screen.setDetailComments(data.detailComments);
-    screen.setDetailParameters(data.detailParameters);
-    platform::View& root = *screen.view();
-    for (std::size_t step = 0; step < data.detailSteps.size(); ++step) {
-        screen.universalEngineView().setStep(static_cast<std::int64_t>(step));
-        const std::filesystem::path file =
-            outputFolder / (name + "-step" + std::to_string(step + 1) + ".png");
-        ASSERT_TRUE(platform::renderViewToPNG(root, file.string(), 2)) << file;
-        EXPECT_GT(std::filesystem::file_size(file), 2000u) << file;
-    }
+    support::renderEveryStep(data, outputFolder, name);
 }
 
 // One derivation as one step: before, then "= after".

@@ -1,0 +1,37 @@
+#pragma once
+
+// Every step of a step data triple drawn by the steps screen, as the phone shows it with the real fonts,
+// into PNG files for a person to look at. Only test folders that link the engine include this.
+
+#include "engine/UniversalEngineVC.h"
+#include "platform/graphics/Screen.h"
+#include "platform/text/TextBackend.h"
+#include "platform/ui/ViewRendering.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace support {
+
+// <folder>/<stem>-step1.png, <stem>-step2.png, … one file a step, each checked to hold a drawing.
+inline void renderEveryStep(const display::StepData& data, const std::filesystem::path& folder,
+                            const std::string& stem) {
+    platform::ScopedTextBackend backend{platform::TextBackend::pango};
+    platform::ScopedDeviceProfile profile{platform::DeviceProfile::iPhone()};
+    std::filesystem::create_directories(folder);
+    engine::UniversalEngineVC screen;
+    screen.setDetailSteps(data.detailSteps);
+    screen.setDetailComments(data.detailComments);
+    screen.setDetailParameters(data.detailParameters);
+    platform::View& root = *screen.view();
+    for (std::size_t step = 0; step < data.detailSteps.size(); ++step) {
+        screen.universalEngineView().setStep(static_cast<std::int64_t>(step));
+        const std::filesystem::path file = folder / (stem + "-step" + std::to_string(step + 1) + ".png");
+        ASSERT_TRUE(platform::renderViewToPNG(root, file.string(), 2)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 2000u) << file;
+    }
+}
+
+} // namespace support
