@@ -214,4 +214,27 @@ TEST(ExtendedSweepTest, EveryLevelDrawsWellFormedExamplesThatSolve) {
     EXPECT_GT(counts.unique, 0u);
 }
 
+// Bracket examples whose x-terms cancel: 2(3x + 1) = 6x + 5 has no solution, 3 + 2(3x + 1) ≤ 6x + 5
+// holds for every x.
+TEST(ExtendedSweepTest, BracketExamplesWhoseXTermsCancelSolve) {
+    struct Case {
+        std::vector<std::int64_t> draws;
+        std::string relation;
+        algebra::Status status;
+    };
+    const std::vector<Case> cases{{{2, 2, 3, 1, 6, 5}, "=", algebra::Status::none},
+                                  {{3, 3, 2, 3, 1, 6, 5}, "≤", algebra::Status::infinite},
+                                  {{3, 3, 2, 3, 1, 6, 5}, "<", algebra::Status::none}};
+    for (const auto& c : cases) {
+        algebra::ScriptedRandomSource script(c.draws);
+        algebra::ScopedRandomSource scope(script);
+        const auto example = linear_forms::linearExampleExtended(0, c.relation);
+        formstest::SolvedCounts counts;
+        formstest::expectSolvedBySubstitution(formstest::fillModel(formstest::flatList(example), c.relation),
+                                              counts);
+        EXPECT_EQ(c.status == algebra::Status::infinite ? counts.infinite : counts.none, 1u)
+            << formstest::displayText(example);
+    }
+}
+
 } // namespace
