@@ -1,20 +1,16 @@
 // A step of each multiplication diagram and of the prime tree, each joined to a message, drawn by
 // the steps screen with the real fonts into PNG files under the build folder, for a person to look
-// at (docs/diagrams holds a copy).
+// at (docs/diagrams holds a copy of each, named after its diagram).
 
 #include "PlugInTestSupport.h"
 
 #include "algebra/PrimeFactors.h"
 #include "display/ItemBuilders.h"
-#include "engine/UniversalEngineVC.h"
-#include "platform/graphics/Screen.h"
-#include "platform/text/TextBackend.h"
-#include "platform/ui/ViewRendering.h"
+#include "support/RenderedSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
 
 namespace diagrams::testing {
 namespace {
@@ -66,34 +62,22 @@ DisplayItem withMessage(const std::string& text, const DisplayItem& diagram) {
     return display::joinItems("🖇", display::messageItem(text), diagram);
 }
 
+// Steps 1 to 4: the lattice, the grid, the tree, and all three on one page.
 TEST(RenderedDiagramsTest, EachDiagramInAStepBesideAMessage) {
-    platform::ScopedTextBackend backend{platform::TextBackend::pango};
-    platform::ScopedDeviceProfile profile{platform::DeviceProfile::iPhone()};
-    const std::vector<std::pair<std::string, display::StepItems>> steps{
-        {"lattice-123-times-45",
-         {display::messageItem("123 × 45"), withMessage("= ", lattice()),
-          display::messageItem("= 5535", Color::red)}},
-        {"grid-23-times-45",
-         {display::messageItem("23 × 45"), withMessage("= ", grid()),
-          display::messageItem("= 800 + 120 + 100 + 15 = 1035")}},
-        {"prime-tree-60",
-         {withMessage("split 60: ", tree()), display::blankItems(1)[0], display::blankItems(1)[0],
-          display::blankItems(1)[0], display::messageItem("60 = 2 × 2 × 3 × 5")}},
-        {"all-three",
-         {withMessage("123 × 45 = ", lattice()), withMessage("23 × 45 = ", grid()),
-          withMessage("split 60: ", tree()), display::blankItems(1)[0], display::blankItems(1)[0]}},
+    display::StepData data;
+    data.detailSteps = {
+        {display::messageItem("123 × 45"), withMessage("= ", lattice()),
+         display::messageItem("= 5535", Color::red)},
+        {display::messageItem("23 × 45"), withMessage("= ", grid()),
+         display::messageItem("= 800 + 120 + 100 + 15 = 1035")},
+        {withMessage("split 60: ", tree()), display::blankItems(1)[0], display::blankItems(1)[0],
+         display::blankItems(1)[0], display::messageItem("60 = 2 × 2 × 3 × 5")},
+        {withMessage("123 × 45 = ", lattice()), withMessage("23 × 45 = ", grid()),
+         withMessage("split 60: ", tree()), display::blankItems(1)[0], display::blankItems(1)[0]},
     };
-    std::filesystem::create_directories(outputFolder);
-    for (const auto& [name, items] : steps) {
-        engine::UniversalEngineVC screen;
-        screen.setDetailSteps({items});
-        screen.setDetailComments({{name}});
-        screen.setDetailParameters({"NA"});
-        platform::View& root = *screen.view();
-        const std::filesystem::path file = outputFolder / (name + ".png");
-        ASSERT_TRUE(platform::renderViewToPNG(root, file.string(), 2)) << file;
-        EXPECT_GT(std::filesystem::file_size(file), 2000u) << file;
-    }
+    data.detailComments = {{"lattice"}, {"grid"}, {"prime tree"}, {"all three"}};
+    data.detailParameters = {"NA"};
+    support::renderEveryStep(data, outputFolder, "diagrams");
 }
 
 } // namespace
