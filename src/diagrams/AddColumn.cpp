@@ -17,8 +17,8 @@ namespace {
 constexpr double labelAngle = -0.425 * std::numbers::pi;
 constexpr double columnRuleWidth = 1.25;
 
-bool measurable(double size, std::int64_t n, std::int64_t rows, std::int64_t cols) {
-    return isUsableDiagramSize(size) && n >= 0 && rows >= 0 && isPlaceColumnCount(cols);
+bool countsFit(std::int64_t n, std::int64_t rows, std::int64_t cols) {
+    return n >= 0 && rows >= 0 && isPlaceColumnCount(cols);
 }
 
 // One cell as its code asks for it, read before anything is drawn.
@@ -58,7 +58,7 @@ readCells(const std::vector<std::vector<std::string>>& tableau,
 
 DiagramMetrics measureAddColumn(double size, const std::string& value, std::int64_t n, std::int64_t rows,
                                 std::int64_t cols) {
-    if (!measurable(size, n, rows, cols)) {
+    if (!countsFit(n, rows, cols) || !isUsableDiagramSize(size)) {
         return {};
     }
     const double s = spacingUnit(size);
@@ -72,10 +72,16 @@ DiagramMetrics measureAddColumn(double size, const std::string& value, std::int6
     return centredMetrics(width, height);
 }
 
+bool isWellFormedAddColumn(std::int64_t n, std::int64_t rows, std::int64_t cols,
+                           const std::vector<std::vector<std::string>>& tableau,
+                           const std::vector<std::vector<std::string>>& attributes) {
+    return countsFit(n, rows, cols) && readCells(tableau, attributes);
+}
+
 void drawAddColumn(double x, double y, double size, const std::string& value, std::int64_t n,
                    std::int64_t rows, std::int64_t cols, const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes) {
-    if (!measurable(size, n, rows, cols)) {
+    if (!countsFit(n, rows, cols) || !isUsableDiagramSize(size)) {
         return;
     }
     const std::optional<std::vector<std::vector<Cell>>> cells = readCells(tableau, attributes);

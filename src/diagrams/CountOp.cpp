@@ -49,9 +49,9 @@ struct Count {
     std::int64_t k = 0; // steps to draw
 };
 
-std::optional<Count> readCount(double size, const std::vector<std::string>& globals,
+std::optional<Count> readCount(const std::vector<std::string>& globals,
                                const std::vector<std::string>& locals) {
-    if (!isUsableDiagramSize(size) || globals.size() < 4 || locals.size() < 2) {
+    if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
     const std::optional<std::int64_t> c = parseCount(globals[1]);
@@ -86,20 +86,31 @@ double rightAligned(double left, std::int64_t columns, const std::string& text, 
                       digitWidth;
 }
 
+// Three numbers per step.
+bool holdsSteps(const Count& count, const std::vector<std::string>& tableau) {
+    return static_cast<std::uint64_t>(count.k) <= tableau.size() / 3;
+}
+
 } // namespace
 
 DiagramMetrics measureCountOp(double size, const std::string& /*value*/,
                               const std::vector<std::string>& globals,
                               const std::vector<std::string>& locals) {
-    const std::optional<Count> count = readCount(size, globals, locals);
-    return count ? measure(size, *count) : DiagramMetrics{};
+    const std::optional<Count> count = readCount(globals, locals);
+    return count && isUsableDiagramSize(size) ? measure(size, *count) : DiagramMetrics{};
+}
+
+bool isWellFormedCountOp(const std::vector<std::string>& tableau, const std::vector<std::string>& globals,
+                         const std::vector<std::string>& locals) {
+    const std::optional<Count> count = readCount(globals, locals);
+    return count && holdsSteps(*count, tableau);
 }
 
 void drawCountOp(double x, double y, double size, const std::string& /*value*/,
                  const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
                  const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
-    const std::optional<Count> count = readCount(size, globals, locals);
-    if (!count || static_cast<std::uint64_t>(count->k) > tableau.size() / 3) {
+    const std::optional<Count> count = readCount(globals, locals);
+    if (!count || !holdsSteps(*count, tableau) || !isUsableDiagramSize(size)) {
         return;
     }
     const Phase phase = count->phase;

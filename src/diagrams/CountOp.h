@@ -24,6 +24,11 @@ namespace diagrams {
 DiagramMetrics measureCountOp(double size, const std::string& value, const std::vector<std::string>& globals,
                               const std::vector<std::string>& locals);
 
+// True when the drawer can lay the node out: globals and locals read and the tableau holds K steps.
+// The measure pass measures only such nodes.
+bool isWellFormedCountOp(const std::vector<std::string>& tableau, const std::vector<std::string>& globals,
+                         const std::vector<std::string>& locals);
+
 void drawCountOp(double x, double y, double size, const std::string& value,
                  const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
                  const std::vector<std::string>& globals, const std::vector<std::string>& locals);

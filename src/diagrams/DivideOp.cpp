@@ -39,9 +39,9 @@ struct Division {
     std::int64_t k = 0; // completed steps
 };
 
-std::optional<Division> readDivision(double size, const std::vector<std::string>& globals,
+std::optional<Division> readDivision(const std::vector<std::string>& globals,
                                      const std::vector<std::string>& locals) {
-    if (!isUsableDiagramSize(size) || globals.size() < 4 || locals.size() < 2) {
+    if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
     const std::optional<std::int64_t> k = parseCount(locals[1]);
@@ -132,16 +132,23 @@ std::optional<std::vector<std::vector<GridCell>>> readGrid(const std::vector<std
 DiagramMetrics measureDivideOp(double size, const std::string& /*value*/,
                                const std::vector<std::string>& globals,
                                const std::vector<std::string>& locals) {
-    const std::optional<Division> division = readDivision(size, globals, locals);
-    return division ? measure(size, *division) : DiagramMetrics{};
+    const std::optional<Division> division = readDivision(globals, locals);
+    return division && isUsableDiagramSize(size) ? measure(size, *division) : DiagramMetrics{};
+}
+
+bool isWellFormedDivideOp(const std::vector<std::string>& tableau, const std::vector<std::string>& background,
+                          const std::vector<std::string>& lines, const std::vector<std::string>& globals,
+                          const std::vector<std::string>& locals) {
+    const std::optional<Division> division = readDivision(globals, locals);
+    return division && readRules(*division, lines) && readGrid(tableau, background);
 }
 
 void drawDivideOp(double x, double y, double size, const std::string& /*value*/,
                   const std::vector<std::string>& tableau, const std::vector<std::string>& background,
                   const std::vector<std::string>& lines, const std::vector<std::string>& globals,
                   const std::vector<std::string>& locals) {
-    const std::optional<Division> division = readDivision(size, globals, locals);
-    if (!division) {
+    const std::optional<Division> division = readDivision(globals, locals);
+    if (!division || !isUsableDiagramSize(size)) {
         return;
     }
     const std::optional<std::vector<Rule>> rules = readRules(*division, lines);

@@ -22,6 +22,12 @@ namespace diagrams {
 DiagramMetrics measureDivideOp(double size, const std::string& value, const std::vector<std::string>& globals,
                                const std::vector<std::string>& locals);
 
+// True when the drawer can lay the node out: globals and locals read, every row has its codes, and
+// the rules the phase draws have four decimal numbers each. The measure pass measures only such nodes.
+bool isWellFormedDivideOp(const std::vector<std::string>& tableau, const std::vector<std::string>& background,
+                          const std::vector<std::string>& lines, const std::vector<std::string>& globals,
+                          const std::vector<std::string>& locals);
+
 void drawDivideOp(double x, double y, double size, const std::string& value,
                   const std::vector<std::string>& tableau, const std::vector<std::string>& background,
                   const std::vector<std::string>& lines, const std::vector<std::string>& globals,

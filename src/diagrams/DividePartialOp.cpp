@@ -44,9 +44,9 @@ struct Division {
     std::int64_t n = 0; // steps to draw
 };
 
-std::optional<Division> readDivision(double size, const std::vector<std::string>& globals,
+std::optional<Division> readDivision(const std::vector<std::string>& globals,
                                      const std::vector<std::string>& locals) {
-    if (!isUsableDiagramSize(size) || globals.size() < 4 || locals.size() < 2) {
+    if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
     const std::optional<std::int64_t> n = parseCount(locals[1]);
@@ -73,26 +73,38 @@ DiagramMetrics measure(double size, const Division& division) {
     return centredMetrics(total, height);
 }
 
+// Entry 0 and a product and a difference per step; a partial quotient per step.
+bool holdsSteps(const Division& division, const std::vector<std::string>& tableau,
+                const std::vector<std::string>& partials) {
+    const auto steps = static_cast<std::uint64_t>(division.n);
+    return !tableau.empty() && steps <= (tableau.size() - 1) / 2 && steps <= partials.size();
+}
+
 } // namespace
 
 DiagramMetrics measureDividePartialOp(double size, const std::string& /*value*/,
                                       const std::vector<std::string>& globals,
                                       const std::vector<std::string>& locals) {
-    const std::optional<Division> division = readDivision(size, globals, locals);
-    return division ? measure(size, *division) : DiagramMetrics{};
+    const std::optional<Division> division = readDivision(globals, locals);
+    return division && isUsableDiagramSize(size) ? measure(size, *division) : DiagramMetrics{};
+}
+
+bool isWellFormedDividePartialOp(const std::vector<std::string>& tableau,
+                                 const std::vector<std::string>& partials,
+                                 const std::vector<std::string>& globals,
+                                 const std::vector<std::string>& locals) {
+    const std::optional<Division> division = readDivision(globals, locals);
+    return division && holdsSteps(*division, tableau, partials);
 }
 
 void drawDividePartialOp(double x, double y, double size, const std::string& /*value*/,
                          const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
                          const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
-    const std::optional<Division> division = readDivision(size, globals, locals);
-    if (!division) {
+    const std::optional<Division> division = readDivision(globals, locals);
+    if (!division || !holdsSteps(*division, tableau, partials) || !isUsableDiagramSize(size)) {
         return;
     }
     const auto steps = static_cast<std::uint64_t>(division->n);
-    if (tableau.empty() || steps > (tableau.size() - 1) / 2 || steps > partials.size()) {
-        return;
-    }
     const Phase phase = division->phase;
     const double s = spacingUnit(size);
     const platform::Font font = diagramFont(size, 1.0);

@@ -24,6 +24,13 @@ DiagramMetrics measureDividePartialOp(double size, const std::string& value,
                                       const std::vector<std::string>& globals,
                                       const std::vector<std::string>& locals);
 
+// True when the drawer can lay the node out: globals and locals read, and the tableau and the
+// partials hold n steps. The measure pass measures only such nodes.
+bool isWellFormedDividePartialOp(const std::vector<std::string>& tableau,
+                                 const std::vector<std::string>& partials,
+                                 const std::vector<std::string>& globals,
+                                 const std::vector<std::string>& locals);
+
 void drawDividePartialOp(double x, double y, double size, const std::string& value,
                          const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
                          const std::vector<std::string>& globals, const std::vector<std::string>& locals);

@@ -44,7 +44,8 @@ std::optional<PlugInKind> plugInKind(std::string_view kind) {
     return std::nullopt;
 }
 
-// One case per kind: read the node, then hand the inputs to the kind's measurer.
+// One case per kind: read the node, then hand the inputs to the kind's measurer. A column diagram is
+// measured only when its drawer would draw it, so a node that draws nothing takes no room either.
 DiagramMetrics measurePlugIn(const display::DisplayItem& item, std::size_t h, double size) {
     const std::optional<PlugInKind> kind = kindAt(item, h);
     if (!kind) {
@@ -62,27 +63,36 @@ DiagramMetrics measurePlugIn(const display::DisplayItem& item, std::size_t h, do
         }
         return {};
     case PlugInKind::tableau_op:
-        if (const auto input = readTableauOp(item, h)) {
+        if (const auto input = readTableauOp(item, h);
+            input &&
+            isWellFormedTableauOp(input->tableau, input->attributes, input->globals, input->locals)) {
             return measureTableauOp(size, input->value, input->globals, input->locals);
         }
         return {};
     case PlugInKind::divide_partial_op:
-        if (const auto input = readDividePartialOp(item, h)) {
+        if (const auto input = readDividePartialOp(item, h);
+            input &&
+            isWellFormedDividePartialOp(input->tableau, input->partials, input->globals, input->locals)) {
             return measureDividePartialOp(size, input->value, input->globals, input->locals);
         }
         return {};
     case PlugInKind::divide_op:
-        if (const auto input = readDivideOp(item, h)) {
+        if (const auto input = readDivideOp(item, h);
+            input && isWellFormedDivideOp(input->tableau, input->backgroundTableau, input->lines,
+                                          input->globals, input->locals)) {
             return measureDivideOp(size, input->value, input->globals, input->locals);
         }
         return {};
     case PlugInKind::add_column:
-        if (const auto input = readAddColumn(item, h)) {
+        if (const auto input = readAddColumn(item, h);
+            input &&
+            isWellFormedAddColumn(input->n, input->rows, input->columns, input->tableau, input->attributes)) {
             return measureAddColumn(size, input->value, input->n, input->rows, input->columns);
         }
         return {};
     case PlugInKind::count_op:
-        if (const auto input = readCountOp(item, h)) {
+        if (const auto input = readCountOp(item, h);
+            input && isWellFormedCountOp(input->tableau, input->globals, input->locals)) {
             return measureCountOp(size, input->value, input->globals, input->locals);
         }
         return {};

@@ -28,9 +28,9 @@ struct Layout {
     bool shortForm = false; // B
 };
 
-std::optional<Layout> readLayout(double size, const std::vector<std::string>& globals,
+std::optional<Layout> readLayout(const std::vector<std::string>& globals,
                                  const std::vector<std::string>& locals) {
-    if (!isUsableDiagramSize(size) || globals.size() < 4 || locals.size() < 2) {
+    if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
     const std::optional<std::int64_t> t = parseCount(globals[0]);
@@ -116,16 +116,22 @@ double rowAdvance(std::size_t row, const Layout& layout, double lineHeight, doub
 DiagramMetrics measureTableauOp(double size, const std::string& /*value*/,
                                 const std::vector<std::string>& globals,
                                 const std::vector<std::string>& locals) {
-    const std::optional<Layout> layout = readLayout(size, globals, locals);
-    return layout ? measure(size, *layout) : DiagramMetrics{};
+    const std::optional<Layout> layout = readLayout(globals, locals);
+    return layout && isUsableDiagramSize(size) ? measure(size, *layout) : DiagramMetrics{};
+}
+
+bool isWellFormedTableauOp(const std::vector<std::vector<std::string>>& tableau,
+                           const std::vector<std::vector<std::string>>& attributes,
+                           const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
+    return readLayout(globals, locals) && readCells(tableau, attributes);
 }
 
 void drawTableauOp(double x, double y, double size, const std::string& value,
                    const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes,
                    const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
-    const std::optional<Layout> layout = readLayout(size, globals, locals);
-    if (!layout) {
+    const std::optional<Layout> layout = readLayout(globals, locals);
+    if (!layout || !isUsableDiagramSize(size)) {
         return;
     }
     const std::optional<std::vector<std::vector<Cell>>> cells = readCells(tableau, attributes);

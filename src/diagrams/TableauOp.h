@@ -24,6 +24,12 @@ DiagramMetrics measureTableauOp(double size, const std::string& value,
                                 const std::vector<std::string>& globals,
                                 const std::vector<std::string>& locals);
 
+// True when the drawer can lay the node out: the layout numbers read and every cell of the tableau
+// has a code of at least three characters. The measure pass measures only such nodes.
+bool isWellFormedTableauOp(const std::vector<std::vector<std::string>>& tableau,
+                           const std::vector<std::vector<std::string>>& attributes,
+                           const std::vector<std::string>& globals, const std::vector<std::string>& locals);
+
 void drawTableauOp(double x, double y, double size, const std::string& value,
                    const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes,
