@@ -7,6 +7,7 @@
 #include "PlugInTestSupport.h"
 
 #include "algebra/PrimeFactors.h"
+#include "display/FontBlockRationalItems.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,31 @@ TEST_F(PrimeTreeTest, SixtyHangsThreeRowsBelowTheBaseline) {
         expectPoint(endOf(branches[k]), bx + (k % 2 == 0 ? step : -step), by + g, "branch end");
         EXPECT_NEAR(branches[k].lineWidth, 0.67 * 2.5, 1e-12);
         EXPECT_EQ(branches[k].strokeColor, platform::Color::blackColor());
+    }
+}
+
+// The tree is set in the line's own family and weight; the multiplication diagrams keep theirs.
+TEST_F(PrimeTreeTest, TreeFollowsTheLinesFamilyAndTheDiagramsDoNot) {
+    draw(display::fontItem(algebra::Font::monospaced_system, sixty()), 0, 100, 30);
+    ASSERT_EQ(texts().size(), 6u);
+    EXPECT_EQ(texts()[0].font.family, platform::FontFamily::monospaced);
+    recording.clear();
+    {
+        platform::ScopedCurrentContext current(recording);
+        engine::drawItem(sixty(), "1", engine::defaultEngineFontName, 0, 100, 30, platform::FontWeight::bold);
+    }
+    EXPECT_EQ(texts().at(0).font.weight, platform::FontWeight::bold);
+    recording.clear();
+    {
+        platform::ScopedCurrentContext current(recording);
+        const DisplayItem lattice = display::fontItem(algebra::Font::monospaced_system, latticeOf(7, 8));
+        engine::drawItem(lattice, lattice[0][1], engine::defaultEngineFontName, 0, 100, 30,
+                         platform::FontWeight::light);
+    }
+    ASSERT_FALSE(texts().empty());
+    for (const platform::RecordedText& text : texts()) {
+        EXPECT_EQ(text.font.family, platform::FontFamily::monospacedDigit);
+        EXPECT_EQ(text.font.weight, medium);
     }
 }
 
