@@ -12,8 +12,8 @@ namespace {
 constexpr double triangleScale = 0.75;
 constexpr double productScale = 0.9;
 constexpr double factorScale = 1.0;
-// The margin a lower triangle's text keeps from the cell's right edge, and the room a triangle text
-// keeps beside it: half a rule.
+// Half a rule: a triangle text keeps this much clear of the rules beside it (the cell side counts it
+// in, and a lower text stands this far in from the cell's right edge).
 constexpr double halfRule = kRuleOverhang;
 
 // What the measurer and the drawer both derive from the size.
