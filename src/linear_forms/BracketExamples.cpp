@@ -1,20 +1,12 @@
 // Level 0 of the extended examples: whole-number coefficients with x inside brackets, one form with a
 // bracket inside a bracket.
 
-#include "algebra/RandomFunctions.h"
 #include "algebra/RandomSource.h"
 #include "linear_forms/ExtendedExamples.h"
 
 namespace linear_forms {
 
 namespace {
-
-// The two terms of one bracket: never sharing a factor, never equal, the first 1…9.
-std::pair<std::string, std::string> drawBracketPair() {
-    const CoefficientRange range = coefficientRange();
-    return algebra::randomIntPairExcluding(1, 9, coefficientExclusions(), range.lo, range.hi,
-                                           coefficientExclusions(), true, true);
-}
 
 // A multiplier that opens a side: "-(" for -1, otherwise its text and "(".
 std::string leadingMultiplier(const std::string& k) {

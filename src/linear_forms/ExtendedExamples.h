@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The level bodies of the extended example generator and the assembly of the fraction levels' text.
@@ -43,6 +45,15 @@ struct FractionTexts {
     std::string numerator;
     std::string denominator;
 };
+
+// Two texts drawn together, both without 0, coprime and different: first from lo1…hi1, second from
+// lo2…hi2.
+std::pair<std::string, std::string> drawCoprimePair(std::int64_t lo1, std::int64_t hi1, std::int64_t lo2,
+                                                    std::int64_t hi2);
+// A fraction drawn as one such pair: numerator, then denominator.
+FractionTexts drawFraction(std::int64_t lo1, std::int64_t hi1, std::int64_t lo2, std::int64_t hi2);
+// The two terms of a bracket with x: the first 1…9, the second -9…9, sharing no factor.
+std::pair<std::string, std::string> drawBracketPair();
 
 // "3/4", "-3/4".
 std::string fractionText(const FractionTexts& fraction);

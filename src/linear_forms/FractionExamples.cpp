@@ -1,19 +1,11 @@
 // Level 2 of the extended examples: proper fractions as every coefficient, x on both sides.
 
-#include "algebra/RandomFunctions.h"
 #include "algebra/RandomSource.h"
 #include "linear_forms/ExtendedExamples.h"
 
 namespace linear_forms {
 
 namespace {
-
-// A fraction in lowest terms over 2…7, its numerator from lo…hi (never 0).
-FractionTexts drawFraction(std::int64_t lo) {
-    auto [numerator, denominator] = algebra::randomIntPairExcluding(lo, 9, coefficientExclusions(), 2, 7,
-                                                                    coefficientExclusions(), true, true);
-    return {std::move(numerator), std::move(denominator)};
-}
 
 // The operator piece before a fraction term, by the sign of its numerator.
 std::string signedPiece(const FractionTexts& k, const std::string& plus, const std::string& minus) {
@@ -24,10 +16,12 @@ std::string signedPiece(const FractionTexts& k, const std::string& plus, const s
 
 PiecedExample fractionExample(const std::string& relation) {
     // The first coefficient of each side is positive, the second of either sign.
-    const FractionTexts a = drawFraction(1);
-    const FractionTexts b = drawFraction(coefficientRange().lo);
-    const FractionTexts c = drawFraction(1);
-    const FractionTexts d = drawFraction(coefficientRange().lo);
+    // Numerators are drawn without 0, denominators from 2…7, the two coprime.
+    const CoefficientRange range = coefficientRange();
+    const FractionTexts a = drawFraction(1, 9, 2, 7);
+    const FractionTexts b = drawFraction(range.lo, range.hi, 2, 7);
+    const FractionTexts c = drawFraction(1, 9, 2, 7);
+    const FractionTexts d = drawFraction(range.lo, range.hi, 2, 7);
     const std::int64_t variant = algebra::randomSource().uniformInt(0, 3);
     static const std::array<std::string, 4> templates{" ax + b ? cx + d ", " ax + b ? c + dx ",
                                                       " a + bx ? cx + d ", " a + bx ? c + dx "};

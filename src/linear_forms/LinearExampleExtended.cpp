@@ -1,5 +1,6 @@
 #include "linear_forms/LinearExampleExtended.h"
 
+#include "algebra/RandomFunctions.h"
 #include "algebra/RandomSource.h"
 #include "display/drawing/TextFitting.h"
 #include "linear_forms/ExtendedExamples.h"
@@ -53,6 +54,22 @@ Example assembledExample(const PiecedExample& pieced, const platform::Font& font
     for (const std::size_t piece : pieced.fractionPieces)
         display.addAttributes(attributes, {.location = starts[piece], .length = pieced.pieces[piece].size()});
     return makeExample(std::move(display), pieced.flat);
+}
+
+std::pair<std::string, std::string> drawCoprimePair(std::int64_t lo1, std::int64_t hi1, std::int64_t lo2,
+                                                    std::int64_t hi2) {
+    return algebra::randomIntPairExcluding(lo1, hi1, coefficientExclusions(), lo2, hi2,
+                                           coefficientExclusions(), true, true);
+}
+
+FractionTexts drawFraction(std::int64_t lo1, std::int64_t hi1, std::int64_t lo2, std::int64_t hi2) {
+    auto [numerator, denominator] = drawCoprimePair(lo1, hi1, lo2, hi2);
+    return {std::move(numerator), std::move(denominator)};
+}
+
+std::pair<std::string, std::string> drawBracketPair() {
+    const CoefficientRange range = coefficientRange();
+    return drawCoprimePair(1, 9, range.lo, range.hi);
 }
 
 std::string fractionText(const FractionTexts& fraction) {

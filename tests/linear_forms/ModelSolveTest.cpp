@@ -1,10 +1,9 @@
-// Solving a model: the answers to what the catalogue cannot pose, the hand-over to the bracketed
+// Solving a model: the answer to a zero denominator, the hand-over to the bracketed
 // solver, and sweeps of every form and of the basic examples checked by substitution.
 
 #include "LinearFormsTestSupport.h"
 
 #include "algebra/RandomSource.h"
-#include "display/ItemBuilders.h"
 #include "linear_forms/LinearEquationModel.h"
 #include "linear_forms/LinearExampleBasic.h"
 #include "linear_forms/Linear_equation.h"
@@ -40,31 +39,6 @@ std::vector<std::vector<std::string>> flatSteps(const StepData& data) {
 
 const SideCoefficients bracketLeft{{'a', Rational(2, 1)}, {'b', Rational(3, 1)}, {'c', Rational(-1, 1)}};
 const SideCoefficients bracketRight{{'d', Rational(5, 1)}};
-
-TEST(ModelSolveTest, WhatTheCatalogueCannotPoseIsAnsweredByTheMessageTriple) {
-    struct Case {
-        std::string format;
-        SideCoefficients left;
-        SideCoefficients right;
-    };
-    const std::vector<Case> cases{
-        {"a(bx+c)\t?d", bracketLeft, bracketRight},
-        {"a(bx+c)\u00A0?d", bracketLeft, bracketRight},
-        {" a(bx + c) ? d !", bracketLeft, bracketRight},
-        {"a(bx+c)=d", bracketLeft, bracketRight},
-        {"a(bx+c)?d", {{'a', Rational(2, 1)}, {'c', Rational(1, 1)}}, bracketRight}, // b missing
-        {"a(bx+c)?d", bracketLeft, {}},                                              // d missing
-        {"a(bx+c)?d", bracketLeft, {{'a', Rational(5, 1)}}},                         // d on the wrong side
-    };
-    const display::StepItems message{display::messageItem("unexpected error", algebra::Color::black, "anon")};
-    for (const auto& c : cases) {
-        const StepData data = model(c.format, c.left, c.right).solve();
-        EXPECT_EQ(data.detailSteps, std::vector<display::StepItems>{message}) << c.format;
-        EXPECT_EQ(data.detailComments, (std::vector<std::vector<std::string>>{{"database issue"}}))
-            << c.format;
-        EXPECT_EQ(data.detailParameters, std::vector<std::string>{"?"}) << c.format;
-    }
-}
 
 TEST(ModelSolveTest, AZeroDenominatorReachesTheSolversOopsStep) {
     SideCoefficients left = bracketLeft;

@@ -1,5 +1,6 @@
 #include "LinearFormsTestSupport.h"
 
+#include "display/ItemBuilders.h"
 #include "linear_forms/LinearEquationModel.h"
 #include "linear_forms/ModelEquation.h"
 #include "support/Flatten.h"
@@ -117,7 +118,7 @@ TEST(ModelTest, OnlyBlanksAreDroppedFromTheKey) {
     EXPECT_EQ(linear_forms::catalogueKey("a\u00A0?bx"), "a\u00A0?bx");
 }
 
-TEST(ModelTest, UnknownTemplatesAndMissingLettersPoseNoEquation) {
+TEST(ModelTest, UnknownTemplatesAndMissingLettersPoseNoEquationAndSolveToTheMessageTriple) {
     const SideCoefficients left{{'a', Rational(2, 1)}, {'b', Rational(3, 1)}, {'c', Rational(1, 1)}};
     const SideCoefficients right{{'d', Rational(5, 1)}};
     struct Case {
@@ -136,9 +137,17 @@ TEST(ModelTest, UnknownTemplatesAndMissingLettersPoseNoEquation) {
         {"a(bx+c)?d", left, {}},                                              // d missing
         {"a(bx+c)?d", left, {{'a', Rational(5, 1)}}},                         // d given on the wrong side
     };
+    // solve() answers each with the message triple: one black "unexpected error" tagged "anon", titled
+    // "database issue", parameters ["?"].
+    const display::StepItems message{display::messageItem("unexpected error", Color::black, "anon")};
     for (const auto& c : cases) {
         const LinearEquationModel m = model(c.format, c.left, c.right);
         EXPECT_FALSE(linear_forms::modelEquation(m).has_value()) << c.format;
+        const display::StepData data = m.solve();
+        EXPECT_EQ(data.detailSteps, std::vector<display::StepItems>{message}) << c.format;
+        EXPECT_EQ(data.detailComments, (std::vector<std::vector<std::string>>{{"database issue"}}))
+            << c.format;
+        EXPECT_EQ(data.detailParameters, std::vector<std::string>{"?"}) << c.format;
     }
 }
 

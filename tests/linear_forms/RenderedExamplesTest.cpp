@@ -5,13 +5,12 @@
 #include "LinearFormsTestSupport.h"
 
 #include "algebra/RandomSource.h"
-#include "engine/UniversalEngineVC.h"
 #include "linear_forms/LinearExampleExtended.h"
 #include "platform/graphics/CairoContext.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/graphics/Screen.h"
 #include "platform/text/TextBackend.h"
-#include "platform/ui/ViewRendering.h"
+#include "support/RenderedSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -75,18 +74,7 @@ TEST(RenderedExamplesTest, EveryStepOfSolvingALevelThreeExample) {
     const display::StepData data = model.solve();
     ASSERT_GE(data.detailSteps.size(), 4u);
 
-    std::filesystem::create_directories(outputFolder);
-    engine::UniversalEngineVC screen;
-    screen.setDetailSteps(data.detailSteps);
-    screen.setDetailComments(data.detailComments);
-    screen.setDetailParameters({"NA"});
-    platform::View& root = *screen.view();
-    for (std::size_t step = 0; step < data.detailSteps.size(); ++step) {
-        screen.universalEngineView().setStep(static_cast<std::int64_t>(step));
-        const std::filesystem::path file = outputFolder / ("level3-step" + std::to_string(step + 1) + ".png");
-        ASSERT_TRUE(platform::renderViewToPNG(root, file.string(), 2)) << file;
-        EXPECT_GT(std::filesystem::file_size(file), 2000u) << file;
-    }
+    support::renderEveryStep(data, outputFolder, "level3");
 }
 
 } // namespace
