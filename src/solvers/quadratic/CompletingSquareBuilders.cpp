@@ -230,10 +230,7 @@ StepItems squareRootSolveStep(Style style, const PolyEquation& equation) {
     if (!solutions.first || !solutions.second)
         throw std::logic_error("solutions missing for a status that has them");
     // Rational solutions read as fractions in every style; irrational ones in the style of the rows.
-    const Style solutionStyle = rational ? Style::fraction : style;
-    const std::string named = std::string(1, v) + " = ";
-    lines.push_back(joined({message(named), text(*solutions.first, solutionStyle), message(" or "),
-                            message(named), text(*solutions.second, solutionStyle)}));
+    lines.push_back(solutionRow(v, *solutions.first, solutions.second, rational ? Style::fraction : style));
     return lines;
 }
 

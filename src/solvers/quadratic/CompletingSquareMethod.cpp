@@ -103,14 +103,8 @@ display::StepData quadraticByCompletingSquareSteps(algebra::Technique technique,
                                                    bool embedded, algebra::Style style,
                                                    algebra::Method method, bool clearFractions,
                                                    const algebra::PolyEquation& equation) {
-    const QuadraticOptions options{.technique = technique,
-                                   .highlight = highlight,
-                                   .embedded = embedded,
-                                   .style = style,
-                                   .method = method,
-                                   .clearFractions = clearFractions};
     return writeQuadraticSteps(
-        options, equation,
+        technique, highlight, embedded, style, method, clearFractions, equation,
         {.preparation = simplifyStep, .methodSteps = completingSquareSteps, .closingNote = {}});
 }
 

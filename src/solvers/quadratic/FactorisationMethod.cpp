@@ -130,14 +130,8 @@ std::optional<std::string> orderNote(Quadratic_status status) {
 display::StepData quadraticByFactorisationSteps(algebra::Technique technique, bool highlight, bool embedded,
                                                 algebra::Style style, algebra::Method method,
                                                 bool clearFractions, const algebra::PolyEquation& equation) {
-    const QuadraticOptions options{.technique = technique,
-                                   .highlight = highlight,
-                                   .embedded = embedded,
-                                   .style = style,
-                                   .method = method,
-                                   .clearFractions = clearFractions};
     return writeQuadraticSteps(
-        options, equation,
+        technique, highlight, embedded, style, method, clearFractions, equation,
         {.preparation = clearFractionsFirst, .methodSteps = factorisationSteps, .closingNote = orderNote});
 }
 
