@@ -5,6 +5,7 @@
 #include "LinearFormsTestSupport.h"
 
 #include "algebra/RandomSource.h"
+#include "display/ItemText.h"
 #include "linear_forms/LinearExampleExtended.h"
 #include "linear_forms/Linear_equation.h"
 #include "platform/graphics/Screen.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <set>
 
@@ -321,6 +323,20 @@ TEST(ExtendedExampleFontTest, LevelsZeroAndOneCarryNoAttribute) {
             const auto example = linear_forms::linearExampleExtended(level, "≥");
             for (const auto& run : example.first.front().runs())
                 EXPECT_EQ(run.attributes, platform::TextAttributes{});
+        }
+    }
+}
+
+// Every decimal the level can draw is written as "%.6g" writes it in the C locale.
+TEST(ExtendedExampleDecimalTest, DecimalsAreWrittenWithSixSignificantDigits) {
+    for (std::int64_t numerator = -49; numerator <= 49; ++numerator) {
+        if (numerator % 10 == 0)
+            continue;
+        for (const std::int64_t denominator : {1, 10, 100}) {
+            const double value = static_cast<double>(numerator) / static_cast<double>(denominator);
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%.6g", value);
+            EXPECT_EQ(display::decimalStyleText(value, 6), expected);
         }
     }
 }
