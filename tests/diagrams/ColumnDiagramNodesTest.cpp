@@ -17,7 +17,6 @@ namespace diagrams::testing {
 namespace {
 
 using display::DisplayItem;
-using Texts = std::vector<std::string>;
 using Grid = std::vector<Texts>;
 
 using ColumnDiagramNodesTest = ColumnDiagramTest;

@@ -14,41 +14,8 @@ namespace diagrams::testing {
 namespace {
 
 using platform::Color;
-using Texts = std::vector<std::string>;
 
 using CountOpTest = ColumnDiagramTest;
-
-// Counting from `start` by the place-value parts of |target − start|, largest first: the steps'
-// numbers, the count-ups (the jumps) and their total.
-struct Count {
-    Texts tableau;
-    Texts countUps;
-    Texts globals;
-    std::int64_t steps = 0;
-};
-
-Count writeCount(std::int64_t start, std::int64_t target, std::int64_t columns) {
-    const bool down = target < start;
-    Count count;
-    std::int64_t at = start;
-    for (const std::int64_t part : placeParts(down ? start - target : target - start)) {
-        if (part == 0) {
-            break;
-        }
-        const std::int64_t next = down ? at - part : at + part;
-        for (const std::int64_t v : {at, part, next}) {
-            count.tableau.push_back(std::to_string(v));
-        }
-        count.countUps.push_back(std::to_string(part));
-        at = next;
-        ++count.steps;
-    }
-    const std::int64_t total = down ? start - target : target - start;
-    const auto digits = static_cast<std::int64_t>(std::to_string(total).size());
-    count.globals = {down ? "COUNT DOWN" : "COUNT UP", std::to_string(columns), std::to_string(digits),
-                     std::to_string(total)};
-    return count;
-}
 
 // 347 counted on to 602: 347 + 200 = 547, + 50 = 597, + 5 = 602, at size 30. x0 = 25, xr = 70, the
 // label band 22.5 + 5 tall; the count-up column's "+" at 100 and its digits from 125.

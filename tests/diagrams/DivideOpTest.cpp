@@ -13,72 +13,8 @@ namespace diagrams::testing {
 namespace {
 
 using platform::Color;
-using Texts = std::vector<std::string>;
 
 using DivideOpTest = ColumnDiagramTest;
-
-// A long division as a producer writes it: the quotient row, the divisor and dividend row, the
-// product and difference rows of every step (the next digit brought down beside the difference),
-// one "N" code per character, and one rule under each product.
-struct LongDivision {
-    Texts tableau;
-    Texts background;
-    Texts lines;
-    std::int64_t steps = 0;
-    std::int64_t quotient = 0;
-    std::int64_t remainder = 0;
-};
-
-std::string blanks(std::size_t count) {
-    return std::string(count, 'B');
-}
-
-// Needs dividend ≥ divisor > 0.
-LongDivision writeLongDivision(std::int64_t dividend, std::int64_t divisor) {
-    const std::string digits = std::to_string(dividend);
-    const std::string divisorText = std::to_string(divisor);
-    const std::size_t c = divisorText.size();
-    LongDivision division;
-    std::string quotientRow = blanks(c);
-    Texts work;
-    std::int64_t current = 0;
-    bool started = false;
-    for (std::size_t p = 0; p < digits.size(); ++p) {
-        current = current * 10 + (digits[p] - '0');
-        if (!started && current < divisor) {
-            quotientRow += "B";
-            continue;
-        }
-        started = true;
-        const std::int64_t q = current / divisor;
-        quotientRow += static_cast<char>('0' + q);
-        const std::string product = std::to_string(q * divisor);
-        work.push_back(blanks(c + p + 1 - product.size()) + product);
-        // The rule spans the product's columns, counted from the dividend's left edge.
-        const auto r = static_cast<double>(division.steps);
-        const double u = static_cast<double>(p + 1 - product.size());
-        for (double v : {u, 2 * r + 3, static_cast<double>(p + 1), 2 * r + 3}) {
-            division.lines.push_back(std::to_string(v));
-        }
-        current -= q * divisor;
-        std::string difference = std::to_string(current);
-        std::size_t end = p + 1;
-        if (p + 1 < digits.size()) {
-            difference = std::to_string(current * 10 + (digits[p + 1] - '0'));
-            end = p + 2;
-        }
-        work.push_back(blanks(c + end - difference.size()) + difference);
-        ++division.steps;
-    }
-    division.tableau = {quotientRow, divisorText + digits};
-    division.tableau.insert(division.tableau.end(), work.begin(), work.end());
-    for (const std::string& row : division.tableau) {
-        division.background.push_back(std::string(row.size(), 'N'));
-    }
-    division.quotient = dividend / divisor;
-    division.remainder = dividend % divisor;
-    return division;
-}
 
 Texts globalsOf(std::int64_t dividend, std::int64_t divisor, const LongDivision& division) {
     return {std::to_string(dividend), std::to_string(divisor), std::to_string(division.quotient),

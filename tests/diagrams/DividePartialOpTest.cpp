@@ -12,38 +12,8 @@ namespace diagrams::testing {
 namespace {
 
 using platform::Color;
-using Texts = std::vector<std::string>;
 
 using DividePartialOpTest = ColumnDiagramTest;
-
-// A division by partial quotients: at each step the largest multiple of the divisor by a digit times
-// a power of ten that still fits is taken away.
-struct PartialDivision {
-    Texts tableau{""};
-    Texts partials;
-    Texts globals;
-};
-
-PartialDivision writePartialDivision(std::int64_t dividend, std::int64_t divisor) {
-    PartialDivision division;
-    std::int64_t rest = dividend;
-    std::int64_t quotient = 0;
-    while (rest >= divisor) {
-        std::int64_t place = 1;
-        while (divisor * place * 10 <= rest) {
-            place *= 10;
-        }
-        const std::int64_t partial = rest / (divisor * place) * place;
-        rest -= partial * divisor;
-        quotient += partial;
-        division.tableau.push_back(std::to_string(partial * divisor));
-        division.tableau.push_back(std::to_string(rest));
-        division.partials.push_back(std::to_string(partial));
-    }
-    division.globals = {std::to_string(dividend), std::to_string(divisor), std::to_string(quotient),
-                        std::to_string(rest)};
-    return division;
-}
 
 // 940 ÷ 7 = 100 + 30 + 4 R 2 at size 30: X1 = 35, X2 = 80, X3 = 125, X4 = 170, the vinculum at 40.
 class WorkedPartialDivision : public DividePartialOpTest {
