@@ -18,30 +18,12 @@ using Flat = std::vector<std::string>;
 
 static_assert(std::is_same_v<linear_forms::Example, pads::Example>);
 
-struct Case {
-    std::int64_t level;
-    std::string relation;
-    std::vector<std::int64_t> draws; // the variant (after the pair at the highest level), then the values
-    std::string display;
-    Flat flat;
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << "level " << c.level << ": " << c.display;
-}
+using Case = formstest::ScriptedCase;
 
 class BasicExampleTest : public testing::TestWithParam<Case> {};
 
 TEST_P(BasicExampleTest, ScriptedDrawsWriteTheDisplayTextAndFlatList) {
-    const Case& c = GetParam();
-    algebra::ScriptedRandomSource script(c.draws);
-    algebra::ScopedRandomSource scope(script);
-    const linear_forms::Example example = linear_forms::linearExampleBasic(c.level, c.relation);
-    EXPECT_EQ(displayText(example), c.display);
-    EXPECT_EQ(flatList(example), c.flat);
-    EXPECT_TRUE(script.exhausted()) << script.drawn() << " of " << c.draws.size() << " draws used";
-    EXPECT_TRUE(example.first.front().runs().empty() ||
-                example.first.front().runs().front().attributes == platform::TextAttributes{});
+    formstest::expectScriptedExample(GetParam(), &linear_forms::linearExampleBasic);
 }
 
 const std::string minus = "\u2212";

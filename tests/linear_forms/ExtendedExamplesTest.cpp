@@ -27,30 +27,12 @@ using Runs = std::vector<CharacterRun>;
 
 const std::string minus = "\u2212";
 
-struct Case {
-    std::int64_t level;
-    std::string relation;
-    std::vector<std::int64_t> draws; // variant first, then the values in drawing order
-    std::string display;
-    Flat flat;
-    Runs runs; // the fractions, in characters; empty for levels 0 and 1
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << "level " << c.level << ": " << c.display;
-}
+using Case = formstest::ScriptedCase;
 
 class ExtendedExampleTest : public testing::TestWithParam<Case> {};
 
 TEST_P(ExtendedExampleTest, ScriptedDrawsWriteTheTextTheFlatListAndTheFractionRuns) {
-    const Case& c = GetParam();
-    algebra::ScriptedRandomSource script(c.draws);
-    algebra::ScopedRandomSource scope(script);
-    const linear_forms::Example example = linear_forms::linearExampleExtended(c.level, c.relation);
-    EXPECT_EQ(displayText(example), c.display);
-    EXPECT_EQ(flatList(example), c.flat);
-    EXPECT_EQ(formstest::fontRuns(example.first.front()), c.runs);
-    EXPECT_TRUE(script.exhausted()) << script.drawn() << " of " << c.draws.size() << " draws used";
+    formstest::expectScriptedExample(GetParam(), &linear_forms::linearExampleExtended);
 }
 
 INSTANTIATE_TEST_SUITE_P(

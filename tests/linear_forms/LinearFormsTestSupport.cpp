@@ -59,6 +59,30 @@ std::vector<CharacterRun> fontRuns(const platform::AttributedString& text) {
     return runs;
 }
 
+void PrintTo(const ScriptedCase& c, std::ostream* out) {
+    *out << "level " << c.level << ": " << c.display;
+}
+
+void expectScriptedExample(const ScriptedCase& c,
+                           linear_forms::Example (*generator)(std::int64_t, const std::string&)) {
+    algebra::ScriptedRandomSource script(c.draws);
+    algebra::ScopedRandomSource scope(script);
+    const linear_forms::Example example = generator(c.level, c.relation);
+    EXPECT_EQ(displayText(example), c.display);
+    EXPECT_EQ(flatList(example), c.flat);
+    if (!example.first.empty()) {
+        EXPECT_EQ(fontRuns(example.first.front()), c.runs);
+    }
+    EXPECT_TRUE(script.exhausted()) << script.drawn() << " of " << c.draws.size() << " draws used";
+}
+
+linear_forms::LinearEquationModel model(std::string format, linear_forms::SideCoefficients left,
+                                        linear_forms::SideCoefficients right, algebra::Relation relation) {
+    return linear_forms::LinearEquationModel(std::move(format), std::move(left), std::move(right), relation,
+                                             algebra::Technique::balance, algebra::Style::fraction,
+                                             algebra::Method::standard);
+}
+
 std::int64_t textValue(const std::string& text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

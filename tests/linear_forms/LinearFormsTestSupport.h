@@ -32,6 +32,29 @@ std::size_t characterCount(const std::string& text);
 // Attributes holding the font alone.
 platform::TextAttributes fontOnly(const platform::Font& font);
 
+// One example drawn from a script: the level, the relation, the draws in order, and what must come out
+// (the display text, the flat list and the fraction runs in characters, none for a plain text).
+struct ScriptedCase {
+    std::int64_t level = 0;
+    std::string relation;
+    std::vector<std::int64_t> draws;
+    std::string display;
+    std::vector<std::string> flat;
+    std::vector<CharacterRun> runs = {};
+};
+void PrintTo(const ScriptedCase& c, std::ostream* out);
+
+// Plays the case's draws through the generator and checks its text, flat list and runs, and that every
+// draw was used.
+void expectScriptedExample(const ScriptedCase& c,
+                           linear_forms::Example (*generator)(std::int64_t, const std::string&));
+
+// A model of a template with both sides' coefficients, solved by balance in the fraction style and the
+// standard method.
+linear_forms::LinearEquationModel model(std::string format, linear_forms::SideCoefficients left,
+                                        linear_forms::SideCoefficients right,
+                                        algebra::Relation relation = algebra::Relation::equal_to);
+
 // The model an example poses: the template (its blanks and a closing " !" dropped), each letter's
 // numerator over denominator on its side, and the relation given by its text.
 linear_forms::LinearEquationModel fillModel(const std::vector<std::string>& flat, const std::string& relation,

@@ -24,11 +24,7 @@ using display::StepData;
 using linear_forms::LinearEquationModel;
 using linear_forms::SideCoefficients;
 
-LinearEquationModel model(std::string format, SideCoefficients left, SideCoefficients right,
-                          Relation relation = Relation::equal_to) {
-    return LinearEquationModel(std::move(format), std::move(left), std::move(right), relation,
-                               Technique::balance, Style::fraction, Method::standard);
-}
+using formstest::model;
 
 std::vector<std::vector<std::string>> flatSteps(const StepData& data) {
     std::vector<std::vector<std::string>> steps;

@@ -18,12 +18,7 @@ using linear_forms::LinearEquationModel;
 using linear_forms::SideCoefficients;
 using linear_forms::TermGroups;
 
-LinearEquationModel model(std::string format, SideCoefficients left, SideCoefficients right,
-                          Relation relation = Relation::equal_to) {
-    return LinearEquationModel(std::move(format), std::move(left), std::move(right), relation,
-                               algebra::Technique::balance, algebra::Style::fraction,
-                               algebra::Method::standard);
-}
+using formstest::model;
 
 // One term as "coefficient·x^e" or "coefficient·[group]" text, for comparing whole sides.
 std::string termText(const algebra::Term& term) {
