@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/text/AttributedString.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,11 +14,11 @@ struct kPrime {
     static const std::array<std::int64_t, 26>& primes();
 };
 
-// A practice example: the text shown to the learner (one attributed string without attributes) and
+// A practice example: the text shown to the learner (one line, plain: the pad gives it its attributes) and
 // the pad's entry row [[[A, B, C, marker]]], A B C being the coefficients in the order written and the
 // marker "➘" (descending powers) or "➚" (ascending).
 struct PracticeExample {
-    std::vector<platform::AttributedString> text;
+    std::vector<std::string> text;
     std::vector<std::vector<std::vector<std::string>>> entry;
 };
 

@@ -29,6 +29,10 @@ using IndexLists = std::vector<std::vector<std::int64_t>>;
 // A new practice example: the lines shown and the entries a submission hands on.
 using Example = std::pair<std::vector<platform::AttributedString>, EntryList>;
 
+// Lines shown as they are written, one attributed string each with no attributes: what the practice
+// examples are made of.
+std::vector<platform::AttributedString> plainLines(const std::vector<std::string>& lines);
+
 // How a keypad or a cell grid hands every pressed button to the pad that owns it.
 class PadDataEntryDelegate {
 public:

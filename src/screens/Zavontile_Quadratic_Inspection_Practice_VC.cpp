@@ -12,7 +12,8 @@ std::unique_ptr<pads::UniversalIntegerPracticePadView> makePad() {
     return std::make_unique<pads::UniversalIntegerPracticePadView>(
         std::vector<std::string>{"select level 😀 ...", "🤔 for steps"}, pads::EntryList{},
         pads::EntryList{}, pads::IndexLists{}, model::noFlushOptions(),
-        std::vector<std::string>{"😀", "🙂", "😐"}, first.text, first.entry, platform::Rect{});
+        std::vector<std::string>{"😀", "🙂", "😐"}, pads::plainLines(first.text), first.entry,
+        platform::Rect{});
 }
 
 } // namespace
@@ -26,7 +27,7 @@ pads::Example Zavontile_Quadratic_Inspection_Practice_VC::newExample(std::int64_
     (void)options;
     (void)multiLine;
     model::PracticeExample example = model::randomTrinomial(level, true);
-    return {std::move(example.text), std::move(example.entry)};
+    return {pads::plainLines(example.text), std::move(example.entry)};
 }
 
 void Zavontile_Quadratic_Inspection_Practice_VC::entriesSubmitted(const pads::EntryList& inputs,

@@ -13,8 +13,8 @@ std::unique_ptr<pads::UniversalIntegerPracticePadView> makePad() {
         std::vector<std::string>{"select level 😀 ...", "select method", "🤔 for steps"},
         pads::EntryList{{{" grid or box ", " group "}}, {{" guess and check "}}}, pads::EntryList{},
         pads::IndexLists{}, model::noFlushOptions(),
-        std::vector<std::string>{"😀", "🙂", "😐", "🙁", "☹️"}, first.text, first.entry,
-        platform::Rect{});
+        std::vector<std::string>{"😀", "🙂", "😐", "🙁", "☹️"}, pads::plainLines(first.text),
+        first.entry, platform::Rect{});
 }
 
 } // namespace
@@ -27,7 +27,7 @@ pads::Example Zavontile_Quadratic_Practice_VC::newExample(std::int64_t level, co
     (void)options;
     (void)multiLine;
     model::PracticeExample example = model::randomTrinomial(level, false);
-    return {std::move(example.text), std::move(example.entry)};
+    return {pads::plainLines(example.text), std::move(example.entry)};
 }
 
 void Zavontile_Quadratic_Practice_VC::entriesSubmitted(const pads::EntryList& inputs,

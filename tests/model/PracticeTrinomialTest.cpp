@@ -30,8 +30,7 @@ TEST_P(PracticeTrinomial, ScriptedDraws) {
     algebra::ScopedRandomSource guard(source);
     const auto example = model::randomTrinomial(c.level, c.monic);
     ASSERT_EQ(example.text.size(), 1u);
-    EXPECT_EQ(example.text[0].string(), c.text);
-    EXPECT_TRUE(example.text[0].runs().size() <= 1u);
+    EXPECT_EQ(example.text[0], c.text);
     ASSERT_EQ(example.entry.size(), 1u);
     ASSERT_EQ(example.entry[0].size(), 1u);
     EXPECT_EQ(example.entry[0][0], c.entry);
@@ -103,13 +102,13 @@ TEST(PracticeTrinomialTables, ExamplesAlwaysFactor) {
             const auto example = model::randomTrinomial(level, false);
             const auto data = solve(entered(example), "guess and check");
             const auto last = lines(data, data.detailSteps.size() - 1);
-            EXPECT_TRUE(last.back().find("does not factor") == std::string::npos) << example.text[0].string();
+            EXPECT_TRUE(last.back().find("does not factor") == std::string::npos) << example.text[0];
         }
         for (std::int64_t level = 0; level <= 2; ++level) {
             const auto example = model::randomTrinomial(level, true);
             const auto data = solve(entered(example), "inspection");
             for (const auto& title : titles(data))
-                EXPECT_NE(title, "😯") << example.text[0].string();
+                EXPECT_NE(title, "😯") << example.text[0];
         }
     }
 }

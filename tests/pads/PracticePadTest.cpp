@@ -30,11 +30,7 @@ const std::vector<std::string> inspectionPrompts = {"select level 😀 ...", "�
 const EntryList firstEntries = {{{"2", "-7", "3", "➘"}}};
 
 std::vector<AttributedString> lines(const std::vector<std::string>& texts) {
-    std::vector<AttributedString> result;
-    for (const std::string& text : texts) {
-        result.emplace_back(text);
-    }
-    return result;
+    return pads::plainLines(texts);
 }
 
 std::string exampleText(platform::View& pad, std::int64_t tag) {
@@ -80,6 +76,16 @@ protected:
     platform::ScopedDeviceProfile phone{platform::DeviceProfile::iPhone()};
     platform::ScopedTextBackend fixed{platform::TextBackend::fixedMetrics};
 };
+
+// The examples come as plain text; each line is shown as written, with no attribute runs.
+TEST(PracticeExampleLines, PlainLinesCarryTheirTextAndNoAttributes) {
+    const auto shown = pads::plainLines({"2x² − 7x + 3", ""});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].string(), "2x² − 7x + 3");
+    EXPECT_EQ(shown[1].string(), "");
+    for (const auto& line : shown)
+        EXPECT_TRUE(line.runs().size() <= 1u);
+}
 
 TEST_F(PracticeGridTest, TheFiveLevelGridStacksMethodsLevelsExampleAndSubmitKey) {
     // 400 x 625: three lines, one example and the submit key: rows (625 - 5·5) / 6 = 100 high.

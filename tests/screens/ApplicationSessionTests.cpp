@@ -212,7 +212,7 @@ private:
 std::string exampleText(const model::PracticeExample& example) {
     std::string text;
     for (const auto& line : example.text) {
-        text += line.string();
+        text += line;
     }
     return text;
 }

@@ -1,0 +1,43 @@
+# zavontile_forbid_links(<target> <regex>)
+# Fails the configuration when anything the target links, directly or through the libraries it links,
+# matches the regular expression (matched against lower-cased names: targets, imported targets and
+# library paths alike). What only writes steps must stay cheap to depend on: no drawing, text, PDF or
+# window library may creep into it through a dependency.
+function(zavontile_forbid_links target pattern)
+    if(NOT TARGET ${target})
+        return()
+    endif()
+    set(pending ${target})
+    set(seen)
+    while(pending)
+        list(POP_FRONT pending item)
+        # Static libraries hand their private dependencies on as $<LINK_ONLY:name>.
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+        if(item IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${item})
+        string(TOLOWER "${item}" lowered)
+        if(lowered MATCHES "${pattern}")
+            message(FATAL_ERROR "${target} must not link ${item} (targets walked: ${seen})")
+        endif()
+        if(TARGET ${item})
+            get_target_property(type ${item} TYPE)
+            set(links)
+            if(NOT type STREQUAL "INTERFACE_LIBRARY")
+                get_target_property(direct ${item} LINK_LIBRARIES)
+                if(direct)
+                    list(APPEND links ${direct})
+                endif()
+            endif()
+            get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
+            if(interface)
+                list(APPEND links ${interface})
+            endif()
+            list(APPEND pending ${links})
+        endif()
+    endwhile()
+endfunction()
+
+# Libraries of the platform's backends: drawing, text, PDF and the window.
+set(ZAVONTILE_PLATFORM_LINKS "cairo|pango|poppler|sdl|fontconfig|platform_")
