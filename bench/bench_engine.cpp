@@ -5,6 +5,7 @@
 #include "algebra/Polynomial_XL.h"
 #include "algebra/PrimeFactors.h"
 #include "algebra/Rational.h"
+#include "diagrams/ColumnDiagramExamples.h"
 #include "diagrams/DiagramExamples.h"
 #include "display/ItemBuilders.h"
 #include "display/drawing/TextFitting.h"
@@ -119,16 +120,37 @@ void drawPlainTextStep(benchmark::State& state) {
 BENCHMARK(drawPlainTextStep)->Unit(benchmark::kMicrosecond);
 
 // A step of three lines whose middle line is an arithmetic diagram beside a message: 1234 × 56 as a
-// lattice (argument 0) and as a grid (1), and the prime tree of 360 (2), fitted, measured and drawn.
+// lattice (argument 0) and as a grid (1), the prime tree of 360 (2), then the column diagrams: an
+// addition (3), a long multiplication in the tableau (4), a long division (5), a division by partial
+// quotients (6) and a count on (7), each whole; fitted, measured and drawn.
 display::StepItems diagramStep(std::int64_t which) {
     display::DisplayItem diagram;
-    if (which == 0) {
+    switch (which) {
+    case 0:
         diagram = diagrams::testing::latticeOf(1234, 56);
-    } else if (which == 1) {
+        break;
+    case 1:
         diagram = diagrams::testing::gridOf(1234, 56);
-    } else {
+        break;
+    case 2:
         diagram = diagrams::primeTreeItem(
             "tree", algebra::primeTreePairs(360, algebra::primeFactors(360).value(), true));
+        break;
+    case 3:
+        diagram = diagrams::testing::additionItem();
+        break;
+    case 4:
+        diagram = diagrams::testing::multiplicationItem();
+        break;
+    case 5:
+        diagram = diagrams::testing::longDivisionItem("SOLUTION", 3);
+        break;
+    case 6:
+        diagram = diagrams::testing::partialDivisionItem("SOLUTION", 3);
+        break;
+    default:
+        diagram = diagrams::testing::countItem(347, 602, "COUNT");
+        break;
     }
     return {display::messageItem("one diagram"),
             display::joinItems("🖇", display::messageItem("= "), diagram), display::messageItem("done")};
@@ -147,7 +169,7 @@ void drawDiagramStep(benchmark::State& state) {
         engine::drawLines(items, sizes, area.x(), area.y());
     }
 }
-BENCHMARK(drawDiagramStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawDiagramStep)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // Prints the runs as usual and keeps each one's processor time per iteration for the ratio (the
 // processor time, not the wall time, so that a busy machine does not skew it).
