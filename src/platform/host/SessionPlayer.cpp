@@ -113,7 +113,7 @@ bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
     case SessionStep::Kind::tapTitle: {
         View* button = findTappable(step.text, step.occurrence);
         if (!button) {
-            error = where + "nothing titled \"" + step.text + "\"" +
+            error = where + "nothing titled \"" + excerptForMessage(step.text) + "\"" +
                     (step.occurrence > 1 ? " number " + std::to_string(step.occurrence) : std::string()) +
                     " on the screen";
             return false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -33,11 +35,27 @@ struct SessionStep {
 struct SessionScript {
     std::vector<SessionStep> steps;
 
-    // Reads a script: one step a line; blank lines and lines starting with '#' are skipped.
-    // A title is written in double quotes, where \" and \\ stand for " and \.
-    // On a line it cannot read, gives nothing and sets `error` to "line N: ...".
-    static std::optional<SessionScript> parse(const std::string& text, std::string& error);
+    // A script is written by hand: anything larger than these is not one, and is refused
+    // before it is read whole (a device file or a stray binary would otherwise be read until
+    // memory runs out).
+    static constexpr std::size_t maxScriptBytes = 1 << 20;
+    static constexpr std::size_t maxLineBytes = 4096;
+    // No screen shows a title a thousand times.
+    static constexpr int maxOccurrence = 1000;
+
+    // Reads a script: one step a line; blank lines and lines starting with '#' are skipped, and
+    // so is a UTF-8 byte-order mark at the start. A title is written in double quotes, where \"
+    // and \\ stand for " and \; a quote elsewhere in a word, or a closing quote not followed by
+    // a blank, is bad quoting. On a line it cannot read, or a script or line above the limits,
+    // gives nothing and sets `error` to "line N: ...", quoting the line by excerptForMessage.
+    static std::optional<SessionScript> parse(std::string_view text, std::string& error);
+    // As parse, from a file. A path that cannot be read as a file (missing, a directory,
+    // unreadable) gives "cannot read <path>".
     static std::optional<SessionScript> load(const std::string& path, std::string& error);
 };
+
+// Text from a script as a message shows it: at most the first 60 bytes (cut between
+// characters, with "…" after), control bytes and bytes that are not UTF-8 written as \xNN.
+std::string excerptForMessage(std::string_view text);
 
 } // namespace platform
