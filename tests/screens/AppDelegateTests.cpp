@@ -65,7 +65,7 @@ TEST(AppDelegate, ALaunchWithoutItsDelegateClassOrStoryboardSaysWhy) {
     EXPECT_EQ(error, "no application delegate class named NoDelegate");
     platform::Bundle::setMainBundlePath("/nonexistent");
     EXPECT_FALSE(platform::Launcher::launch("AppDelegate", "iPhone", error));
-    EXPECT_EQ(error, "the information file in /nonexistent names no main storyboard");
+    EXPECT_EQ(error, "the resources folder /nonexistent is missing");
     platform::Bundle::setMainBundlePath(std::string(ZAVONTILE_SOURCE_DIR) + "/resources");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/wait.h>
@@ -160,6 +161,166 @@ TEST_F(ApplicationProcess, RefusesABadCommandLineOrScript) {
         EXPECT_EQ(result.status, expected.first) << arguments << "\n" << result.output;
         EXPECT_NE(result.output.find(expected.second), std::string::npos) << arguments << "\n"
                                                                           << result.output;
+    }
+}
+
+// Scripts at the edges: each refused with its line and a short, escaped excerpt, or played.
+TEST_F(ApplicationProcess, ScriptsAtTheEdgesGiveTheirMessageAndStatus) {
+    auto script = [&](const std::string& name, const std::string& text) {
+        fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return "'" + path.string() + "'";
+    };
+    fs::create_directories(dir_ / "folder");
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {script("big.txt", "tap \"Zavontile\" 3000000000\n"), 2,
+         "line 1: occurrence too large (at most 1000): tap \"Zavontile\" 3000000000\n"},
+        {script("exp.txt", "texts\ntap \"Zavontile\" 1e10\n"), 2,
+         "line 2: occurrence not a whole number: tap \"Zavontile\" 1e10\n"},
+        {script("inf.txt", "tap \"Zavontile\" inf\n"), 2, "line 1: occurrence not a whole number"},
+        {script("nan.txt", "tap \"Zavontile\" nan\n"), 2, "line 1: occurrence not a whole number"},
+        {"'" + (dir_ / "folder").string() + "'", 2, "cannot read " + (dir_ / "folder").string() + "\n"},
+        {"'" + (dir_ / "none.txt").string() + "'", 2, "cannot read " + (dir_ / "none.txt").string() + "\n"},
+        {"/dev/zero", 2, "/dev/zero: line 1: the script is larger than 1048576 bytes\n"},
+        {script("huge.txt", "texts\n" + std::string(5'000'000, 'x') + "\n"), 2,
+         "line 2: the script is larger than 1048576 bytes\n"},
+        {script("long.txt", "texts\n" + std::string(10'000, 'x') + "\n"), 2,
+         "line 2: the line is longer than 4096 bytes: " + std::string(60, 'x') + "…\n"},
+        {script("binary.txt", std::string("tap\x01\x02\x1B[2J\xFF", 10)), 2,
+         "line 1: unknown step (device, tap, back, screenshot, texts, key, drag): "
+         "tap\\x01\\x02\\x1B[2J\\xFF\n"},
+        {script("quote.txt", "tap abc\"\n"), 2, "line 1: bad quoting: tap abc\"\n"},
+        {script("quotes.txt", "tap \"a\"b\"\n"), 2, "line 1: bad quoting: tap \"a\"b\"\n"},
+        {script("bom.txt", "\xEF\xBB\xBFtexts\n"), 0, "screen: Zavontile\n"},
+    };
+    for (const auto& c : cases) {
+        ProcessRun result = run("'" + program + "' --headless " + c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.output.substr(0, 400);
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n"
+                                                                    << result.output.substr(0, 400);
+        // Nothing of a long or binary line is echoed past its excerpt.
+        EXPECT_LT(result.output.size(), 2000u) << c.arguments;
+    }
+}
+
+// Start-up on a machine that cannot show the application, or with a damaged bundle: a copy of
+// the program in a folder of its own, beside resources made for each case.
+TEST_F(ApplicationProcess, StartUpWithoutFontsOrResourcesSaysWhatIsMissing) {
+    const fs::path app = dir_ / "app";
+    const fs::path copy = app / "zavontile";
+    const fs::path resources = app / "resources";
+    fs::create_directories(app);
+    std::error_code linked;
+    fs::create_hard_link(program, copy, linked);
+    if (linked) {
+        fs::copy_file(program, copy);
+    }
+    const fs::path bundled = fs::path(program).parent_path() / "resources";
+    auto freshResources = [&] {
+        fs::remove_all(resources);
+        fs::create_directories(resources);
+        fs::copy_file(bundled / "Info.json", resources / "Info.json");
+        fs::copy_file(bundled / "Main.storyboard.json", resources / "Main.storyboard.json");
+    };
+    auto write = [](const fs::path& path, const std::string& text) { std::ofstream(path) << text; };
+    auto fontConfig = [&](const std::string& name, const std::string& dirs) {
+        const fs::path path = dir_ / name;
+        write(path, "<?xml version=\"1.0\"?>\n<fontconfig>" + dirs + "<cachedir>" +
+                        (dir_ / "fc-cache").string() + "</cachedir></fontconfig>\n");
+        return "FONTCONFIG_FILE='" + path.string() + "' ";
+    };
+    const std::string noFonts = fontConfig("none.conf", "");
+    const fs::path dejaVu = fs::path(run("fc-match -f '%{file}' 'DejaVu Sans'").output).parent_path();
+    const std::string dejaVuOnly = fontConfig("dejavu.conf", "<dir>" + dejaVu.string() + "</dir>");
+    const fs::path info = resources / "Info.json";
+    const fs::path storyboard = resources / "Main.storyboard.json";
+
+    struct Case {
+        std::string name;
+        std::string environment;
+        std::function<void()> damage;
+        int status;
+        std::vector<std::string> messages; // each said exactly once
+    };
+    const std::vector<Case> cases = {
+        {"no font", noFonts, [] {}, 1, {"no font can draw text"}},
+        {"DejaVu alone",
+         dejaVuOnly,
+         [] {},
+         0,
+         {"font \"Inter\" is missing: its text is drawn in another face (install fonts-inter)\n",
+          "font \"Noto Color Emoji\" is missing: its text is drawn in another face (install "
+          "fonts-noto-color-emoji)\n",
+          "screen: Zavontile\n"}},
+        {"no resources folder",
+         "",
+         [&] { fs::remove_all(resources); },
+         1,
+         {"the resources folder " + resources.string() + " is missing\n"}},
+        {"no Info.json",
+         "",
+         [&] { fs::remove(info); },
+         1,
+         {"the information file " + info.string() + " is missing\n"}},
+        {"Info.json a folder",
+         "",
+         [&] {
+             fs::remove(info);
+             fs::create_directories(info);
+         },
+         1,
+         {"the information file " + info.string() + " cannot be read\n"}},
+        {"corrupt Info.json",
+         "",
+         [&] { write(info, "{\"mainStoryboardFile\": "); },
+         1,
+         {"the information file " + info.string() + " is not a JSON object\n"}},
+        {"Info.json without storyboard",
+         "",
+         [&] { write(info, "{\"name\": \"Zavontile\"}"); },
+         1,
+         {"the information file " + info.string() + " names no main storyboard\n"}},
+        {"no storyboard",
+         "",
+         [&] { fs::remove(storyboard); },
+         1,
+         {"the main storyboard Main.storyboard.json is not in " + resources.string() + "\n"}},
+        {"corrupt storyboard",
+         "",
+         [&] { write(storyboard, "{\"initialScene\": [}"); },
+         1,
+         {storyboard.string() + ": the storyboard is not a JSON object\n"}},
+        {"unregistered class",
+         "",
+         [&] {
+             std::ifstream in(bundled / "Main.storyboard.json");
+             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             text.replace(text.find("Zavontile_Binomial_VC"), 21, "Zavontile_Missing_VC");
+             write(storyboard, text);
+         },
+         0,
+         {"scene binomial names the class Zavontile_Missing_VC, which is not registered: it shows as a plain "
+          "screen with its title\n",
+          "screen: Binomial\n"}},
+    };
+    const fs::path session = dir_ / "session.txt";
+    write(session, "texts\ntap \"Binomial ax² + b, ax² + bx, ax + b\"\ntexts\n");
+    for (const auto& c : cases) {
+        freshResources();
+        c.damage();
+        ProcessRun result =
+            run(c.environment + "'" + copy.string() + "' --headless '" + session.string() + "'");
+        EXPECT_EQ(result.status, c.status) << c.name << "\n" << result.output;
+        for (const auto& message : c.messages) {
+            const std::size_t at = result.output.find(message);
+            EXPECT_NE(at, std::string::npos) << c.name << ": " << message << "\n" << result.output;
+            EXPECT_EQ(result.output.find(message, at + 1), std::string::npos) << c.name << ": said twice";
+        }
     }
 }
 

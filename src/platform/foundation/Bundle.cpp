@@ -43,17 +43,51 @@ std::optional<std::filesystem::path> Bundle::urlForResource(const std::string& n
     return file;
 }
 
-std::optional<std::string> Bundle::objectForInfoDictionaryKey(const std::string& key) const {
-    std::ifstream in(root_ / infoFileName);
-    if (!in) {
+namespace {
+
+// The information file as a JSON object, or why it is not one.
+std::optional<nlohmann::json> readInfo(const std::filesystem::path& root, std::string& problem) {
+    std::error_code error;
+    const std::filesystem::path file = root / Bundle::infoFileName;
+    if (!std::filesystem::is_directory(root, error)) {
+        problem = "the resources folder " + root.string() + " is missing";
+        return std::nullopt;
+    }
+    if (!std::filesystem::exists(file, error)) {
+        problem = "the information file " + file.string() + " is missing";
+        return std::nullopt;
+    }
+    std::ifstream in(file);
+    if (!in || std::filesystem::is_directory(file, error)) {
+        problem = "the information file " + file.string() + " cannot be read";
         return std::nullopt;
     }
     nlohmann::json info = nlohmann::json::parse(in, nullptr, false);
     if (info.is_discarded() || !info.is_object()) {
+        problem = "the information file " + file.string() + " is not a JSON object";
         return std::nullopt;
     }
-    auto found = info.find(key);
-    if (found == info.end() || !found->is_string()) {
+    return info;
+}
+
+} // namespace
+
+std::optional<std::string> Bundle::infoDictionaryProblem() const {
+    std::string problem;
+    if (readInfo(root_, problem)) {
+        return std::nullopt;
+    }
+    return problem;
+}
+
+std::optional<std::string> Bundle::objectForInfoDictionaryKey(const std::string& key) const {
+    std::string problem;
+    std::optional<nlohmann::json> info = readInfo(root_, problem);
+    if (!info) {
+        return std::nullopt;
+    }
+    auto found = info->find(key);
+    if (found == info->end() || !found->is_string()) {
         return std::nullopt;
     }
     return found->get<std::string>();

@@ -28,6 +28,11 @@ public:
     // is missing or the file cannot be read.
     std::optional<std::string> objectForInfoDictionaryKey(const std::string& key) const;
 
+    // Why the information file cannot be read, naming the folder or file at fault: the
+    // resources folder is missing, the file is missing or unreadable, or it is not a JSON
+    // object. Nothing when it reads.
+    std::optional<std::string> infoDictionaryProblem() const;
+
     // The key of the information file that names the main storyboard (without its extension).
     static constexpr const char* mainStoryboardKey = "mainStoryboardFile";
     static constexpr const char* infoFileName = "Info.json";

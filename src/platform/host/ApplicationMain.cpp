@@ -3,6 +3,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlHost.h"
 #include "platform/host/SessionPlayer.h"
+#include "platform/host/StartupChecks.h"
 
 #include <iostream>
 #include <vector>
@@ -71,10 +72,22 @@ int applicationMain(int argc, char** argv, const std::optional<std::string>& pri
         }
     }
 
+    std::vector<std::string> warnings;
+    if (!checkFonts(warnings, error)) {
+        std::cerr << program << ": " << error << "\n";
+        return 1;
+    }
     auto launcher = Launcher::launch(delegateClassName.value_or(""), device, error);
     if (!launcher) {
         std::cerr << program << ": " << error << "\n";
         return 1;
+    }
+    for (const auto& [scene, className] : launcher->storyboard().scenesOfUnregisteredClasses()) {
+        warnings.push_back("scene " + scene + " names the class " + className +
+                           ", which is not registered: it shows as a plain screen with its title");
+    }
+    for (const auto& warning : warnings) {
+        std::cerr << program << ": " << warning << "\n";
     }
 
     if (headless) {

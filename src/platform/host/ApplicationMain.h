@@ -18,7 +18,12 @@ namespace platform {
 //   --help                     this list
 //
 // "texts" steps print to standard output, problems to standard error. The status is 0 when
-// the application ran (and its script played) to the end, 1 otherwise, 2 for a bad command line.
+// the application ran (and its script played) to the end, 1 otherwise, 2 for a bad command line
+// or a script that cannot be read. Before it starts, the fonts and the bundle are checked: no
+// font that can draw text, a missing resources folder, or a missing or unreadable information
+// file or storyboard each end it with a message naming what is missing and status 1; a missing
+// face of the design, or a scene whose class is not registered, is said once on standard error
+// and the application goes on.
 int applicationMain(int argc, char** argv, const std::optional<std::string>& principalClassName,
                     const std::optional<std::string>& delegateClassName);
 

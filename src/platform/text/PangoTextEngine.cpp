@@ -1,5 +1,7 @@
 #include "platform/text/TextEngine.h"
 
+#include "platform/text/FontFaces.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -39,18 +41,19 @@ int openTypeWeight(double weight) {
 }
 
 std::string familyList(const FontDescription& font) {
-    // Symbols and arrows the text faces lack come from DejaVu Sans, emoji from Noto Color Emoji.
-    const std::string fallbacks = "DejaVu Sans";
+    // Symbols and arrows the text faces lack come from the symbol face, emoji from the emoji face.
+    const std::string text(textFace.family);
+    const std::string fallbacks(symbolFace.family);
     switch (font.family) {
     case FontFamily::monospaced:
-        return "DejaVu Sans Mono, " + fallbacks;
+        return std::string(monospacedFace.family) + ", " + fallbacks;
     case FontFamily::named:
-        return font.name + ", Inter, " + fallbacks;
+        return font.name + ", " + text + ", " + fallbacks;
     case FontFamily::system:
     case FontFamily::monospacedDigit:
         break;
     }
-    return "Inter, " + fallbacks;
+    return text + ", " + fallbacks;
 }
 
 std::string featureString(const FontDescription& font) {

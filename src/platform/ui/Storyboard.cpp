@@ -261,9 +261,14 @@ std::optional<Storyboard> Storyboard::load(const std::filesystem::path& path, st
 
 std::optional<Storyboard> Storyboard::mainStoryboard(std::string& error) {
     const Bundle& bundle = Bundle::mainBundle();
+    if (auto problem = bundle.infoDictionaryProblem()) {
+        error = *problem;
+        return std::nullopt;
+    }
     auto name = bundle.objectForInfoDictionaryKey(Bundle::mainStoryboardKey);
     if (!name) {
-        error = "the information file in " + bundle.resourcePath().string() + " names no main storyboard";
+        error = "the information file " + (bundle.resourcePath() / Bundle::infoFileName).string() +
+                " names no main storyboard";
         return std::nullopt;
     }
     auto path = bundle.urlForResource(*name, "json");
@@ -281,6 +286,16 @@ std::unique_ptr<ViewController> Storyboard::instantiateInitialViewController() c
 std::unique_ptr<ViewController>
 Storyboard::instantiateViewControllerWithIdentifier(const std::string& sceneId) const {
     return data_->make(sceneId);
+}
+
+std::vector<std::pair<std::string, std::string>> Storyboard::scenesOfUnregisteredClasses() const {
+    std::vector<std::pair<std::string, std::string>> result;
+    for (const auto& [id, scene] : data_->scenes) {
+        if (scene.kind == "screen" && !data_->registry->contains(scene.className)) {
+            result.emplace_back(id, scene.className);
+        }
+    }
+    return result;
 }
 
 void Storyboard::setRegistry(const ViewControllerRegistry& registry) {

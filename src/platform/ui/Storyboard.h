@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -43,6 +45,10 @@ public:
     std::unique_ptr<ViewController> instantiateInitialViewController() const;
     // The scene with that id; nullptr when there is none.
     std::unique_ptr<ViewController> instantiateViewControllerWithIdentifier(const std::string& sceneId) const;
+
+    // The scenes (id, class name) whose class the registry cannot make: each shows as a plain
+    // screen with its title, which a host says once at start.
+    std::vector<std::pair<std::string, std::string>> scenesOfUnregisteredClasses() const;
 
     // Screen classes come from here (the shared registry unless a test gives another).
     void setRegistry(const ViewControllerRegistry& registry);

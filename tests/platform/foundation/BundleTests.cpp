@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -46,6 +48,33 @@ TEST_F(BundleTest, ReadsTextValuesOfTheInformationFile) {
     EXPECT_EQ(bundle.objectForInfoDictionaryKey(platform::Bundle::mainStoryboardKey), "Main");
     EXPECT_FALSE(bundle.objectForInfoDictionaryKey("count")) << "not a text";
     EXPECT_FALSE(bundle.objectForInfoDictionaryKey("absent"));
+}
+
+// Each way the information file can fail to read is said in its own words, naming the file or
+// folder at fault.
+TEST_F(BundleTest, SaysWhyTheInformationFileCannotBeRead) {
+    const std::string info = (root_ / "Info.json").string();
+    struct Case {
+        std::function<void()> make;
+        std::optional<std::string> problem;
+    };
+    const Case cases[] = {
+        {[&] { write("Info.json", R"({"mainStoryboardFile": "Main"})"); }, std::nullopt},
+        {[&] { write("Info.json", "{}"); }, std::nullopt},
+        {[] {}, "the information file " + info + " is missing"},
+        {[&] { fs::create_directories(root_ / "Info.json"); },
+         "the information file " + info + " cannot be read"},
+        {[&] { write("Info.json", R"({"mainStoryboardFile": )"); },
+         "the information file " + info + " is not a JSON object"},
+        {[&] { write("Info.json", "[1, 2]"); }, "the information file " + info + " is not a JSON object"},
+        {[&] { fs::remove_all(root_); }, "the resources folder " + root_.string() + " is missing"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        c.make();
+        EXPECT_EQ(platform::Bundle(root_).infoDictionaryProblem(), c.problem);
+    }
 }
 
 TEST_F(BundleTest, AMissingOrBrokenInformationFileAnswersNothing) {

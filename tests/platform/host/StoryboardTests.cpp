@@ -145,6 +145,9 @@ TEST_F(StoryboardTest, AClassNobodyRegisteredShowsAsAPlainScreenWithItsTitle) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(typeid(*shown), typeid(ViewController));
     EXPECT_EQ(shown->title(), "Unknown");
+    // The one scene a host names at start: menus and navigation scenes have no class to miss.
+    EXPECT_EQ(storyboard_->scenesOfUnregisteredClasses(),
+              (std::vector<std::pair<std::string, std::string>>{{"unknown", "NobodyRegisteredThis"}}));
 }
 
 TEST(StoryboardParse, RefusesWhatIsNotAStoryboard) {
