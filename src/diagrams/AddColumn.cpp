@@ -21,39 +21,6 @@ bool countsFit(std::int64_t n, std::int64_t rows, std::int64_t cols) {
     return n >= 0 && rows >= 0 && isPlaceColumnCount(cols);
 }
 
-// One cell as its code asks for it, read before anything is drawn.
-struct Cell {
-    std::string text;
-    bool shown = false;
-    platform::Color background;
-};
-
-// The cells of the tableau with their codes, or nothing when a row of codes is missing or short or a
-// code has fewer than two characters.
-std::optional<std::vector<std::vector<Cell>>>
-readCells(const std::vector<std::vector<std::string>>& tableau,
-          const std::vector<std::vector<std::string>>& attributes) {
-    if (attributes.size() < tableau.size()) {
-        return std::nullopt;
-    }
-    std::vector<std::vector<Cell>> cells;
-    cells.reserve(tableau.size());
-    for (std::size_t i = 0; i < tableau.size(); ++i) {
-        if (attributes[i].size() < tableau[i].size()) {
-            return std::nullopt;
-        }
-        std::vector<Cell>& row = cells.emplace_back();
-        for (std::size_t j = 0; j < tableau[i].size(); ++j) {
-            const std::vector<std::string> code = algebra::characterTexts(attributes[i][j]);
-            if (code.size() < 2) {
-                return std::nullopt;
-            }
-            row.push_back({tableau[i][j], code[0] == "Y" && tableau[i][j] != "Z", codeBackground(code[1])});
-        }
-    }
-    return cells;
-}
-
 } // namespace
 
 DiagramMetrics measureAddColumn(double size, const std::string& value, std::int64_t n, std::int64_t rows,
@@ -75,7 +42,7 @@ DiagramMetrics measureAddColumn(double size, const std::string& value, std::int6
 bool isWellFormedAddColumn(std::int64_t n, std::int64_t rows, std::int64_t cols,
                            const std::vector<std::vector<std::string>>& tableau,
                            const std::vector<std::vector<std::string>>& attributes) {
-    return countsFit(n, rows, cols) && readCells(tableau, attributes);
+    return countsFit(n, rows, cols) && readCodedCells(tableau, attributes, 2);
 }
 
 void drawAddColumn(double x, double y, double size, const std::string& value, std::int64_t n,
@@ -84,7 +51,7 @@ void drawAddColumn(double x, double y, double size, const std::string& value, st
     if (!countsFit(n, rows, cols) || !isUsableDiagramSize(size)) {
         return;
     }
-    const std::optional<std::vector<std::vector<Cell>>> cells = readCells(tableau, attributes);
+    const std::optional<CodedCells> cells = readCodedCells(tableau, attributes, 2);
     if (!cells) {
         return;
     }
@@ -140,7 +107,7 @@ void drawAddColumn(double x, double y, double size, const std::string& value, st
     double cy = r0;
     for (std::size_t i = 0; i < cells->size(); ++i) {
         double cx = x0;
-        for (const Cell& cell : (*cells)[i]) {
+        for (const CodedCell& cell : (*cells)[i]) {
             if (cell.shown) {
                 text.background = cell.background;
                 if (algebra::characterTexts(cell.text).size() == 1) {

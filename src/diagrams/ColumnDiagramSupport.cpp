@@ -29,6 +29,32 @@ platform::Color codeBackground(std::string_view letter) {
     return platform::Color::clearColor();
 }
 
+std::optional<CodedCells> readCodedCells(const std::vector<std::vector<std::string>>& tableau,
+                                         const std::vector<std::vector<std::string>>& attributes,
+                                         std::size_t codeLength) {
+    if (attributes.size() < tableau.size()) {
+        return std::nullopt;
+    }
+    CodedCells cells;
+    cells.reserve(tableau.size());
+    for (std::size_t i = 0; i < tableau.size(); ++i) {
+        if (attributes[i].size() < tableau[i].size()) {
+            return std::nullopt;
+        }
+        std::vector<CodedCell>& row = cells.emplace_back();
+        for (std::size_t j = 0; j < tableau[i].size(); ++j) {
+            const std::vector<std::string> code = algebra::characterTexts(attributes[i][j]);
+            if (code.size() < codeLength || codeLength < 2) {
+                return std::nullopt;
+            }
+            const std::string& text = tableau[i][j];
+            row.push_back({text, code[0] == "Y" && text != "Z", codeLength >= 3 && code[1] == "Y",
+                           codeBackground(code[codeLength - 1])});
+        }
+    }
+    return cells;
+}
+
 std::optional<double> parseDecimalNumber(std::string_view text) {
     std::string_view body = text;
     bool negative = false;

@@ -7,10 +7,13 @@
 
 #include "platform/graphics/Color.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace diagrams {
 
@@ -31,6 +34,36 @@ std::string placeValueLabel(std::int64_t exponent);
 // The background a code letter asks for: "G" gray, "R" light gray, anything else clear. Letter case
 // counts.
 platform::Color codeBackground(std::string_view letter);
+
+// One tableau cell as its code asks for it. A code is read by its first characters: the first "Y"
+// shows the cell unless its text is "Z"; in a code of three, the second "Y" strikes it through; the
+// last one read names its background (codeBackground).
+struct CodedCell {
+    std::string text;
+    bool shown = false;
+    bool struck = false;
+    platform::Color background;
+};
+using CodedCells = std::vector<std::vector<CodedCell>>;
+
+// The cells of a tableau beside their codes of `codeLength` characters (2 or 3; further characters
+// are ignored). Nothing when a row of codes is missing or shorter than its row, or a code is shorter
+// than codeLength: every code is read before any cell is drawn, so one short code rejects the node.
+std::optional<CodedCells> readCodedCells(const std::vector<std::vector<std::string>>& tableau,
+                                         const std::vector<std::vector<std::string>>& attributes,
+                                         std::size_t codeLength);
+
+// The phase or mode a word names in `table`, compared exactly (letter case and blanks count);
+// `other` for any other word.
+template <typename Word, std::size_t N>
+Word wordIn(std::string_view word, const std::pair<std::string_view, Word> (&table)[N], Word other) {
+    for (const auto& [text, named] : table) {
+        if (word == text) {
+            return named;
+        }
+    }
+    return other;
+}
 
 // A decimal number of the rule coordinates: an optional sign, digits with at most one decimal
 // point, at least one digit, nothing else. Absent for any other text and for values too large to

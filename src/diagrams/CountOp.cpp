@@ -19,21 +19,13 @@ constexpr double labelAngle = -std::numbers::pi / 3;
 
 enum class Phase { count, step, show, summary, summaryShort, other };
 
-Phase phaseOf(const std::string& word) {
-    static const std::pair<const char*, Phase> words[] = {
-        {"COUNT", Phase::count},
-        {"STEP", Phase::step},
-        {"SHOW", Phase::show},
-        {"SUMMARY", Phase::summary},
-        {"SUMMARY SHORT", Phase::summaryShort},
-    };
-    for (const auto& [text, phase] : words) {
-        if (word == text) {
-            return phase;
-        }
-    }
-    return Phase::other;
-}
+constexpr std::pair<std::string_view, Phase> phaseWords[] = {
+    {"COUNT", Phase::count},
+    {"STEP", Phase::step},
+    {"SHOW", Phase::show},
+    {"SUMMARY", Phase::summary},
+    {"SUMMARY SHORT", Phase::summaryShort},
+};
 
 // The phases that draw the count-up column beside the steps.
 bool showsCountUps(Phase phase) {
@@ -57,7 +49,7 @@ std::optional<Count> readCount(const std::vector<std::string>& globals,
     const std::optional<std::int64_t> c = parseCount(globals[1]);
     const std::optional<std::int64_t> d = parseCount(globals[2]);
     const std::optional<std::int64_t> k = parseCount(locals[1]);
-    const Phase phase = phaseOf(locals[0]);
+    const Phase phase = wordIn(locals[0], phaseWords, Phase::other);
     if (!c || !d || !k || !isPlaceColumnCount(*c) || *k < 0 ||
         (showsCountUps(phase) && !isPlaceColumnCount(*d))) {
         return std::nullopt;

@@ -15,21 +15,12 @@ namespace {
 
 enum class Phase { solution, summary, subtract, multiply, other };
 
-Phase phaseOf(const std::string& word) {
-    if (word == "SOLUTION") {
-        return Phase::solution;
-    }
-    if (word == "SUMMARY") {
-        return Phase::summary;
-    }
-    if (word == "SUBTRACT") {
-        return Phase::subtract;
-    }
-    if (word == "MULTIPLY") {
-        return Phase::multiply;
-    }
-    return Phase::other;
-}
+constexpr std::pair<std::string_view, Phase> phaseWords[] = {
+    {"SOLUTION", Phase::solution},
+    {"SUMMARY", Phase::summary},
+    {"SUBTRACT", Phase::subtract},
+    {"MULTIPLY", Phase::multiply},
+};
 
 struct Division {
     std::string dividend;
@@ -48,8 +39,8 @@ std::optional<Division> readDivision(const std::vector<std::string>& globals,
     if (!k || *k < 0) {
         return std::nullopt;
     }
-    return Division{globals[0], globals[1], globals[3] == "0" ? "" : " R " + globals[3], phaseOf(locals[0]),
-                    *k};
+    return Division{globals[0], globals[1], globals[3] == "0" ? "" : " R " + globals[3],
+                    wordIn(locals[0], phaseWords, Phase::other), *k};
 }
 
 // Two lines per completed step besides the quotient and dividend lines, 5 under every other line;

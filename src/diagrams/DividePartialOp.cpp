@@ -16,19 +16,11 @@ namespace {
 
 enum class Phase { problem, grab, grabAndChoose, choose, choice, add, solution, summary, other };
 
-Phase phaseOf(const std::string& word) {
-    static const std::pair<const char*, Phase> words[] = {
-        {"PROBLEM", Phase::problem},   {"GRAB", Phase::grab},       {"GRAB AND CHOOSE", Phase::grabAndChoose},
-        {"CHOOSE", Phase::choose},     {"CHOICE", Phase::choice},   {"ADD", Phase::add},
-        {"SOLUTION", Phase::solution}, {"SUMMARY", Phase::summary},
-    };
-    for (const auto& [text, phase] : words) {
-        if (word == text) {
-            return phase;
-        }
-    }
-    return Phase::other;
-}
+constexpr std::pair<std::string_view, Phase> phaseWords[] = {
+    {"PROBLEM", Phase::problem},   {"GRAB", Phase::grab},       {"GRAB AND CHOOSE", Phase::grabAndChoose},
+    {"CHOOSE", Phase::choose},     {"CHOICE", Phase::choice},   {"ADD", Phase::add},
+    {"SOLUTION", Phase::solution}, {"SUMMARY", Phase::summary},
+};
 
 // The phases that keep one more line of room below the working.
 bool addsLine(Phase phase) {
@@ -53,7 +45,8 @@ std::optional<Division> readDivision(const std::vector<std::string>& globals,
     if (!n || *n < 0) {
         return std::nullopt;
     }
-    return Division{globals[0], globals[1], globals[2], globals[3], phaseOf(locals[0]), *n};
+    return Division{
+        globals[0], globals[1], globals[2], globals[3], wordIn(locals[0], phaseWords, Phase::other), *n};
 }
 
 double measuredHeight(const Division& division, double lineHeight) {

@@ -43,39 +43,6 @@ std::optional<Layout> readLayout(const std::vector<std::string>& globals,
     return Layout{*t, *c, *g, *r, locals[1] == "true", globals[3] == "true"};
 }
 
-struct Cell {
-    std::string text;
-    bool shown = false;
-    bool struck = false;
-    platform::Color background;
-};
-
-// Every code is read in full before any cell is shown, so one short code anywhere rejects the node.
-std::optional<std::vector<std::vector<Cell>>>
-readCells(const std::vector<std::vector<std::string>>& tableau,
-          const std::vector<std::vector<std::string>>& attributes) {
-    if (attributes.size() < tableau.size()) {
-        return std::nullopt;
-    }
-    std::vector<std::vector<Cell>> cells;
-    cells.reserve(tableau.size());
-    for (std::size_t i = 0; i < tableau.size(); ++i) {
-        if (attributes[i].size() < tableau[i].size()) {
-            return std::nullopt;
-        }
-        std::vector<Cell>& row = cells.emplace_back();
-        for (std::size_t j = 0; j < tableau[i].size(); ++j) {
-            const std::vector<std::string> code = algebra::characterTexts(attributes[i][j]);
-            if (code.size() < 3) {
-                return std::nullopt;
-            }
-            row.push_back({tableau[i][j], code[0] == "Y" && tableau[i][j] != "Z", code[1] == "Y",
-                           codeBackground(code[2])});
-        }
-    }
-    return cells;
-}
-
 DiagramMetrics measure(double size, const Layout& layout) {
     const double s = spacingUnit(size);
     const platform::Font main = diagramFont(size, 1.0);
@@ -123,7 +90,7 @@ DiagramMetrics measureTableauOp(double size, const std::string& /*value*/,
 bool isWellFormedTableauOp(const std::vector<std::vector<std::string>>& tableau,
                            const std::vector<std::vector<std::string>>& attributes,
                            const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
-    return readLayout(globals, locals) && readCells(tableau, attributes);
+    return readLayout(globals, locals) && readCodedCells(tableau, attributes, 3);
 }
 
 void drawTableauOp(double x, double y, double size, const std::string& value,
@@ -134,7 +101,7 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
     if (!layout || !isUsableDiagramSize(size)) {
         return;
     }
-    const std::optional<std::vector<std::vector<Cell>>> cells = readCells(tableau, attributes);
+    const std::optional<CodedCells> cells = readCodedCells(tableau, attributes, 3);
     if (!cells) {
         return;
     }
@@ -204,7 +171,7 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
     for (std::size_t i = 0; i < cells->size(); ++i) {
         const bool small = i < smallRows;
         double cx = x0;
-        for (const Cell& cell : (*cells)[i]) {
+        for (const CodedCell& cell : (*cells)[i]) {
             if (cell.shown && small) {
                 // The background box is as wide as "10" whatever the text, centred on the column.
                 text.background = cell.background;
