@@ -18,7 +18,7 @@ constexpr double labelAngle = -0.425 * std::numbers::pi;
 constexpr double columnRuleWidth = 1.25;
 
 bool countsFit(std::int64_t n, std::int64_t rows, std::int64_t cols) {
-    return n >= 0 && rows >= 0 && isPlaceColumnCount(cols);
+    return isRowCount(n) && isRowCount(rows) && isPlaceColumnCount(cols);
 }
 
 } // namespace

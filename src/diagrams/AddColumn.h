@@ -13,9 +13,9 @@
 // other clear); a cell whose text is "Z" is never shown. One-character texts are drawn in the main
 // font at the cell's corner, any other text small and centred on the cell.
 //
-// A node outside what the diagram can lay out (C below 1 or above kMaximumPlaceColumns, n or rows
-// negative, an unusable size) measures (0, 0, 0); the drawer also draws nothing for attributes
-// smaller than the tableau or a code of fewer than two characters, found before anything is drawn.
+// A node outside what the diagram can lay out (C outside 1 … kMaximumPlaceColumns, n or rows
+// outside 0 … kMaximumRowCount, an unusable size) measures (0, 0, 0); the drawer also draws nothing for
+// attributes smaller than the tableau or a code of fewer than two characters, found before anything is drawn.
 namespace diagrams {
 
 // (width, height, ascent = height / 2). rows is accepted and not used.

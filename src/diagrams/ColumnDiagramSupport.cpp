@@ -11,6 +11,10 @@ bool isPlaceColumnCount(std::int64_t count) {
     return count >= 1 && count <= kMaximumPlaceColumns;
 }
 
+bool isRowCount(std::int64_t count) {
+    return count >= 0 && count <= kMaximumRowCount;
+}
+
 bool isUsableDiagramSize(double size) {
     return std::isfinite(size) && size > 0;
 }

@@ -25,6 +25,14 @@ inline constexpr std::int64_t kMaximumPlaceColumns = 1000;
 // True for 1 … kMaximumPlaceColumns.
 bool isPlaceColumnCount(std::int64_t count);
 
+// The most rows or steps a column diagram is laid out for. A count past it is no learner's working
+// but a damaged node, whose measured box would run to absurd lengths.
+inline constexpr std::int64_t kMaximumRowCount = 10000;
+
+// True for 0 … kMaximumRowCount: the rows of a tableau or an addition, its small rows, and the
+// steps of a division or a count.
+bool isRowCount(std::int64_t count);
+
 // A font size the diagrams can lay out with: finite and positive.
 bool isUsableDiagramSize(double size);
 

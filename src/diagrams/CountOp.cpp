@@ -50,7 +50,7 @@ std::optional<Count> readCount(const std::vector<std::string>& globals,
     const std::optional<std::int64_t> d = parseCount(globals[2]);
     const std::optional<std::int64_t> k = parseCount(locals[1]);
     const Phase phase = wordIn(locals[0], phaseWords, Phase::other);
-    if (!c || !d || !k || !isPlaceColumnCount(*c) || *k < 0 ||
+    if (!c || !d || !k || !isPlaceColumnCount(*c) || !isRowCount(*k) ||
         (showsCountUps(phase) && !isPlaceColumnCount(*d))) {
         return std::nullopt;
     }

@@ -15,9 +15,9 @@
 // tableau: entries 3k, 3k + 1, 3k + 2 the number counted from, the jump and the number reached of
 // step k; globals: [mode word ("COUNT DOWN" counts down with "−"), C digit columns of the steps,
 // D digit columns of the count-ups, the total]; locals: [phase word, K steps]. A node with short
-// globals or locals, counts that do not parse, C outside 1 … kMaximumPlaceColumns, K below 0, or in
-// "COUNT" and "SUMMARY" D outside 1 … kMaximumPlaceColumns measures (0, 0, 0) and draws nothing; the
-// drawer also draws nothing when the tableau holds fewer than 3K entries.
+// globals or locals, counts that do not parse, C outside 1 … kMaximumPlaceColumns, K outside 0 …
+// kMaximumRowCount, or in "COUNT" and "SUMMARY" D outside 1 … kMaximumPlaceColumns measures (0, 0, 0) and
+// draws nothing; the drawer also draws nothing when the tableau holds fewer than 3K entries.
 namespace diagrams {
 
 // (width, height, ascent = height / 2).

@@ -36,7 +36,7 @@ std::optional<Division> readDivision(const std::vector<std::string>& globals,
         return std::nullopt;
     }
     const std::optional<std::int64_t> k = parseCount(locals[1]);
-    if (!k || *k < 0) {
+    if (!k || !isRowCount(*k)) {
         return std::nullopt;
     }
     return Division{globals[0], globals[1], globals[3] == "0" ? "" : " R " + globals[3],

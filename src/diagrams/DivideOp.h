@@ -13,7 +13,7 @@
 // minus signs and, in "SOLUTION" and "SUMMARY", " R " and the remainder after the quotient.
 //
 // globals: [dividend, divisor, (unused), remainder]; locals: [phase word, k completed steps].
-// A node with short globals or locals, or a k that is not a whole number of at least 0, measures
+// A node with short globals or locals, or a k that is not a whole number in 0 … kMaximumRowCount, measures
 // (0, 0, 0) and draws nothing; the drawer also draws nothing for background codes shorter than their
 // rows or rule numbers missing or not decimal, found before anything is drawn.
 namespace diagrams {

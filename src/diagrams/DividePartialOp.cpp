@@ -42,7 +42,7 @@ std::optional<Division> readDivision(const std::vector<std::string>& globals,
         return std::nullopt;
     }
     const std::optional<std::int64_t> n = parseCount(locals[1]);
-    if (!n || *n < 0) {
+    if (!n || !isRowCount(*n)) {
         return std::nullopt;
     }
     return Division{

@@ -15,7 +15,7 @@
 // tableau: entry 2i + 1 the product and 2i + 2 the difference of step i (entry 0 unused); partials:
 // entry i the partial quotient of step i; globals: [dividend, divisor, quotient, remainder];
 // locals: [phase word, n steps]. A node with short globals or locals, or an n that is not a whole
-// number of at least 0, measures (0, 0, 0) and draws nothing; the drawer also draws nothing when
+// number in 0 … kMaximumRowCount, measures (0, 0, 0) and draws nothing; the drawer also draws nothing when
 // the tableau or the partials are too short for n steps.
 namespace diagrams {
 

@@ -37,7 +37,7 @@ std::optional<Layout> readLayout(const std::vector<std::string>& globals,
     const std::optional<std::int64_t> c = parseCount(globals[1]);
     const std::optional<std::int64_t> g = parseCount(globals[2]);
     const std::optional<std::int64_t> r = parseCount(locals[0]);
-    if (!t || !c || !g || !r || !isPlaceColumnCount(*c) || *g < 0 || *r < 0) {
+    if (!t || !c || !g || !r || !isPlaceColumnCount(*c) || !isRowCount(*g) || !isRowCount(*r)) {
         return std::nullopt;
     }
     return Layout{*t, *c, *g, *r, locals[1] == "true", globals[3] == "true"};

@@ -14,9 +14,9 @@
 //
 // globals: [T, C, G, "true" for the short form]; locals: [R, "true" for the plus sign and its
 // rules]. A node whose counts do not parse, whose C lies outside 1 … kMaximumPlaceColumns, whose G
-// or R is negative, or whose globals or locals are short measures (0, 0, 0) and draws nothing; the
-// drawer also draws nothing for attributes smaller than the tableau or a code of fewer than three
-// characters, found before anything is drawn.
+// or R lies outside 0 … kMaximumRowCount, or whose globals or locals are short measures (0, 0, 0) and draws
+// nothing; the drawer also draws nothing for attributes smaller than the tableau or a code of fewer than
+// three characters, found before anything is drawn.
 namespace diagrams {
 
 // (width, height, ascent = height / 2). The operator column is measured as a "+" whatever the value.
