@@ -191,6 +191,18 @@ TEST_F(ColumnDiagramNodesTest, MalformedNodesTakeNoRoomAndDrawNothing) {
     EXPECT_GT(measure(step).width, 0);
 }
 
+TEST_F(ColumnDiagramNodesTest, WithoutAContextTheDrawersSkipTheirRulesAndLabels) {
+    // No context is current: the rules, strokes and rotated labels are left out, the texts go to the
+    // text layer, which draws nothing; no drawer reaches for a missing context.
+    ASSERT_EQ(platform::currentContext(), nullptr);
+    for (const Example& example : examples()) {
+        example.draw(10, 200, 30);
+        draw(example.item, 10, 200);
+        EXPECT_FALSE(recording.operations().empty()) << example.kind;
+        recording.clear();
+    }
+}
+
 TEST_F(ColumnDiagramNodesTest, UnusableSizesMeasureNothing) {
     for (const Example& example : examples()) {
         for (const double size : {0.0, -30.0, std::numeric_limits<double>::quiet_NaN(),
