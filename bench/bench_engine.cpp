@@ -56,9 +56,8 @@ struct Step {
 const Step& longestStep() {
     static const Step step = [] {
         model::Zavontile_Quadratic_Model problem;
-        const algebra::Color k = algebra::Color::black;
         problem.polynomial = algebra::makeQuadratic(algebra::Rational(1, 1), algebra::Rational(5, 1),
-                                                    algebra::Rational(6, 1), "➘", k, k, k, k, k, k);
+                                                    algebra::Rational(6, 1), algebra::TermOrder::descending);
         problem.method = "grid or box";
         const display::StepData data = problem.detailedSolution();
         Step longest;

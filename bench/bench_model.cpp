@@ -35,15 +35,15 @@ namespace {
 struct Problem {
     const char* name;
     std::int64_t a, b, c;
-    const char* order;
+    algebra::TermOrder order;
     const char* method;
 };
 
 constexpr Problem kProblems[] = {
-    {"grid_or_box", 6, 5, -6, "➚", "grid or box"},
-    {"group", 6, -5, -6, "➘", "group"},
-    {"guess_and_check", 6, 13, 6, "➘", "guess and check"},
-    {"inspection", 2, -10, 12, "➘", "inspection"},
+    {"grid_or_box", 6, 5, -6, algebra::TermOrder::ascending, "grid or box"},
+    {"group", 6, -5, -6, algebra::TermOrder::descending, "group"},
+    {"guess_and_check", 6, 13, 6, algebra::TermOrder::descending, "guess and check"},
+    {"inspection", 2, -10, 12, algebra::TermOrder::descending, "inspection"},
 };
 
 // The rows of a worked solution, and the blocks of memory it holds: the allocations no builder can
@@ -80,12 +80,10 @@ std::size_t heldBlocks(const display::StepData& data) {
 
 // The problem as a method screen hands it over.
 model::Zavontile_Quadratic_Model modelFor(const Problem& problem) {
-    using algebra::Color;
     using algebra::Rational;
     model::Zavontile_Quadratic_Model model;
-    const Color k = Color::black;
     model.polynomial = algebra::makeQuadratic(Rational(problem.a, 1), Rational(problem.b, 1),
-                                              Rational(problem.c, 1), problem.order, k, k, k, k, k, k);
+                                              Rational(problem.c, 1), problem.order);
     model.method = problem.method;
     return model;
 }

@@ -42,6 +42,18 @@ constexpr std::array<std::pair<Quadratic_status, std::string_view>, 5> quadratic
     {Quadratic_status::none, "no solution"},
 }};
 
+constexpr std::array<std::pair<TrinomialMethod, std::string_view>, 4> trinomialMethodNames{{
+    {TrinomialMethod::grid_or_box, "grid or box"},
+    {TrinomialMethod::group, "group"},
+    {TrinomialMethod::guess_and_check, "guess and check"},
+    {TrinomialMethod::inspection, "inspection"},
+}};
+
+constexpr std::array<std::pair<TermOrder, std::string_view>, 2> termOrderNames{{
+    {TermOrder::descending, "➘"},
+    {TermOrder::ascending, "➚"},
+}};
+
 constexpr std::array<std::pair<Quadratic_method, std::string_view>, 3> quadraticMethodNames{{
     {Quadratic_method::factor, "factor"},
     {Quadratic_method::formula, "formula"},
@@ -77,6 +89,26 @@ std::string rawValue(Method method) {
 }
 template <> std::optional<Method> fromRawValue<Method>(std::string_view raw) {
     return lookUp(methodNames, raw);
+}
+
+std::string rawValue(TrinomialMethod method) {
+    return nameOf(trinomialMethodNames, method);
+}
+template <> std::optional<TrinomialMethod> fromRawValue<TrinomialMethod>(std::string_view raw) {
+    return lookUp(trinomialMethodNames, raw);
+}
+TrinomialMethod trinomialMethod(std::string_view text) {
+    return fromRawValue<TrinomialMethod>(text).value_or(TrinomialMethod::inspection);
+}
+
+std::string rawValue(TermOrder order) {
+    return nameOf(termOrderNames, order);
+}
+template <> std::optional<TermOrder> fromRawValue<TermOrder>(std::string_view raw) {
+    return lookUp(termOrderNames, raw);
+}
+TermOrder termOrder(std::string_view marker) {
+    return fromRawValue<TermOrder>(marker).value_or(TermOrder::ascending);
 }
 
 std::string rawValue(Style style) {

@@ -64,6 +64,22 @@ enum class Category : std::int64_t { constant = 0, linear = 1, quadratic = 2, cu
 std::int64_t rawValue(Category category);
 template <> std::optional<Category> fromRawValue<Category>(std::int64_t raw);
 
+// The methods that factorise a trinomial: "grid or box", "group", "guess and check", "inspection".
+// The method travels as its text from the menus to the model; trinomialMethod reads it, and is the
+// one place that knows that any other text means inspection.
+enum class TrinomialMethod { grid_or_box, group, guess_and_check, inspection };
+std::string rawValue(TrinomialMethod method);
+template <> std::optional<TrinomialMethod> fromRawValue<TrinomialMethod>(std::string_view raw);
+TrinomialMethod trinomialMethod(std::string_view text);
+
+// The order in which a trinomial's three coefficients were typed: "➘" descending powers
+// (a x² + b x + c), "➚" ascending (a + b x + c x²). termOrder reads a marker; any marker other than
+// "➘" means ascending.
+enum class TermOrder { descending, ascending };
+std::string rawValue(TermOrder order);
+template <> std::optional<TermOrder> fromRawValue<TermOrder>(std::string_view raw);
+TermOrder termOrder(std::string_view marker);
+
 enum class Quadratic_Category { monomial_a, binomial_ab, binomial_ac, trinomial };
 
 enum class Quadratic_Factorabilty { does_not_factor, factors_but_not_over_rationals, factors };

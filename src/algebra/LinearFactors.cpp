@@ -170,10 +170,16 @@ std::vector<Polynomial_XL> Polynomial_XL::factorisingLastGroup(Color color) cons
     return shape::formPair(std::move(before), Polynomial_XL(std::move(groups)));
 }
 
-std::vector<Polynomial_XL> Polynomial_XL::orderedFactorisation(Color color, const std::string& method) const {
+std::vector<Polynomial_XL> Polynomial_XL::orderedFactorisation(Color color, TrinomialMethod method) const {
     std::vector<Polynomial_XL> result = factorisingLastGroup(color);
-    if (method == "guess and check")
+    switch (method) {
+    case TrinomialMethod::guess_and_check:
         return result;
+    case TrinomialMethod::grid_or_box:
+    case TrinomialMethod::group:
+    case TrinomialMethod::inspection:
+        break;
+    }
 
     // The two brackets are the first two groups of the split (after any groups kept in front).
     const std::size_t first = terms.size() > 2 ? terms.size() - 2 : 0;

@@ -54,14 +54,13 @@ Polynomial_XL singleGroup(std::vector<Term_XL> group) {
     return Polynomial_XL(std::move(groups));
 }
 
-Polynomial_XL makeQuadratic(const Rational& a, const Rational& b, const Rational& c, const std::string& order,
-                            Color aColor, Color aVariableColor, Color bColor, Color bVariableColor,
-                            Color cColor, Color cVariableColor) {
-    const bool descending = order == "➘";
+Polynomial_XL makeQuadratic(const Rational& a, const Rational& b, const Rational& c, TermOrder order,
+                            const QuadraticColors& colors) {
+    const bool descending = order == TermOrder::descending;
     std::vector<Term_XL> group{
-        Term_XL(Monomial(Rational(a, aColor), descending ? 2 : 0, 'x', aVariableColor), {}),
-        Term_XL(Monomial(Rational(b, bColor), 1, 'x', bVariableColor), {}),
-        Term_XL(Monomial(Rational(c, cColor), descending ? 0 : 2, 'x', cVariableColor), {}),
+        Term_XL(Monomial(Rational(a, colors.a), descending ? 2 : 0, 'x', colors.aVariable), {}),
+        Term_XL(Monomial(Rational(b, colors.b), 1, 'x', colors.bVariable), {}),
+        Term_XL(Monomial(Rational(c, colors.c), descending ? 0 : 2, 'x', colors.cVariable), {}),
     };
     return singleGroup(std::move(group));
 }

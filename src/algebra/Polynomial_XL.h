@@ -112,7 +112,7 @@ struct Polynomial_XL {
     std::vector<Polynomial_XL> factorisingLastGroup(Color color) const;
     // As factorisingLastGroup, with the two brackets in the order of the split middle term
     // (kept as found for "guess and check").
-    std::vector<Polynomial_XL> orderedFactorisation(Color color, const std::string& method) const;
+    std::vector<Polynomial_XL> orderedFactorisation(Color color, TrinomialMethod method) const;
 
     // --- Negative leading coefficient ---
     bool canAbsorbNegativeLead() const;
@@ -130,10 +130,20 @@ Term_XL commonFactorQuotient(const Term_XL& term, std::int64_t g, std::uint64_t 
 // The same quotient with its coefficient colours and variable colour set to color.
 Term_XL commonFactorQuotient(const Term_XL& term, std::int64_t g, std::uint64_t m, Color color);
 
-// One group of three terms from a, b, c in typed order: a x² + b x + c for the order key "➘",
-// a + b x + c x² for any other key. Each colour lands on its own part; zero terms stay.
-Polynomial_XL makeQuadratic(const Rational& a, const Rational& b, const Rational& c, const std::string& order,
-                            Color aColor, Color aVariableColor, Color bColor, Color bVariableColor,
-                            Color cColor, Color cVariableColor);
+// The six colours of a trinomial built by makeQuadratic: of each coefficient and of its variable, named
+// after the coefficient (a, b, c in typed order).
+struct QuadraticColors {
+    Color a = Color::black;
+    Color aVariable = Color::black;
+    Color b = Color::black;
+    Color bVariable = Color::black;
+    Color c = Color::black;
+    Color cVariable = Color::black;
+};
+
+// One group of three terms from a, b, c in typed order: a x² + b x + c descending, a + b x + c x²
+// ascending. Each colour lands on its own part; zero terms stay.
+Polynomial_XL makeQuadratic(const Rational& a, const Rational& b, const Rational& c, TermOrder order,
+                            const QuadraticColors& colors = {});
 
 } // namespace algebra

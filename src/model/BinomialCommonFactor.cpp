@@ -36,12 +36,12 @@ StepData commonFactorSteps(const Polynomial_XL& p, const std::vector<std::vector
         return data;
     }
     StepItems first = chainLines(chains[0]);
-    first.push_back(messageLine(note));
+    first.push_back(messageItem(note));
     addStep(data, std::move(first), "common factor");
     StepItems answer = stepLines(problem, answerLine(chains[0]));
     if (chains.size() > 1) {
         StepItems second = chainLines(chains[1]);
-        second.push_back(messageLine(alternativeNote));
+        second.push_back(messageItem(alternativeNote));
         addStep(data, std::move(second), "common factor (alternative)");
         answer.push_back(answerLine(chains[1]));
     }

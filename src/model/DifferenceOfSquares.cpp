@@ -25,7 +25,7 @@ const char kAdvisory[] = "                                                "
                          "\nfactors, but not over integers\n\nskip if you are not yet at this\nlevel\n";
 
 DisplayItem squared(const DisplayItem& root) {
-    return joined("^", unary("()", root), integerLine(2));
+    return joinItems("^", unaryItem("()", root), integerItem(2));
 }
 
 DisplayItem redEquals(const DisplayItem& line) {
@@ -46,22 +46,22 @@ struct SquareForms {
 
 SquareForms squareForms(const std::vector<DisplayItem>& first, const std::vector<DisplayItem>& second,
                         std::int64_t factor) {
-    SquareForms forms{joined("−", first[0], second[0]), joined("−", first[1], second[1]),
-                      joined("🖇", unary("()", joined("+", first[2], second[2])),
-                             unary("()", joined("−", first[2], second[2])))};
+    SquareForms forms{joinItems("−", first[0], second[0]), joinItems("−", first[1], second[1]),
+                      joinItems("🖇", unaryItem("()", joinItems("+", first[2], second[2])),
+                                unaryItem("()", joinItems("−", first[2], second[2])))};
     if (factor != 1) {
-        forms.unsimplified = unary("()", std::move(forms.unsimplified));
-        forms.simplified = unary("()", std::move(forms.simplified));
+        forms.unsimplified = unaryItem("()", std::move(forms.unsimplified));
+        forms.simplified = unaryItem("()", std::move(forms.simplified));
     }
     if (factor != 1 && factor != -1) {
-        forms.unsimplified = joined("🖇", integerLine(factor), forms.unsimplified);
-        forms.simplified = joined("🖇", integerLine(factor), forms.simplified);
-        forms.product = joined("🖇", integerLine(factor), forms.product);
+        forms.unsimplified = joinItems("🖇", integerItem(factor), forms.unsimplified);
+        forms.simplified = joinItems("🖇", integerItem(factor), forms.simplified);
+        forms.product = joinItems("🖇", integerItem(factor), forms.product);
     }
     if (factor == -1) {
-        forms.unsimplified = unary("-", std::move(forms.unsimplified));
-        forms.simplified = unary("-", std::move(forms.simplified));
-        forms.product = unary("-", std::move(forms.product));
+        forms.unsimplified = unaryItem("-", std::move(forms.unsimplified));
+        forms.simplified = unaryItem("-", std::move(forms.simplified));
+        forms.product = unaryItem("-", std::move(forms.product));
     }
     return forms;
 }
@@ -81,21 +81,21 @@ std::vector<DisplayItem> Zavontile_Quadratic_Model::squareItems(std::int64_t a, 
     const bool xTerm = which == 1;
     // The root a·x·√b, each part that is 1 left out (1 itself when every part is).
     const auto times = [](DisplayItem left, DisplayItem right) {
-        return left.empty() ? right : joined("🖇", std::move(left), std::move(right));
+        return left.empty() ? right : joinItems("🖇", std::move(left), std::move(right));
     };
-    DisplayItem root = a != 1 ? integerLine(a) : DisplayItem();
+    DisplayItem root = a != 1 ? integerItem(a) : DisplayItem();
     if (xTerm)
-        root = times(std::move(root), messageLine("x"));
+        root = times(std::move(root), messageItem("x"));
     if (b != 1)
-        root = times(std::move(root), unary("√", integerLine(b)));
+        root = times(std::move(root), unaryItem("√", integerItem(b)));
     if (root.empty())
-        root = integerLine(1);
+        root = integerItem(1);
     DisplayItem simplified = squared(root);
     if (a == 1 || b == 1)
         return {simplified, simplified, root};
     // Unsimplified, the number under the root takes in a².
-    const DisplayItem whole = unary("√", integerLine(checkedMul(checkedMul(a, a), b)));
-    DisplayItem unsimplified = squared(xTerm ? joined("🖇", messageLine("x"), whole) : whole);
+    const DisplayItem whole = unaryItem("√", integerItem(checkedMul(checkedMul(a, a), b)));
+    DisplayItem unsimplified = squared(xTerm ? joinItems("🖇", messageItem("x"), whole) : whole);
     return {std::move(unsimplified), std::move(simplified), std::move(root)};
 }
 
@@ -137,7 +137,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
                 answer.push_back(equalsLine(ascendingForms()[1]));
                 answer.push_back(equalsLine(K[1]));
             }
-            answer.push_back(messageLine(kRefusal));
+            answer.push_back(messageItem(kRefusal));
             addStep(data, std::move(answer), "😎");
             return data;
         }
@@ -148,7 +148,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         const auto [sa, sb] = surd(checkedAbs(aQuotient));
         const auto [tc, td] = surd(checkedAbs(cQuotient));
         if (sb != 1 || td != 1)
-            addStep(data, stepLines(problem, messageLine(kAdvisory)), "⚠️ advisory");
+            addStep(data, stepLines(problem, messageItem(kAdvisory)), "⚠️ advisory");
         const bool three = (sa != 1 && sb != 1) || (tc != 1 && td != 1);
 
         const auto xa = squareItems(sa, sb, 1);
@@ -158,7 +158,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         if (g != 1)
             chain1.push_back(equalsLine(K[1]));
         append(chain1, squareLines(main, three));
-        chain1.push_back(messageLine(kSquaresNote));
+        chain1.push_back(messageItem(kSquaresNote));
 
         if (desc && !negLead) {
             addStep(data, std::move(chain1), "factorize");
@@ -172,7 +172,7 @@ StepData Zavontile_Quadratic_Model::binomialACSolution(const Polynomial_XL& p) c
         if (g != -1)
             chain2.push_back(equalsLine(J[1]));
         append(chain2, squareLines(alternative, three));
-        chain2.push_back(messageLine(kSquaresNote));
+        chain2.push_back(messageItem(kSquaresNote));
         if (desc) {
             addStep(data, std::move(chain1), "factorize");
             addStep(data, std::move(chain2), "factorize (alternative)");

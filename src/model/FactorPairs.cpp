@@ -22,7 +22,7 @@ std::string xTermText(std::int64_t sum) {
         return "x";
     if (sum == -1)
         return "-x";
-    return decimal(sum) + "x";
+    return decimalText(sum) + "x";
 }
 
 std::string spacedSign(std::int64_t value) {
@@ -47,8 +47,9 @@ std::vector<std::vector<std::int64_t>> Zavontile_Quadratic_Model::factorPairs(st
     return pairs;
 }
 
-DisplayItem Zavontile_Quadratic_Model::factorPairsTable(std::int64_t n, bool reversed, bool positive,
-                                                        Color color, bool hideReversed) {
+DisplayItem Zavontile_Quadratic_Model::factorPairsTable(std::int64_t n,
+                                                        const FactorPairsTableOptions& options) {
+    const auto [reversed, positive, color, hideReversed] = options;
     std::vector<std::int64_t> entries;
     std::vector<Color> colors;
     std::uint64_t rows = 0;
@@ -65,30 +66,32 @@ DisplayItem Zavontile_Quadratic_Model::factorPairsTable(std::int64_t n, bool rev
     return display::boxTableItem(rows, 2, entries, colors, "anon");
 }
 
-StepItems Zavontile_Quadratic_Model::candidateCheck(std::int64_t b, std::int64_t p, std::int64_t q,
-                                                    std::int64_t r, std::int64_t s,
+StepItems Zavontile_Quadratic_Model::candidateCheck(const Candidate& candidate,
                                                     std::pair<Color, Color> colors) {
+    const auto [b, p, q, r, s] = candidate;
     const auto [xColor, constantColor] = colors;
     const std::int64_t sum = checkedAdd(checkedMul(p, s), checkedMul(q, r));
-    DisplayItem candidate = joinedLine(
-        messageLine(p == 1 ? "(x" : "(" + decimal(p) + "x", xColor),
-        messageLine(spacedSign(q), constantColor), messageLine(decimal(checkedAbs(q)) + ")", constantColor),
-        messageLine(r == 1 ? "(x" : "(" + decimal(r) + "x", xColor),
-        messageLine(spacedSign(s), constantColor), messageLine(decimal(checkedAbs(s)) + ")", constantColor));
+    DisplayItem brackets = joinedLine(messageItem(p == 1 ? "(x" : "(" + decimalText(p) + "x", xColor),
+                                      messageItem(spacedSign(q), constantColor),
+                                      messageItem(decimalText(checkedAbs(q)) + ")", constantColor),
+                                      messageItem(r == 1 ? "(x" : "(" + decimalText(r) + "x", xColor),
+                                      messageItem(spacedSign(s), constantColor),
+                                      messageItem(decimalText(checkedAbs(s)) + ")", constantColor));
     const bool firstFactorizes = algebra::gcd(p, q) != 1;
     const bool secondFactorizes = algebra::gcd(r, s) != 1;
     if (firstFactorizes || secondFactorizes) {
         const char* verdict = firstFactorizes && secondFactorizes ? "🚫 both factors factorize"
                               : firstFactorizes                   ? "🚫 first factor factorizes"
                                                                   : "🚫 second factor factorizes";
-        return stepLines(std::move(candidate), messageLine(verdict));
+        return stepLines(std::move(brackets), messageItem(verdict));
     }
     DisplayItem test = joinedLine(
-        messageLine(sum == b ? "😀 " : "🚫 "), messageLine(p == 1 ? "x" : decimal(p) + "x", xColor),
-        messageLine("(" + decimal(s) + ")", constantColor), messageLine(spacedSign(q), constantColor),
-        messageLine(decimal(checkedAbs(q)), constantColor),
-        messageLine(r == 1 ? "(x)" : "(" + decimal(r) + "x)", xColor), messageLine(" = " + xTermText(sum)));
-    return stepLines(std::move(candidate), std::move(test));
+        messageItem(sum == b ? "😀 " : "🚫 "), messageItem(p == 1 ? "x" : decimalText(p) + "x", xColor),
+        messageItem("(" + decimalText(s) + ")", constantColor), messageItem(spacedSign(q), constantColor),
+        messageItem(decimalText(checkedAbs(q)), constantColor),
+        messageItem(r == 1 ? "(x)" : "(" + decimalText(r) + "x)", xColor),
+        messageItem(" = " + xTermText(sum)));
+    return stepLines(std::move(brackets), std::move(test));
 }
 
 } // namespace model

@@ -83,23 +83,23 @@ display::StepData tooLargeSolution(const Polynomial_XL& p) {
         problem.clear();
     }
     if (problem.empty())
-        return {{{messageLine(kTooLargeText)}}, {{"😯"}}, {"NA"}};
+        return {{{messageItem(kTooLargeText)}}, {{"😯"}}, {"NA"}};
     return refusalSolution(std::move(problem), kTooLargeText);
 }
 
 display::StepData refusalSolution(StepItems problem, const std::string& message) {
     StepItems refusal = problem;
-    appendBlanks(refusal, 2);
-    refusal.push_back(messageLine(message));
+    appendBlankItems(refusal, 2);
+    refusal.push_back(messageItem(message));
     return {{std::move(problem), refusal, refusal}, {{"🤔"}, {"😯"}, {"😎"}}, {"NA"}};
 }
 
 display::StepData malformedSolution() {
-    return {{{messageLine(kMalformedText)}}, {{"😯"}}, {"NA"}};
+    return {{{messageItem(kMalformedText)}}, {{"😯"}}, {"NA"}};
 }
 
 MethodSteps methodMessage(const std::string& text) {
-    return {{{messageLine(text)}}, {{"😯"}}};
+    return {{{messageItem(text)}}, {{"😯"}}};
 }
 
 } // namespace model

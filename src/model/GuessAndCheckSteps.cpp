@@ -17,18 +17,190 @@ namespace {
 constexpr Color Red = Color::red, Blue = Color::blue, Brown = Color::brown, Black = Color::black,
                 Clear = Color::clear;
 
+// The trinomial line of the first two steps, and the one of every check, with its variables coloured.
+constexpr algebra::QuadraticColors kCoefficientColors{.a = Red, .b = Brown, .c = Blue};
+constexpr algebra::QuadraticColors kTermColors{
+    .a = Red, .aVariable = Red, .b = Brown, .bVariable = Brown, .c = Blue, .cVariable = Blue};
+
 // The x term the checks aim at: "(x)", "(-x)" or "(-7x)".
 std::string targetText(std::int64_t b) {
     if (b == 1)
         return "(x)";
     if (b == -1)
         return "(-x)";
-    return "(" + decimal(b) + "x)";
+    return "(" + decimalText(b) + "x)";
 }
 
 std::string pairText(std::int64_t first, std::int64_t second) {
-    return decimal(first) + "   " + decimal(second);
+    return decimalText(first) + "   " + decimalText(second);
 }
+
+// A pair of factors of a (p0, p1) tried with a pair of factors of c (q0, q1), in both placements:
+// (p0x + q0)(p1x + q1) gives the x coefficient s1, (p0x + q1)(p1x + q0) gives s2. A symmetric try (equal
+// factors in either pair) has one placement only.
+struct Try {
+    std::int64_t p0 = 0, p1 = 0, q0 = 0, q1 = 0;
+    bool symmetric = false;
+    std::int64_t s1 = 0, s2 = 0;
+};
+
+// Writes the steps of guess and check: the products and signs, the tables of factor pairs, then one
+// check for each pair of a with each pair of c until a check finds b.
+class GuessAndCheckWriter {
+public:
+    explicit GuessAndCheckWriter(const Polynomial_XL& trinomial) : t_(trinomialCoefficients(trinomial)) {}
+
+    MethodSteps write() {
+        productsAndSigns();
+        buildTables();
+        const auto cPairs = pairsOfC();
+        for (const auto& pa : Zavontile_Quadratic_Model::factorPairs(t_.a)) {
+            for (const auto& pc : cPairs) {
+                if (check(tryOf(pa, pc)))
+                    return std::move(result_);
+            }
+        }
+        return std::move(result_);
+    }
+
+private:
+    void productsAndSigns() {
+        const std::int64_t a = t_.a, b = t_.b, c = t_.c;
+        StepItems step = stepLines(trinomialLine(t_, kCoefficientColors));
+        appendBlankItems(step, 2);
+        step.push_back(messageItem("coefficient of x² is (" + decimalText(a) + ")", Red));
+        step.push_back(messageItem("coefficient of x is (" + decimalText(b) + ")", Brown));
+        step.push_back(messageItem("constant term is (" + decimalText(c) + ")", Blue));
+        appendBlankItems(step, 3);
+        step.push_back(messageItem("we need two positive integers"));
+        step.push_back(
+            joinedLine(messageItem("with product of "), messageItem("(" + decimalText(a) + ")", Red)));
+        appendBlankItems(step, 3);
+        step.push_back(messageItem("we need two integers with"));
+        step.push_back(joinedLine(messageItem("product of "), messageItem("(" + decimalText(c) + ")", Blue)));
+        appendBlankItems(step, 3);
+        step.push_back(joinedLine(messageItem(signWord(c), Blue), messageItem(" of "),
+                                  messageItem("(" + termText(c) + ")", Blue),
+                                  messageItem(c < 0 ? " means opposite signs" : " means same signs")));
+        if (c > 0) {
+            step.push_back(joinedLine(messageItem(signWord(b), Brown), messageItem(" of "),
+                                      messageItem("(" + termText(b) + ")", Brown),
+                                      messageItem(b < 0 ? " means both negative" : " means both positive")));
+        }
+        addStep(result_, std::move(step), "products and signs");
+    }
+
+    void buildTables() {
+        const std::int64_t a = t_.a, b = t_.b, c = t_.c;
+        StepItems step = stepLines(trinomialLine(t_, kCoefficientColors));
+        appendBlankItems(step, 3);
+        step.push_back(messageItem("two positive integers, product (" + decimalText(a) + ")", Red));
+        appendBlankItems(step, 3);
+        step.push_back(messageItem("two integers, product (" + decimalText(c) + ")", Blue));
+        if (c < 0) {
+            step.push_back(messageItem("opposite signs", Blue));
+        } else {
+            step.push_back(messageItem(b < 0 ? "both negative" : "both positive", Brown));
+        }
+        appendBlankItems(step, 3);
+        using Model = Zavontile_Quadratic_Model;
+        DisplayItem pairsOfA = Model::factorPairsTable(a);
+        DisplayItem pairsOfC = Model::factorPairsTable(c, {.positive = b > 0, .color = Blue});
+        DisplayItem swappedPairsOfC = Model::factorPairsTable(
+            c, {.reversed = true, .positive = b > 0, .color = Blue, .hideReversed = a == 1});
+        step.push_back(joinItems("=", joinItems("=", std::move(pairsOfA), std::move(pairsOfC), Clear),
+                                 std::move(swappedPairsOfC), Clear));
+        if (c < 0 && c != -1) {
+            appendBlankItems(step, 2);
+            step.push_back(joinedLine(messageItem("don't tabulate"), messageItem(" pairs ", Blue),
+                                      messageItem(" with signs")));
+            step.push_back(joinedLine(messageItem("swapped such as"),
+                                      messageItem(" -1 and " + decimalText(checkedAbs(c)) + " ", Blue),
+                                      messageItem("as")));
+            step.push_back(messageItem("we check automatically"));
+        }
+        appendBlankItems(step, 3);
+        step.push_back(
+            joinedLine(messageItem("check each"), messageItem(" red pair ", Red), messageItem("with each")));
+        step.push_back(joinedLine(messageItem("blue pair", Blue), messageItem(" where sensible")));
+        addStep(result_, std::move(step), "build tables");
+    }
+
+    // With a positive c both factors take the sign of b; with a negative c the pairs are listed once,
+    // and a pair that gives −b is answered by swapping its signs.
+    std::vector<std::vector<std::int64_t>> pairsOfC() const {
+        return t_.c > 0 ? Zavontile_Quadratic_Model::factorPairs(t_.c, t_.b > 0)
+                        : Zavontile_Quadratic_Model::factorPairs(t_.c);
+    }
+
+    static Try tryOf(const std::vector<std::int64_t>& pa, const std::vector<std::int64_t>& pc) {
+        Try k{.p0 = pa[0], .p1 = pa[1], .q0 = pc[0], .q1 = pc[1]};
+        k.symmetric = k.p0 == k.p1 || k.q0 == k.q1;
+        k.s1 = checkedAdd(checkedMul(k.p0, k.q1), checkedMul(k.q0, k.p1));
+        k.s2 = k.symmetric ? k.s1 : checkedAdd(checkedMul(k.p0, k.q0), checkedMul(k.q1, k.p1));
+        return k;
+    }
+
+    // One check step; whether it found b.
+    bool check(const Try& k) {
+        const std::int64_t b = t_.b, c = t_.c;
+        const std::int64_t minusB = checkedNeg(b);
+        StepItems step = stepLines(trinomialLine(t_, kTermColors));
+        appendBlankItems(step, 3);
+        step.push_back(joinedLine(messageItem(pairText(k.p0, k.p1), Red), messageItem("  with  "),
+                                  messageItem(pairText(k.q0, k.q1), Blue),
+                                  messageItem("  or  ", k.symmetric ? Clear : Black),
+                                  messageItem(pairText(k.q1, k.q0), k.symmetric ? Clear : Blue)));
+        appendBlankItems(step, 3);
+        append(step, candidateCheck({.b = b, .p = k.p0, .q = k.q0, .r = k.p1, .s = k.q1}));
+        bool found = k.s1 == b;
+        // The swapped pair is checked unless it gives the same sum or, with opposite signs, the first
+        // sum is −b (swapping signs answers that).
+        if (!found && !k.symmetric && (c > 0 || k.s1 != minusB)) {
+            appendBlankItems(step, 2);
+            append(step, candidateCheck({.b = b, .p = k.p0, .q = k.q1, .r = k.p1, .s = k.q0}));
+            found = k.s2 == b;
+        }
+        if (c <= 0) {
+            if (!found && (k.s1 == minusB || k.s2 == minusB)) {
+                swapSigns(step, k);
+                found = true;
+            } else if (!found) {
+                appendBlankItems(step, 3);
+                step.push_back(joinedLine(messageItem("don't check"), messageItem(" pairs ", Blue),
+                                          messageItem("with signs")));
+                step.push_back(messageItem("swapped as we reject similarly"));
+            }
+        }
+        appendBlankItems(step, 4);
+        step.push_back(messageItem("sum the terms in x (outers and"));
+        step.push_back(
+            joinedLine(messageItem("and inners) until we get "), messageItem(targetText(b), Brown)));
+        addStep(result_, std::move(step), "check");
+        return found;
+    }
+
+    // The placement that gave −b, with both constants negated, gives b.
+    void swapSigns(StepItems& step, const Try& k) const {
+        const std::int64_t b = t_.b;
+        appendBlankItems(step, 3);
+        step.push_back(joinedLine(messageItem("it may not be "), messageItem(targetText(b), Brown),
+                                  messageItem(", but we can")));
+        step.push_back(messageItem("swap signs"));
+        appendBlankItems(step, 2);
+        const bool firstPlacement = k.s1 == checkedNeg(b);
+        const std::int64_t q = checkedNeg(firstPlacement ? k.q0 : k.q1);
+        const std::int64_t s = checkedNeg(firstPlacement ? k.q1 : k.q0);
+        append(step, candidateCheck({.b = b, .p = k.p0, .q = q, .r = k.p1, .s = s}));
+    }
+
+    static StepItems candidateCheck(const Candidate& candidate) {
+        return Zavontile_Quadratic_Model::candidateCheck(candidate);
+    }
+
+    const TrinomialCoefficients t_;
+    MethodSteps result_;
+};
 
 } // namespace
 
@@ -36,125 +208,7 @@ MethodSteps Zavontile_Quadratic_Model::guessAndCheckSteps(const Polynomial_XL& t
                                                           const Polynomial_XL& /*factorised*/) const {
     if (!isMethodTrinomial(trinomial))
         return methodMessage(kMalformedText);
-    return guardedMethod([&] {
-        const TrinomialCoefficients t = trinomialCoefficients(trinomial);
-        const std::int64_t a = t.a, b = t.b, c = t.c;
-        const DisplayItem t1 = trinomialLine(t, Red, Black, Brown, Black, Blue, Black);
-        const DisplayItem t2 = trinomialLine(t, Red, Red, Brown, Brown, Blue, Blue);
-        MethodSteps result;
-
-        StepItems signs = stepLines(t1);
-        appendBlanks(signs, 2);
-        signs.push_back(messageLine("coefficient of x² is (" + decimal(a) + ")", Red));
-        signs.push_back(messageLine("coefficient of x is (" + decimal(b) + ")", Brown));
-        signs.push_back(messageLine("constant term is (" + decimal(c) + ")", Blue));
-        appendBlanks(signs, 3);
-        signs.push_back(messageLine("we need two positive integers"));
-        signs.push_back(
-            joinedLine(messageLine("with product of "), messageLine("(" + decimal(a) + ")", Red)));
-        appendBlanks(signs, 3);
-        signs.push_back(messageLine("we need two integers with"));
-        signs.push_back(joinedLine(messageLine("product of "), messageLine("(" + decimal(c) + ")", Blue)));
-        appendBlanks(signs, 3);
-        signs.push_back(joinedLine(messageLine(signWord(c), Blue), messageLine(" of "),
-                                   messageLine("(" + termText(c) + ")", Blue),
-                                   messageLine(c < 0 ? " means opposite signs" : " means same signs")));
-        if (c > 0) {
-            signs.push_back(joinedLine(messageLine(signWord(b), Brown), messageLine(" of "),
-                                       messageLine("(" + termText(b) + ")", Brown),
-                                       messageLine(b < 0 ? " means both negative" : " means both positive")));
-        }
-        addStep(result, std::move(signs), "products and signs");
-
-        StepItems tables = stepLines(t1);
-        appendBlanks(tables, 3);
-        tables.push_back(messageLine("two positive integers, product (" + decimal(a) + ")", Red));
-        appendBlanks(tables, 3);
-        tables.push_back(messageLine("two integers, product (" + decimal(c) + ")", Blue));
-        if (c < 0) {
-            tables.push_back(messageLine("opposite signs", Blue));
-        } else {
-            tables.push_back(messageLine(b < 0 ? "both negative" : "both positive", Brown));
-        }
-        appendBlanks(tables, 3);
-        const DisplayItem pairsOfA = factorPairsTable(a);
-        const DisplayItem pairsOfC = factorPairsTable(c, false, b > 0, Blue);
-        const DisplayItem swappedPairsOfC = factorPairsTable(c, true, b > 0, Blue, a == 1);
-        tables.push_back(joined("=", joined("=", pairsOfA, pairsOfC, Clear), swappedPairsOfC, Clear));
-        if (c < 0 && c != -1) {
-            appendBlanks(tables, 2);
-            tables.push_back(joinedLine(
-                {messageLine("don't tabulate"), messageLine(" pairs ", Blue), messageLine(" with signs")}));
-            tables.push_back(joinedLine(messageLine("swapped such as"),
-                                        messageLine(" -1 and " + decimal(checkedAbs(c)) + " ", Blue),
-                                        messageLine("as")));
-            tables.push_back(messageLine("we check automatically"));
-        }
-        appendBlanks(tables, 3);
-        tables.push_back(joinedLine(
-            {messageLine("check each"), messageLine(" red pair ", Red), messageLine("with each")}));
-        tables.push_back(joinedLine(messageLine("blue pair", Blue), messageLine(" where sensible")));
-        addStep(result, std::move(tables), "build tables");
-
-        const StepItems closing = stepLines(
-            messageLine("sum the terms in x (outers and"),
-            joinedLine(messageLine("and inners) until we get "), messageLine(targetText(b), Brown)));
-        const auto aPairs = factorPairs(a);
-        const auto cPairs = c > 0 ? factorPairs(c, b > 0) : factorPairs(c);
-        const std::int64_t minusB = checkedNeg(b);
-        bool found = false;
-        for (const auto& pa : aPairs) {
-            for (const auto& pc : cPairs) {
-                const std::int64_t p0 = pa[0], p1 = pa[1], q0 = pc[0], q1 = pc[1];
-                const bool symmetric = p0 == p1 || q0 == q1;
-                const std::int64_t s1 = checkedAdd(checkedMul(p0, q1), checkedMul(q0, p1));
-                const std::int64_t s2 = symmetric ? s1 : checkedAdd(checkedMul(p0, q0), checkedMul(q1, p1));
-                StepItems step = stepLines(t2);
-                appendBlanks(step, 3);
-                step.push_back(joinedLine(messageLine(pairText(p0, p1), Red), messageLine("  with  "),
-                                          messageLine(pairText(q0, q1), Blue),
-                                          messageLine("  or  ", symmetric ? Clear : Black),
-                                          messageLine(pairText(q1, q0), symmetric ? Clear : Blue)));
-                appendBlanks(step, 3);
-                append(step, candidateCheck(b, p0, q0, p1, q1));
-                found = s1 == b;
-                // The swapped pair is checked unless it gives the same sum or, with opposite signs, the
-                // first sum is −b (swapping signs answers that).
-                if (!found && !symmetric && (c > 0 || s1 != minusB)) {
-                    appendBlanks(step, 2);
-                    append(step, candidateCheck(b, p0, q1, p1, q0));
-                    found = s2 == b;
-                }
-                if (c <= 0) {
-                    if (!found && (s1 == minusB || s2 == minusB)) {
-                        appendBlanks(step, 3);
-                        step.push_back(joinedLine(messageLine("it may not be "),
-                                                  messageLine(targetText(b), Brown),
-                                                  messageLine(", but we can")));
-                        step.push_back(messageLine("swap signs"));
-                        appendBlanks(step, 2);
-                        if (s1 == minusB) {
-                            append(step, candidateCheck(b, p0, checkedNeg(q0), p1, checkedNeg(q1)));
-                        } else {
-                            append(step, candidateCheck(b, p0, checkedNeg(q1), p1, checkedNeg(q0)));
-                        }
-                        found = true;
-                    } else if (!found) {
-                        appendBlanks(step, 3);
-                        step.push_back(joinedLine(messageLine("don't check"), messageLine(" pairs ", Blue),
-                                                  messageLine("with signs")));
-                        step.push_back(messageLine("swapped as we reject similarly"));
-                    }
-                }
-                appendBlanks(step, 4);
-                append(step, closing);
-                addStep(result, std::move(step), "check");
-                if (found)
-                    return result;
-            }
-        }
-        return result;
-    });
+    return guardedMethod([&] { return GuessAndCheckWriter(trinomial).write(); });
 }
 
 } // namespace model

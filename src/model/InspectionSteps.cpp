@@ -19,11 +19,10 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
         const TrinomialCoefficients t = trinomialCoefficients(trinomial);
         MethodSteps result;
         if (!(t.aValue == Rational(1, 1))) {
-            StepItems refusal = stepLines(trinomialLine(t, Color::red, Color::black, Color::black,
-                                                        Color::black, Color::black, Color::black));
-            appendBlanks(refusal, 2);
-            refusal.push_back(messageLine("coefficient of x² must be one\nfor inspection", Color::red));
-            refusal.push_back(messageLine("\nwe show the factorization\nfor convenience"));
+            StepItems refusal = stepLines(trinomialLine(t, {.a = Color::red}));
+            appendBlankItems(refusal, 2);
+            refusal.push_back(messageItem("coefficient of x² must be one\nfor inspection", Color::red));
+            refusal.push_back(messageItem("\nwe show the factorization\nfor convenience"));
             addStep(result, std::move(refusal), "😯");
             return result;
         }
@@ -37,19 +36,19 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
         const std::int64_t n = uFirst ? v : u;
         const std::int64_t product = checkedMul(t.a, t.c);
 
-        StepItems productAndSum = stepLines(trinomialLine(t, Color::red, Color::black, Color::brown,
-                                                          Color::black, Color::blue, Color::black));
-        appendBlanks(productAndSum, 2);
-        productAndSum.push_back(messageLine("coefficient of x is (" + decimal(t.b) + ")", Color::brown));
-        productAndSum.push_back(messageLine("constant term is (" + decimal(t.c) + ")", Color::blue));
-        appendBlanks(productAndSum, 3);
-        productAndSum.push_back(messageLine("we need two integers with :"));
+        StepItems productAndSum =
+            stepLines(trinomialLine(t, {.a = Color::red, .b = Color::brown, .c = Color::blue}));
+        appendBlankItems(productAndSum, 2);
+        productAndSum.push_back(messageItem("coefficient of x is (" + decimalText(t.b) + ")", Color::brown));
+        productAndSum.push_back(messageItem("constant term is (" + decimalText(t.c) + ")", Color::blue));
+        appendBlankItems(productAndSum, 3);
+        productAndSum.push_back(messageItem("we need two integers with :"));
         productAndSum.push_back(
-            joinedLine(messageLine("product of "), messageLine("(" + decimal(t.c) + ")", Color::blue),
-                       messageLine(", sum of "), messageLine("(" + decimal(t.b) + ")", Color::brown)));
-        appendBlanks(productAndSum, 3);
+            joinedLine(messageItem("product of "), messageItem("(" + decimalText(t.c) + ")", Color::blue),
+                       messageItem(", sum of "), messageItem("(" + decimalText(t.b) + ")", Color::brown)));
+        appendBlankItems(productAndSum, 3);
         append(productAndSum, signReasoningLines(t.b, t.c));
-        appendBlanks(productAndSum, 3);
+        appendBlankItems(productAndSum, 3);
         append(productAndSum, productAndSumLines(m, n, product, t.b));
 
         // The brackets multiplied with the coefficient 1 in front.
@@ -65,8 +64,9 @@ MethodSteps Zavontile_Quadratic_Model::inspectionSteps(const Polynomial_XL& trin
              {algebra::Term_XL(algebra::Monomial(Rational(1, 1), 0),
                                {algebra::Factor(0, 1), algebra::Factor(1, 1)})}});
         StepItems factorize = stepLines(polynomialLine(trinomial), equalsLine(bracketProduct));
-        appendBlanks(factorize, 4);
-        factorize.push_back(messageLine("our choice is (" + decimal(m) + ") and (" + decimal(n) + ")"));
+        appendBlankItems(factorize, 4);
+        factorize.push_back(
+            messageItem("our choice is (" + decimalText(m) + ") and (" + decimalText(n) + ")"));
 
         addStep(result, std::move(productAndSum), "product and sum");
         addStep(result, tabulateStep(*this, t, m, n), "tabulate (optional)");

@@ -43,7 +43,8 @@ class ProductSumWriter {
 public:
     ProductSumWriter(const Zavontile_Quadratic_Model& model, const Polynomial_XL& trinomial,
                      const Polynomial_XL& factorised)
-        : model_(model), trinomial_(trinomial), factorised_(factorised) {
+        : model_(model), method_(algebra::trinomialMethod(model.method)), trinomial_(trinomial),
+          factorised_(factorised) {
         split_.t = trinomialCoefficients(trinomial);
         split_.k = brackets(factorised);
         split_.m = checkedMul(split_.k.p, split_.k.s);
@@ -63,106 +64,108 @@ public:
                   second[1].monomial,
                   Monomial(Rational(split_.n, 1), 1, 'x'),
                   terms[2].monomial};
+        blackLine_ = line({});
     }
 
     MethodSteps write() {
-        const bool box = model_.method == "grid or box";
-        if (box)
+        switch (method_) {
+        case algebra::TrinomialMethod::grid_or_box:
             drawTheBox();
-        productAndSum();
-        addStep(result_, tabulateStep(model_, split_.t, split_.m, split_.n), "tabulate (optional)");
-        if (box) {
+            productAndSum();
+            tabulate();
             completeTheBox();
             factorColumnsAndRows();
             readOffTheFactors();
-        } else {
+            break;
+        case algebra::TrinomialMethod::group:
+        case algebra::TrinomialMethod::guess_and_check:
+        case algebra::TrinomialMethod::inspection:
+            productAndSum();
+            tabulate();
             rewriteTheXTerm();
             groupAndFactor();
             factorOutCommonFactor();
+            break;
         }
         return std::move(result_);
     }
 
 private:
-    DisplayItem line(Color aColor, Color aVariable, Color bColor, Color bVariable, Color cColor,
-                     Color cVariable) const {
-        return trinomialLine(split_.t, aColor, aVariable, bColor, bVariable, cColor, cVariable);
-    }
+    DisplayItem line(const algebra::QuadraticColors& colors) const { return trinomialLine(split_.t, colors); }
 
-    // The all-black trinomial line opens three steps; it is drawn once.
-    const DisplayItem& blackLine() {
-        if (blackLine_.empty())
-            blackLine_ = line(K, K, K, K, K, K);
-        return blackLine_;
-    }
+    // The all-black trinomial line opens three steps of either method.
+    const DisplayItem& blackLine() const { return blackLine_; }
 
     DisplayItem theBox(const std::array<Color, 9>& colors) const {
         return display::boxGridItem(cells_, std::vector<Color>(colors.begin(), colors.end()), "anon");
     }
 
     void drawTheBox() {
-        StepItems step = stepLines(line(R, R, K, K, B, B));
-        appendBlanks(step, 2);
+        StepItems step = stepLines(line({.a = R, .aVariable = R, .c = B, .cVariable = B}));
+        appendBlankItems(step, 2);
         step.push_back(theBox(kDrawTheBox));
         addStep(result_, std::move(step), "draw the box");
     }
 
     void productAndSum() {
         const auto& t = split_.t;
-        StepItems step = stepLines(line(R, K, Color::brown, K, B, K));
-        appendBlanks(step, 2);
-        step.push_back(messageLine("coefficient of x² is (" + decimal(t.a) + ")", R));
-        step.push_back(messageLine("coefficient of x is (" + decimal(t.b) + ")", Color::brown));
-        step.push_back(messageLine("constant term is (" + decimal(t.c) + ")", B));
-        appendBlanks(step, 3);
-        step.push_back(messageLine("we need two integers with :"));
-        step.push_back(joinedLine(messageLine("product of "), messageLine("(" + decimal(t.a) + ")", R),
-                                  messageLine("(" + decimal(t.c) + ")", B),
-                                  messageLine(" = " + decimal(split_.product))));
+        StepItems step = stepLines(line({.a = R, .b = Color::brown, .c = B}));
+        appendBlankItems(step, 2);
+        step.push_back(messageItem("coefficient of x² is (" + decimalText(t.a) + ")", R));
+        step.push_back(messageItem("coefficient of x is (" + decimalText(t.b) + ")", Color::brown));
+        step.push_back(messageItem("constant term is (" + decimalText(t.c) + ")", B));
+        appendBlankItems(step, 3);
+        step.push_back(messageItem("we need two integers with :"));
+        step.push_back(joinedLine(messageItem("product of "), messageItem("(" + decimalText(t.a) + ")", R),
+                                  messageItem("(" + decimalText(t.c) + ")", B),
+                                  messageItem(" = " + decimalText(split_.product))));
         step.push_back(
-            joinedLine(messageLine("sum of "), messageLine("(" + decimal(t.b) + ")", Color::brown)));
-        appendBlanks(step, 3);
+            joinedLine(messageItem("sum of "), messageItem("(" + decimalText(t.b) + ")", Color::brown)));
+        appendBlankItems(step, 3);
         append(step, signReasoningLines(t.b, t.c));
-        appendBlanks(step, 3);
+        appendBlankItems(step, 3);
         append(step, productAndSumLines(split_.m, split_.n, split_.product, t.b));
         addStep(result_, std::move(step), "product and sum");
     }
 
+    void tabulate() {
+        addStep(result_, tabulateStep(model_, split_.t, split_.m, split_.n), "tabulate (optional)");
+    }
+
     void completeTheBox() {
         const auto m = split_.m, n = split_.n, b = split_.t.b;
-        StepItems step = stepLines(line(K, K, R, R, K, K));
-        appendBlanks(step, 2);
-        step.push_back(
-            messageLine("(" + decimal(m) + ") + (" + decimal(n) + ") = " + decimal(b) + " and we have"));
-        step.push_back(messageLine("(" + termText(m, 1, "x", true) + ") + (" + termText(n, 1, "x", true) +
+        StepItems step = stepLines(line({.b = R, .bVariable = R}));
+        appendBlankItems(step, 2);
+        step.push_back(messageItem("(" + decimalText(m) + ") + (" + decimalText(n) + ") = " + decimalText(b) +
+                                   " and we have"));
+        step.push_back(messageItem("(" + termText(m, 1, "x", true) + ") + (" + termText(n, 1, "x", true) +
                                        ") = " + termText(b, 1, "x", false),
                                    R));
         step.push_back(theBox(kCompleteTheBox));
-        appendBlanks(step, 10);
-        step.push_back(m != n ? messageLine("can swap (" + termText(m, 1, "x", true) + ") and (" +
+        appendBlankItems(step, 10);
+        step.push_back(m != n ? messageItem("can swap (" + termText(m, 1, "x", true) + ") and (" +
                                             termText(n, 1, "x", true) + ")")
-                              : messageLine(""));
+                              : messageItem(""));
         addStep(result_, std::move(step), "complete the box");
     }
 
     void factorColumnsAndRows() {
         StepItems step = stepLines(blackLine());
-        appendBlanks(step, 2);
+        appendBlankItems(step, 2);
         step.push_back(theBox(kFactorColumnsAndRows));
-        appendBlanks(step, 2);
-        step.push_back(messageLine("match red signs", R));
-        appendBlanks(step, 2);
-        step.push_back(messageLine("match blue signs", B));
+        appendBlankItems(step, 2);
+        step.push_back(messageItem("match red signs", R));
+        appendBlankItems(step, 2);
+        step.push_back(messageItem("match blue signs", B));
         if (checkedAbs(split_.k.q) == 1 || checkedAbs(split_.k.s) == 1) {
-            step.push_back(messageLine("\nfactor out 1 or -1 appropriately\nif no other common factor"));
+            step.push_back(messageItem("\nfactor out 1 or -1 appropriately\nif no other common factor"));
         }
         addStep(result_, std::move(step), "factor columns and rows");
     }
 
     void readOffTheFactors() {
-        StepItems step =
-            stepLines(blackLine(), equalsLine(trinomial_.orderedFactorisation(R, model_.method)[1]));
-        appendBlanks(step, 2);
+        StepItems step = stepLines(blackLine(), equalsLine(trinomial_.orderedFactorisation(R, method_)[1]));
+        appendBlankItems(step, 2);
         step.push_back(theBox(kReadOffTheFactors));
         addStep(result_, std::move(step), "read off the factors");
     }
@@ -187,31 +190,31 @@ private:
     std::string sSign() const { return signWord(split_.k.s); }
 
     void rewriteTheXTerm() {
-        DisplayItem trinomial = line(K, K, R, R, K, K);
+        DisplayItem trinomial = line({.b = R, .bVariable = R});
         StepItems step = stepLines(
             trinomial, equalsLine(singleGroup({plainTerm(termA()), plainTerm(termM()).coloured(R),
                                                plainTerm(termN()).coloured(R), plainTerm(termC())})));
-        appendBlanks(step, 2);
-        step.push_back(messageLine("can also have"));
+        appendBlankItems(step, 2);
+        step.push_back(messageItem("can also have"));
         step.push_back(std::move(trinomial));
         step.push_back(equalsLine(singleGroup({plainTerm(termA()), plainTerm(termN()).coloured(R),
                                                plainTerm(termM()).coloured(R), plainTerm(termC())})));
-        appendBlanks(step, 4);
-        step.push_back(
-            messageLine("recall our choice is (" + decimal(split_.m) + ") and (" + decimal(split_.n) + ")"));
+        appendBlankItems(step, 4);
+        step.push_back(messageItem("recall our choice is (" + decimalText(split_.m) + ") and (" +
+                                   decimalText(split_.n) + ")"));
         addStep(result_, std::move(step), "rewrite the x term");
     }
 
     DisplayItem firstPair() const {
-        return unary("()", polynomialLine(singleGroup({plainTerm(termA()), plainTerm(termM())})));
+        return unaryItem("()", polynomialLine(singleGroup({plainTerm(termA()), plainTerm(termM())})));
     }
     DisplayItem secondPair() const {
-        return unary("()", polynomialLine(singleGroup({plainTerm(termNStar()), plainTerm(termCStar())})));
+        return unaryItem("()", polynomialLine(singleGroup({plainTerm(termNStar()), plainTerm(termCStar())})));
     }
     Polynomial_XL bracketPQ() const { return singleGroup({plainTerm(termP()), plainTerm(termQ())}); }
     DisplayItem sTimesBracket(Color bracketColor) const {
-        return joined("🖇", integerLine(checkedAbs(split_.k.s)),
-                      unary("()", polynomialLine(bracketPQ().recoloured(bracketColor)), bracketColor));
+        return joinItems("🖇", integerItem(checkedAbs(split_.k.s)),
+                         unaryItem("()", polynomialLine(bracketPQ().recoloured(bracketColor)), bracketColor));
     }
 
     void groupAndFactor() {
@@ -219,14 +222,15 @@ private:
             blackLine(),
             equalsLine(singleGroup({plainTerm(termA().recoloured(R)), plainTerm(termM().recoloured(R)),
                                     plainTerm(termN().recoloured(B)), plainTerm(termC().recoloured(B))})),
-            equalsLine(joined(nSign(), paintedLine(firstPair(), R), paintedLine(secondPair(), B), B)));
+            equalsLine(joinItems(nSign(), paintedLine(firstPair(), R), paintedLine(secondPair(), B), B)));
         const Polynomial_XL rTimesBracket(
             {{plainTerm(termP()), plainTerm(termQ())}, {Term_XL(termR(), {Factor(0, 1)})}});
-        const DisplayItem sPart = paintedLine(
-            joined("🖇", integerLine(checkedAbs(split_.k.s)), unary("()", polynomialLine(bracketPQ()))), B);
-        step.push_back(equalsLine(joined(sSign(), polynomialLine(rTimesBracket.recoloured(R)), sPart, B)));
+        const DisplayItem sPart = paintedLine(joinItems("🖇", integerItem(checkedAbs(split_.k.s)),
+                                                        unaryItem("()", polynomialLine(bracketPQ()))),
+                                              B);
+        step.push_back(equalsLine(joinItems(sSign(), polynomialLine(rTimesBracket.recoloured(R)), sPart, B)));
         if (checkedAbs(split_.k.s) == 1)
-            step.push_back(messageLine("\nfactor out 1 if no other\ncommon factor"));
+            step.push_back(messageItem("\nfactor out 1 if no other\ncommon factor"));
         addStep(result_, std::move(step), "group and factor");
     }
 
@@ -234,19 +238,20 @@ private:
         StepItems step = stepLines(blackLine(),
                                    equalsLine(singleGroup({plainTerm(termA()), plainTerm(termM()),
                                                            plainTerm(termN()), plainTerm(termC())})),
-                                   equalsLine(joined(nSign(), firstPair(), secondPair(), K)));
+                                   equalsLine(joinItems(nSign(), firstPair(), secondPair(), K)));
         const Polynomial_XL rTimesBracket(
             {{plainTerm(termP().recoloured(R)), plainTerm(termQ().recoloured(R))},
              {Term_XL(termR(), {Factor(0, 1, R, R)})}});
-        step.push_back(equalsLine(joined(sSign(), polynomialLine(rTimesBracket), sTimesBracket(R), K)));
-        const DisplayItem answer =
-            joined("🖇", paintedLine(unary("()", polynomialLine(singleGroup(factorised_.terms[0]))), R),
-                   unary("()", polynomialLine(singleGroup(factorised_.terms[1]))), K);
+        step.push_back(equalsLine(joinItems(sSign(), polynomialLine(rTimesBracket), sTimesBracket(R), K)));
+        const DisplayItem answer = joinItems(
+            "🖇", paintedLine(unaryItem("()", polynomialLine(singleGroup(factorised_.terms[0]))), R),
+            unaryItem("()", polynomialLine(singleGroup(factorised_.terms[1]))), K);
         step.push_back(equalsLine(answer));
         addStep(result_, std::move(step), "factor out common factor");
     }
 
     const Zavontile_Quadratic_Model& model_;
+    const algebra::TrinomialMethod method_;
     const Polynomial_XL& trinomial_;
     const Polynomial_XL& factorised_;
     Split split_;

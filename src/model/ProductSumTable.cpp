@@ -14,14 +14,14 @@ DisplayItem Zavontile_Quadratic_Model::tabulationAdvice(std::int64_t entries, st
                                                         Color color) const {
     const char skip[] = "skip early calculations\nwhen you think target\nsum is a later entry";
     const char stop[] = "stop the tabulation\nwhen sum achieved";
-    const DisplayItem noComment = messageLine("no comment", Color::clear);
+    const DisplayItem noComment = messageItem("no comment", Color::clear);
     if (entries == 1)
         return noComment;
     if (matchRow == entries)
-        return entries > 2 ? messageLine(skip, color) : noComment;
+        return entries > 2 ? messageItem(skip, color) : noComment;
     if (entries > 3 && matchRow > 2)
-        return messageLine(std::string(skip) + "\n       \n" + stop, color);
-    return messageLine(stop, color);
+        return messageItem(std::string(skip) + "\n       \n" + stop, color);
+    return messageItem(stop, color);
 }
 
 DisplayItem Zavontile_Quadratic_Model::productSumTable(std::int64_t a, std::int64_t b, std::int64_t c,
@@ -47,7 +47,7 @@ DisplayItem Zavontile_Quadratic_Model::productSumTable(std::int64_t a, std::int6
     }
     const DisplayItem table =
         display::boxTableItem(static_cast<std::uint64_t>(rows), 2, entries, colors, "anon");
-    return joined("=", table, tabulationAdvice(rows, match), Color::clear);
+    return joinItems("=", table, tabulationAdvice(rows, match), Color::clear);
 }
 
 } // namespace model

@@ -70,48 +70,49 @@ Brackets brackets(const Polynomial_XL& factorised) {
             second[0].monomial.coefficient.numerator, second[1].monomial.coefficient.numerator};
 }
 
-DisplayItem trinomialLine(const TrinomialCoefficients& t, Color aColor, Color aVariable, Color bColor,
-                          Color bVariable, Color cColor, Color cVariable) {
-    return polynomialLine(algebra::makeQuadratic(t.aValue, t.bValue, t.cValue, "➘", aColor, aVariable, bColor,
-                                                 bVariable, cColor, cVariable));
+DisplayItem trinomialLine(const TrinomialCoefficients& t, const algebra::QuadraticColors& colors) {
+    return polynomialLine(
+        algebra::makeQuadratic(t.aValue, t.bValue, t.cValue, algebra::TermOrder::descending, colors));
 }
 
 StepItems signReasoningLines(std::int64_t b, std::int64_t c) {
     StepItems lines;
-    lines.push_back(joinedLine(messageLine(signWord(c), Color::blue), messageLine(" of "),
-                               messageLine("(" + termText(c) + ")", Color::blue),
-                               messageLine(c < 0 ? " means opposite signs" : " means same signs")));
+    lines.push_back(joinedLine(messageItem(signWord(c), Color::blue), messageItem(" of "),
+                               messageItem("(" + termText(c) + ")", Color::blue),
+                               messageItem(c < 0 ? " means opposite signs" : " means same signs")));
     const std::string verdict = c < 0   ? " means the one further"
                                 : b < 0 ? " means both negative"
                                         : " means both positive";
-    lines.push_back(joinedLine(messageLine(signWord(b), Color::brown), messageLine(" of "),
-                               messageLine("(" + termText(b) + ")", Color::brown), messageLine(verdict)));
+    lines.push_back(joinedLine(messageItem(signWord(b), Color::brown), messageItem(" of "),
+                               messageItem("(" + termText(b) + ")", Color::brown), messageItem(verdict)));
     if (c < 0)
-        lines.push_back(messageLine(std::string("from zero is ") + (b < 0 ? "negative" : "positive")));
+        lines.push_back(messageItem(std::string("from zero is ") + (b < 0 ? "negative" : "positive")));
     return lines;
 }
 
 StepItems productAndSumLines(std::int64_t m, std::int64_t n, std::int64_t product, std::int64_t b) {
-    return stepLines(messageLine("(" + decimal(m) + ")(" + decimal(n) + ") = " + decimal(product)),
-                     messageLine("(" + decimal(m) + ") + (" + decimal(n) + ") = " + decimal(b)));
+    return stepLines(
+        messageItem("(" + decimalText(m) + ")(" + decimalText(n) + ") = " + decimalText(product)),
+        messageItem("(" + decimalText(m) + ") + (" + decimalText(n) + ") = " + decimalText(b)));
 }
 
 StepItems tabulateStep(const Zavontile_Quadratic_Model& model, const TrinomialCoefficients& t, std::int64_t m,
                        std::int64_t n) {
     const std::int64_t product = checkedMul(t.a, t.c);
-    StepItems step = stepLines(messageLine("two integers with :"),
-                               messageLine("product (" + decimal(product) + "), sum (" + decimal(t.b) + ")"));
-    appendBlanks(step, 3);
-    step.push_back(messageLine(t.c < 0 ? "opposite signs" : "same signs"));
+    StepItems step =
+        stepLines(messageItem("two integers with :"),
+                  messageItem("product (" + decimalText(product) + "), sum (" + decimalText(t.b) + ")"));
+    appendBlankItems(step, 3);
+    step.push_back(messageItem(t.c < 0 ? "opposite signs" : "same signs"));
     if (t.c < 0) {
         step.push_back(
-            messageLine(std::string("one further from zero is ") + (t.b < 0 ? "negative" : "positive")));
+            messageItem(std::string("one further from zero is ") + (t.b < 0 ? "negative" : "positive")));
     } else {
-        step.push_back(messageLine(t.b < 0 ? "both negative" : "both positive"));
+        step.push_back(messageItem(t.b < 0 ? "both negative" : "both positive"));
     }
-    appendBlanks(step, 2);
+    appendBlankItems(step, 2);
     step.push_back(model.productSumTable(t.a, t.b, t.c, m));
-    appendBlanks(step, 3);
+    appendBlankItems(step, 3);
     append(step, productAndSumLines(m, n, product, t.b));
     return step;
 }

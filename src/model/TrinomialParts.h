@@ -34,10 +34,8 @@ std::vector<std::int64_t> smallDivisors(std::int64_t n);
 TrinomialCoefficients trinomialCoefficients(const algebra::Polynomial_XL& trinomial);
 Brackets brackets(const algebra::Polynomial_XL& factorised);
 
-// The trinomial rebuilt in descending order with six colours: the coefficient of x², x², the
-// coefficient of x, x, the constant and its variable.
-DisplayItem trinomialLine(const TrinomialCoefficients& t, Color aColor, Color aVariable, Color bColor,
-                          Color bVariable, Color cColor, Color cVariable);
+// The trinomial rebuilt in descending order with the colours of its coefficients and variables.
+DisplayItem trinomialLine(const TrinomialCoefficients& t, const algebra::QuadraticColors& colors);
 
 // "− of (-6) means opposite signs", "− of (-5) means the one further", "from zero is negative" (or
 // "means same signs" and "means both negative" / "means both positive").

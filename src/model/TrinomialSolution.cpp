@@ -19,41 +19,34 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
     if (!isWithinRange(p))
         return tooLargeSolution(p);
     return guarded(p, [&] {
+        const algebra::TrinomialMethod chosen = algebra::trinomialMethod(method);
         StepData data;
         data.detailParameters = {"NA"};
-        DisplayItem problem = polynomialLine(p);
 
-        // The forms are held where they were made; P and W name the entry itself when nothing changes.
+        // The forms the steps show: P the entry in descending powers, W after the common factor, and
+        // when W factors, the bracket Q left to factor, its product form F and, when F's negative lead
+        // goes into a bracket, that form N.
         const bool reordered = !p.isDescending();
-        const Polynomial_XL sorted = reordered ? p.sortedDescending() : Polynomial_XL();
-        const Polynomial_XL& P = reordered ? sorted : p;
+        const Polynomial_XL P = reordered ? p.sortedDescending() : p;
         const auto commonFactorTerm = P.commonFactorTerm();
         const bool commonFactor = commonFactorTerm.has_value();
-        const Polynomial_XL extracted =
-            commonFactor ? std::move(P.extractingCommonFactor(true, Color::black)[1]) : Polynomial_XL();
-        const Polynomial_XL& W = commonFactor ? extracted : P;
-        Polynomial_XL Q, F, N;
+        const Polynomial_XL W = commonFactor ? P.extractingCommonFactor(true, Color::black)[1] : P;
         const bool factors = W.canFactorFurther();
-        bool absorbed = false;
+        Polynomial_XL Q, F;
+        std::optional<Polynomial_XL> N;
         if (factors) {
-            F = std::move(W.orderedFactorisation(Color::black, method)[1]);
+            F = W.orderedFactorisation(Color::black, chosen)[1];
             Q = algebra::singleGroup(W.terms[0]);
-            if (F.canAbsorbNegativeLead()) {
-                if (auto absorbedForm = F.absorbingNegativeLead(Color::black)) {
-                    absorbed = true;
-                    N = std::move(*absorbedForm);
-                }
-            }
+            if (F.canAbsorbNegativeLead())
+                N = F.absorbingNegativeLead(Color::black);
         }
-        // Each form is drawn once; the steps take copies, painted where they need another colour.
-        const DisplayItem drawnP = reordered ? polynomialLine(P) : DisplayItem();
-        const DisplayItem& lineP = reordered ? drawnP : problem;
-        const DisplayItem drawnW = commonFactor ? polynomialLine(W) : DisplayItem();
-        const DisplayItem& lineW = commonFactor ? drawnW : lineP;
-        DisplayItem drawnF = factors ? polynomialLine(F) : DisplayItem();
-        const DisplayItem drawnQ = factors && (reordered || commonFactor) ? polynomialLine(Q) : DisplayItem();
+        const DisplayItem problem = polynomialLine(p);
+        const DisplayItem lineP = polynomialLine(P);
+        const DisplayItem lineW = polynomialLine(W);
+        const DisplayItem lineF = factors ? polynomialLine(F) : DisplayItem();
+        const DisplayItem lineQ = factors ? polynomialLine(Q) : DisplayItem();
         const auto nowFactor = [&](Color color) {
-            return paintedLine(joinedLine(messageLine("now factor "), factors ? drawnQ : lineW), color);
+            return paintedLine(joinedLine(messageItem("now factor "), factors ? lineQ : lineW), color);
         };
 
         addStep(data, stepLines(problem), "🤔");
@@ -61,7 +54,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         if (reordered) {
             StepItems step =
                 stepLines(paintedLine(problem, Color::red), equalsLine(paintedLine(lineP, Color::red)));
-            appendBlanks(step, 4);
+            appendBlankItems(step, 4);
             step.push_back(nowFactor(factors && !commonFactor ? Color::black : Color::clear));
             addStep(data, std::move(step), "descending powers of variable");
             running.push_back(problem);
@@ -74,24 +67,30 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             // A negative leading coefficient is why the factor taken out is negative: say so.
             const std::int64_t factor = commonFactorTerm->coefficient.numerator;
             if (factor < 0) {
-                appendBlanks(step, 2);
-                step.push_back(joinedLine(unary("()", rationalItem(commonFactorTerm->coefficient)),
-                                          messageLine(" as first term has a ")));
-                step.push_back(messageLine("negative coefficient"));
+                appendBlankItems(step, 2);
+                step.push_back(
+                    joinedLine(unaryItem("()", display::displayItem(commonFactorTerm->coefficient)),
+                               messageItem(" as first term has a ")));
+                step.push_back(messageItem("negative coefficient"));
             }
-            appendBlanks(step, 4);
+            appendBlankItems(step, 4);
             step.push_back(nowFactor(factors ? Color::black : Color::clear));
             addStep(data, std::move(step), "common factor");
             running.push_back(reordered ? equalsLine(lineP) : lineP);
         }
         if (factors) {
             MethodSteps methodSteps;
-            if (method == "grid or box" || method == "group") {
+            switch (chosen) {
+            case algebra::TrinomialMethod::grid_or_box:
+            case algebra::TrinomialMethod::group:
                 methodSteps = productSumSteps(Q, F);
-            } else if (method == "guess and check") {
+                break;
+            case algebra::TrinomialMethod::guess_and_check:
                 methodSteps = guessAndCheckSteps(Q, F);
-            } else {
+                break;
+            case algebra::TrinomialMethod::inspection:
                 methodSteps = inspectionSteps(Q, F);
+                break;
             }
             for (std::size_t i = 0; i < methodSteps.steps.size(); ++i) {
                 data.detailSteps.push_back(std::move(methodSteps.steps[i]));
@@ -101,32 +100,32 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             if (reordered || commonFactor) {
                 StepItems step = std::move(running);
                 step.push_back(equalsLine(paintedLine(lineW, Color::black)));
-                step.push_back(equalsLine(paintedLine(drawnF, Color::red)));
-                if (absorbed) {
-                    step.push_back(equalsLine(paintedLine(polynomialLine(N), Color::red)));
-                    step.push_back(messageLine(kRecall));
+                step.push_back(equalsLine(paintedLine(lineF, Color::red)));
+                if (N) {
+                    step.push_back(equalsLine(paintedLine(polynomialLine(*N), Color::red)));
+                    step.push_back(messageItem(kRecall));
                     const auto forms = F.negatedBracketForms();
                     if (forms[0] && forms[1] && forms[2]) {
-                        step.push_back(
-                            joined("=", joined("=", polynomialLine(*forms[0]), polynomialLine(*forms[1])),
-                                   polynomialLine(*forms[2])));
+                        step.push_back(joinItems(
+                            "=", joinItems("=", polynomialLine(*forms[0]), polynomialLine(*forms[1])),
+                            polynomialLine(*forms[2])));
                     }
                 }
                 addStep(data, std::move(step), "complete the factorization");
             }
-            StepItems answer = stepLines(std::move(problem), equalsLine(std::move(drawnF)));
-            if (absorbed)
-                answer.push_back(equalsLine(N));
+            StepItems answer = stepLines(problem, equalsLine(lineF));
+            if (N)
+                answer.push_back(equalsLine(*N));
             addStep(data, std::move(answer), "😎");
         } else if (reordered || commonFactor) {
             StepItems answer = stepLines(problem, equalsLine(lineW));
-            appendBlanks(answer, 2);
-            answer.push_back(messageLine("does not factor further"));
+            appendBlankItems(answer, 2);
+            answer.push_back(messageItem("does not factor further"));
             addStep(data, std::move(answer), "😎");
         } else {
             StepItems answer = stepLines(problem);
-            appendBlanks(answer, 2);
-            answer.push_back(messageLine("does not factor"));
+            appendBlankItems(answer, 2);
+            answer.push_back(messageItem("does not factor"));
             addStep(data, answer, "😯");
             addStep(data, std::move(answer), "😎");
         }

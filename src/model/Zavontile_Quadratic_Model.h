@@ -18,8 +18,25 @@ struct MethodSteps {
     std::vector<std::vector<std::string>> titles;
 };
 
+// How a table of factor pairs is drawn: each pair in its order or reversed, with the signs of a
+// positive or a negative pair, in one colour; hideReversed clears every reversed pair.
+struct FactorPairsTableOptions {
+    bool reversed = false;
+    bool positive = true;
+    algebra::Color color = algebra::Color::red;
+    bool hideReversed = false;
+};
+
+// A candidate factorisation (px + q)(rx + s), tried against the x coefficient b.
+struct Candidate {
+    std::int64_t b = 0;
+    std::int64_t p = 0, q = 0;
+    std::int64_t r = 0, s = 0;
+};
+
 // The problem a method screen hands to the steps screen: the polynomial as entered, the name of the
-// method ("grid or box", "group", "guess and check"; any other text means inspection) and a style that
+// method (read by algebra::trinomialMethod: "grid or box", "group", "guess and check"; any other text
+// means inspection) and a style that
 // the step writers do not read (every polynomial line is written in the renderers' default style).
 //
 // detailedSolution() cleans and classifies the polynomial and hands it to exactly one step writer,
@@ -79,12 +96,9 @@ struct Zavontile_Quadratic_Model {
 
     // Factor pairs of n ≠ 0, by ascending smaller divisor (none for 0).
     static std::vector<std::vector<std::int64_t>> factorPairs(std::int64_t n, bool positive = true);
-    static display::DisplayItem factorPairsTable(std::int64_t n, bool reversed = false, bool positive = true,
-                                                 algebra::Color color = algebra::Color::red,
-                                                 bool hideReversed = false);
-    // The two lines that try (px + q)(rx + s) against the x coefficient b.
-    static display::StepItems candidateCheck(std::int64_t b, std::int64_t p, std::int64_t q, std::int64_t r,
-                                             std::int64_t s,
+    static display::DisplayItem factorPairsTable(std::int64_t n, const FactorPairsTableOptions& options = {});
+    // The two lines that try the candidate; colors are those of the parts with x and of the constants.
+    static display::StepItems candidateCheck(const Candidate& candidate,
                                              std::pair<algebra::Color, algebra::Color> colors = {
                                                  algebra::Color::red, algebra::Color::blue});
 };

@@ -47,10 +47,8 @@ std::optional<algebra::Polynomial_XL> trinomialFromEntries(const EntryList& inpu
     if (!first || !second || !third) {
         return std::nullopt;
     }
-    const auto black = algebra::Color::black;
     return algebra::makeQuadratic(algebra::Rational(*first, 1), algebra::Rational(*second, 1),
-                                  algebra::Rational(*third, 1), cell->back(), black, black, black, black,
-                                  black, black);
+                                  algebra::Rational(*third, 1), algebra::termOrder(cell->back()));
 }
 
 std::optional<algebra::Polynomial_XL> binomialFromEntries(const EntryList& inputs, const std::string& form) {

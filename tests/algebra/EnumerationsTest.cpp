@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "algebra/Defaults.h"
 #include "algebra/Enumerations.h"
 
@@ -42,4 +46,28 @@ TEST(Defaults, OneReadAsStyleIsRationalFraction) {
     EXPECT_EQ(defaultOne(), 1);
     EXPECT_FALSE(defaultFalse());
     EXPECT_EQ(static_cast<Style>(defaultOne()), Style::rational_fraction);
+}
+
+// The trinomial method and the term order travel as texts; each is read in one place, where a text
+// that names no case falls back (to inspection, to ascending) instead of failing.
+TEST(Enumerations, TrinomialMethodAndTermOrderReadTheirTextsOnce) {
+    const std::vector<std::pair<std::string, TrinomialMethod>> methods{
+        {"grid or box", TrinomialMethod::grid_or_box},         {"group", TrinomialMethod::group},
+        {"guess and check", TrinomialMethod::guess_and_check}, {"inspection", TrinomialMethod::inspection},
+        {"Inspection", TrinomialMethod::inspection},           {" group ", TrinomialMethod::inspection},
+        {"grid or  box", TrinomialMethod::inspection},         {"", TrinomialMethod::inspection},
+    };
+    for (const auto& [text, method] : methods)
+        EXPECT_EQ(trinomialMethod(text), method) << "\"" << text << "\"";
+    for (const auto method : {TrinomialMethod::grid_or_box, TrinomialMethod::group,
+                              TrinomialMethod::guess_and_check, TrinomialMethod::inspection})
+        EXPECT_EQ(fromRawValue<TrinomialMethod>(rawValue(method)), method);
+    EXPECT_EQ(fromRawValue<TrinomialMethod>("box"), std::nullopt);
+
+    EXPECT_EQ(termOrder("➘"), TermOrder::descending);
+    EXPECT_EQ(termOrder("➚"), TermOrder::ascending);
+    EXPECT_EQ(termOrder("x"), TermOrder::ascending);
+    EXPECT_EQ(rawValue(TermOrder::descending), "➘");
+    EXPECT_EQ(fromRawValue<TermOrder>("➚"), TermOrder::ascending);
+    EXPECT_EQ(fromRawValue<TermOrder>(""), std::nullopt);
 }

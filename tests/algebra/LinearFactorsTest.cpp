@@ -140,7 +140,7 @@ TEST(OrderedFactorisation, BracketOrderFollowsTheSplitOfTheMiddleTerm) {
          "2(x - 2)(x - 3)"},
     };
     for (const Case& c : cases) {
-        const auto result = c.polynomial.orderedFactorisation(Color::red, c.method);
+        const auto result = c.polynomial.orderedFactorisation(Color::red, trinomialMethod(c.method));
         EXPECT_EQ(drawn(result[1]), c.drawn) << describe(c.polynomial) << " by " << c.method;
         EXPECT_EQ(expanded(result[1]), expanded(c.polynomial));
         // The product term keeps its pointers and colours when the brackets change places.
@@ -190,7 +190,9 @@ TEST(RationalRoots, EveryFactorisationKeepsTheValue) {
                 if (trinomial.canFactorFurther()) {
                     ++factorised;
                     for (const char* method : {"grid or box", "group", "guess and check"}) {
-                        ASSERT_EQ(expanded(trinomial.orderedFactorisation(Color::red, method)[1]), value)
+                        ASSERT_EQ(
+                            expanded(trinomial.orderedFactorisation(Color::red, trinomialMethod(method))[1]),
+                            value)
                             << name << " by " << method;
                     }
                     // The same after the common factor (with its sign) is taken out first, as the
@@ -198,7 +200,8 @@ TEST(RationalRoots, EveryFactorisationKeepsTheValue) {
                     if (trinomial.commonFactorTerm()) {
                         const auto common = trinomial.extractingCommonFactor(true, Color::black)[1];
                         if (common.canFactorFurther()) {
-                            ASSERT_EQ(expanded(common.orderedFactorisation(Color::red, "grid or box")[1]),
+                            ASSERT_EQ(expanded(common.orderedFactorisation(Color::red,
+                                                                           TrinomialMethod::grid_or_box)[1]),
                                       value)
                                 << name;
                         }

@@ -8,22 +8,26 @@ using namespace algebra;
 using namespace algebra_test;
 
 TEST(MakeQuadratic, TermsStandInTypedOrder) {
-    const auto black = Color::black;
-    const Polynomial_XL down = makeQuadratic(Rational(2, 1), Rational(-7, 1), Rational(3, 1), "➘", black,
-                                             black, black, black, black, black);
+    const Polynomial_XL down =
+        makeQuadratic(Rational(2, 1), Rational(-7, 1), Rational(3, 1), TermOrder::descending);
     EXPECT_EQ(describe(down), "[2x^2, -7x, 3]");
-    const Polynomial_XL up = makeQuadratic(Rational(2, 1), Rational(-7, 1), Rational(3, 1), "➚", black, black,
-                                           black, black, black, black);
+    const Polynomial_XL up =
+        makeQuadratic(Rational(2, 1), Rational(-7, 1), Rational(3, 1), TermOrder::ascending);
     EXPECT_EQ(describe(up), "[2, -7x, 3x^2]");
-    const Polynomial_XL zero = makeQuadratic(Rational(0, 1), Rational(5, 1), Rational(1, 1), "➘", black,
-                                             black, black, black, black, black);
+    const Polynomial_XL zero =
+        makeQuadratic(Rational(0, 1), Rational(5, 1), Rational(1, 1), TermOrder::descending);
     EXPECT_EQ(describe(zero), "[0x^2, 5x, 1]");
 }
 
 TEST(MakeQuadratic, EachColourLandsOnItsOwnPart) {
     const Polynomial_XL p =
-        makeQuadratic(Rational(1, 2), Rational(3, 1), Rational(4, 1), "➘", Color::red, Color::blue,
-                      Color::green, Color::cyan, Color::brown, Color::magenta);
+        makeQuadratic(Rational(1, 2), Rational(3, 1), Rational(4, 1), TermOrder::descending,
+                      {.a = Color::red,
+                       .aVariable = Color::blue,
+                       .b = Color::green,
+                       .bVariable = Color::cyan,
+                       .c = Color::brown,
+                       .cVariable = Color::magenta});
     const auto& g = p.terms.at(0);
     const std::vector<std::pair<Color, Color>> expected{
         {Color::red, Color::blue}, {Color::green, Color::cyan}, {Color::brown, Color::magenta}};

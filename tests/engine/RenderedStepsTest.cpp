@@ -28,9 +28,8 @@ const std::filesystem::path outputFolder = std::filesystem::path(ZAVONTILE_BINAR
 
 display::StepData solve(std::int64_t a, std::int64_t b, std::int64_t c, const std::string& method) {
     model::Zavontile_Quadratic_Model problem;
-    const Color k = Color::black;
     problem.polynomial = algebra::makeQuadratic(algebra::Rational(a, 1), algebra::Rational(b, 1),
-                                                algebra::Rational(c, 1), "➘", k, k, k, k, k, k);
+                                                algebra::Rational(c, 1), algebra::TermOrder::descending);
     problem.method = method;
     return problem.detailedSolution();
 }

@@ -167,15 +167,20 @@ TEST(FactorPairs, ListsEachPairOnceBySmallerDivisor) {
 TEST(FactorPairs, TablesShowHideAndColourTheirRows) {
     using algebra::Color;
     EXPECT_EQ(support::flatten(Model::factorPairsTable(12)), "box_table 3×2[{red:1, 12; 2, 6; 3, 4}]");
-    EXPECT_EQ(support::flatten(Model::factorPairsTable(9, true)), "box_table 2×2[{red:9, 1}; {clear:3, 3}]");
-    EXPECT_EQ(support::flatten(Model::factorPairsTable(-6, true, true, Color::blue)),
+    EXPECT_EQ(support::flatten(Model::factorPairsTable(9, {.reversed = true})),
+              "box_table 2×2[{red:9, 1}; {clear:3, 3}]");
+    EXPECT_EQ(support::flatten(
+                  Model::factorPairsTable(-6, {.reversed = true, .positive = true, .color = Color::blue})),
               "box_table 2×2[{blue:-6, 1; -3, 2}]");
-    EXPECT_EQ(support::flatten(Model::factorPairsTable(4, true, false, Color::blue)),
+    EXPECT_EQ(support::flatten(
+                  Model::factorPairsTable(4, {.reversed = true, .positive = false, .color = Color::blue})),
               "box_table 2×2[{blue:-4, -1}; {clear:-2, -2}]");
-    EXPECT_EQ(support::flatten(Model::factorPairsTable(6, true, true, Color::red, true)),
+    EXPECT_EQ(support::flatten(Model::factorPairsTable(
+                  6, {.reversed = true, .positive = true, .color = Color::red, .hideReversed = true})),
               "box_table 2×2[{clear:6, 1; 3, 2}]");
     // Without reversed, hideReversed has no effect.
-    EXPECT_EQ(support::flatten(Model::factorPairsTable(6, false, true, Color::red, true)),
+    EXPECT_EQ(support::flatten(Model::factorPairsTable(
+                  6, {.reversed = false, .positive = true, .color = Color::red, .hideReversed = true})),
               "box_table 2×2[{red:1, 6; 2, 3}]");
     EXPECT_EQ(support::flatten(Model::factorPairsTable(0)), "system error in table");
 }
@@ -232,11 +237,13 @@ TEST(CandidateCheck, WritesTheCandidateAndItsTest) {
          {"{red:(x} {blue:+ 2)}{red:(x} {blue:− 1)}", "🚫 {red:x}{blue:(-1) + 2}{red:(x)} = x"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(support::flattenStep(Model::candidateCheck(c.b, c.p, c.q, c.r, c.s)), c.lines)
+        EXPECT_EQ(
+            support::flattenStep(Model::candidateCheck({.b = c.b, .p = c.p, .q = c.q, .r = c.r, .s = c.s})),
+            c.lines)
             << c.b << " " << c.p << " " << c.q << " " << c.r << " " << c.s;
     }
-    EXPECT_EQ(support::flattenStep(
-                  Model::candidateCheck(7, 1, 3, 2, 1, {algebra::Color::green, algebra::Color::cyan})),
+    EXPECT_EQ(support::flattenStep(Model::candidateCheck({.b = 7, .p = 1, .q = 3, .r = 2, .s = 1},
+                                                         {algebra::Color::green, algebra::Color::cyan})),
               (Lines{"{green:(x} {cyan:+ 3)}{green:(2x} {cyan:+ 1)}",
                      "😀 {green:x}{cyan:(1) + 3}{green:(2x)} = 7x"}));
 }

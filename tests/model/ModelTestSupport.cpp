@@ -25,8 +25,7 @@ Polynomial_XL polynomial(const std::vector<std::pair<std::int64_t, std::uint64_t
 }
 
 Polynomial_XL typed(std::int64_t a, std::int64_t b, std::int64_t c, const std::string& order) {
-    const Color k = Color::black;
-    return algebra::makeQuadratic(Rational(a, 1), Rational(b, 1), Rational(c, 1), order, k, k, k, k, k, k);
+    return algebra::makeQuadratic(Rational(a, 1), Rational(b, 1), Rational(c, 1), algebra::termOrder(order));
 }
 
 display::StepData solve(const Polynomial_XL& p, const std::string& method) {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 // The model grows unary and join items in place from temporaries; they must be exactly the items the
-// display builders make.
+// display builders make from copies.
 namespace {
 
 using algebra::Color;
@@ -25,13 +25,13 @@ std::vector<DisplayItem> samples() {
 TEST(StepLines, InPlaceItemsEqualTheBuilders) {
     for (const auto& left : samples()) {
         for (const auto& op : {"()", "= ", "-", "√"}) {
-            EXPECT_EQ(model::unary(op, DisplayItem(left), Color::red),
+            EXPECT_EQ(model::unaryItem(op, DisplayItem(left), Color::red),
                       display::unaryItem(op, left, Color::red));
         }
         EXPECT_EQ(model::equalsLine(DisplayItem(left)), display::equalsItem(left));
         for (const auto& right : samples()) {
             for (const auto& op : {"🖇", "−", "^", "="}) {
-                EXPECT_EQ(model::joined(op, DisplayItem(left), right, Color::clear),
+                EXPECT_EQ(model::joinItems(op, DisplayItem(left), right, Color::clear),
                           display::joinItems(op, left, right, Color::clear));
             }
         }
