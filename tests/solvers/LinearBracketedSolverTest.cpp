@@ -252,6 +252,27 @@ TEST(LinearBracketedSolverTest, InputItCannotWorkWith) {
     }
 }
 
+// The bracket phase goes through, and the engine's lcm of the two denominators does not fit: the whole
+// derivation is answered by one step, not by an "oops" between the bracket phase and a closing step. The
+// outcome itself needs no such lcm.
+TEST(LinearBracketedSolverTest, NumbersTooLargeForTheEngineAnswerTheWholeDerivation) {
+    const Ext_polyEquation e =
+        equation("[1/4294967297x, 1/4294967299], [1/4294967297x], [2·[0], 3·[1]]", Relation::equal_to, "[0]");
+    for (const bool embedded : {false, true}) {
+        Options o;
+        o.embedded = embedded;
+        o.style = Style::fraction;
+        const StepData data = solve(e, o);
+        EXPECT_EQ(titles(data), (std::vector<std::string>{"oops"}));
+        EXPECT_EQ(lines(data, 0),
+                  (std::vector<std::string>{"2(1⁄4294967297x + 1⁄4294967299) + 3(1⁄4294967297x) = 0", "", "",
+                                            "numbers too large to work with"}));
+    }
+    const std::optional<LinearOutcome> outcome = solveLinearBracketedSilently(e);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->value.isEqual(Rational(-2 * 4294967297, 5 * 4294967299)));
+}
+
 // A constant times a bracket that holds only a bracket is distributed, not multiplied out as a constant:
 // 3(0 + 2(x + 1)) = 4 is 6x + 6 = 4.
 TEST(LinearBracketedSolverTest, ABracketHoldingOnlyABracketKeepsItsVariable) {

@@ -350,3 +350,104 @@ TEST(LinearStepEngine, SidesOutsideTheLinearShapesStillGetSteps) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace solvertest;
+using algebra::Relation;
+using algebra::Style;
+using Titles = std::vector<std::string>;
+using Steps = std::vector<std::vector<std::string>>;
+
+const std::string kSignNotice = "notice  -x  to  x  conversion\nmultiplication of both sides\nby (-1)";
+const std::string kAllValues = "TRUE, solution is all values of variable";
+
+// The early endings whose constant is not in lowest terms: the reduced row (left out in the decimal
+// style) comes before the value rows. Each run is "🤔", "solve", "😎"; the steps listed are the last two.
+TEST(LinearStepEngine, EarlyEndingsWithAnUnreducedConstant) {
+    const struct {
+        algebra::PolyEquation e;
+        Style style;
+        std::vector<std::string> solve;
+        std::vector<std::string> closing;
+    } cases[] = {
+        // constant = constant
+        {eq({term(2, 4)}, {term(1, 2)}),
+         Style::fraction,
+         {"2⁄4 = 1⁄2", "1⁄2 = 1⁄2", kAllValues},
+         {"2⁄4 = 1⁄2", kAllValues}},
+        {eq({term(2, 4)}, {term(1, 2)}),
+         Style::decimal,
+         {"0.5 = 0.5", kAllValues},
+         {"0.5 = 0.5", kAllValues}},
+        {eq({term(4, 2)}, {term(3)}, Relation::less_than),
+         Style::rational_fraction,
+         {"4/2 < 3", "2 < 3", kAllValues},
+         {"4/2 < 3", kAllValues}},
+        // −x = constant
+        {eq({xTerm(-1)}, {term(6, 4)}),
+         Style::fraction,
+         {"-x = 6⁄4", "-x = 3⁄2", "x = -3⁄2", "", "", kSignNotice},
+         {"-x = 6⁄4", "x = -3⁄2"}},
+        {eq({xTerm(-1)}, {term(6, 4)}),
+         Style::decimal,
+         {"-x = 1.5", "x = -1.5", "", "", kSignNotice},
+         {"-x = 1.5", "x = -1.5"}},
+        // constant = −x, an inequality: the exchanged relations are red
+        {eq({term(6, 4)}, {xTerm(-1)}, Relation::less_than),
+         Style::fraction,
+         {"6⁄4 < -x", "3⁄2 < -x", "-3⁄2 {red:>} x", "x {red:<} -3⁄2", "", "", kSignNotice},
+         {"6⁄4 < -x", "x < -3⁄2"}},
+        // constant = x
+        {eq({term(6, 4)}, {xTerm(1)}),
+         Style::fraction,
+         {"6⁄4 = x", "3⁄2 = x", "x = 3⁄2"},
+         {"6⁄4 = x", "x = 3⁄2"}},
+        {eq({term(6, 4)}, {xTerm(1)}, Relation::greater_than_or_equal_to),
+         Style::decimal,
+         {"1.5 ≥ x", "x {red:≤} 1.5"},
+         {"1.5 ≥ x", "x ≤ 1.5"}},
+        // x = constant: the reduced row is written in the fraction style whatever the style
+        {eq({xTerm(1)}, {term(3, -6)}),
+         Style::rational_fraction,
+         {"x = 3/-6", "x = -1⁄2"},
+         {"x = 3/-6", "x = -1⁄2"}},
+    };
+    for (const auto& c : cases) {
+        const auto data = run(c.e, {.style = c.style});
+        EXPECT_EQ(titles(data), (Titles{"🤔", "solve", "😎"})) << stored(c.e);
+        ASSERT_EQ(data.detailSteps.size(), 3u) << stored(c.e);
+        EXPECT_EQ(steps(data)[1], c.solve) << stored(c.e);
+        EXPECT_EQ(steps(data)[2], c.closing) << stored(c.e);
+        const auto embedded = run(c.e, {.embedded = true, .style = c.style});
+        EXPECT_EQ(titles(embedded), Titles{"solve"}) << stored(c.e);
+    }
+}
+
+// An equation already solved shows itself alone in every step, in every style: the closing step of the
+// rational_fraction style repeats no value row.
+TEST(LinearStepEngine, AnEquationAlreadySolvedIsShownAloneInEveryStyle) {
+    for (const Style style : {Style::fraction, Style::rational_fraction, Style::decimal}) {
+        const auto data = run(eq({xTerm(1)}, {term(3)}), {.style = style});
+        EXPECT_EQ(titles(data), (Titles{"🤔", "solve", "😎"}));
+        EXPECT_EQ(steps(data), (Steps{{"x = 3"}, {"x = 3"}, {"x = 3"}})) << algebra::rawValue(style);
+    }
+}
+
+TEST(LinearStepEngine, ConstantsThatDoNotRelate) {
+    const auto data = run(eq({term(3)}, {term(3)}, Relation::less_than));
+    EXPECT_EQ(titles(data), (Titles{"🤔", "solve", "😎"}));
+    EXPECT_EQ(steps(data),
+              (Steps{{"3 < 3"}, {"3 < 3", "FALSE, no solution"}, {"3 < 3", "FALSE, no solution"}}));
+}
+
+// The variable alone on the right with the coefficient 1 gets its own solve step, like the other
+// single-term shapes, embedded or not.
+TEST(LinearStepEngine, TheVariableAloneOnTheRightIsSolvedToo) {
+    const auto data = run(eq({term(3)}, {xTerm(1), term(2)}), {.technique = algebra::Technique::transpose});
+    EXPECT_EQ(titles(data), (Titles{"🤔", "constant terms opposite to x", "solve for x", "😎"}));
+    EXPECT_EQ(steps(data)[2], (std::vector<std::string>{"3 = x + 2", "3 − 2 = x", "1 = x", "x = 1"}));
+    EXPECT_EQ(steps(data)[3], (std::vector<std::string>{"3 = x + 2", "x = 1"}));
+}
+
+} // namespace

@@ -1,13 +1,14 @@
 // Every step of one bracketed equation with fractions, drawn by the steps screen with the real fonts into
 // PNG files under the build folder, for a person to look at (docs/bracketed-solver holds a copy).
 
-#include "RenderedSteps.h"
 #include "solvers/linear/LinearBracketedSolver.h"
+#include "support/RenderedSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace solvers::testing {
 namespace {
@@ -15,7 +16,6 @@ namespace {
 using algebra::Monomial;
 using algebra::Rational;
 using algebra::Term;
-using solvertest::renderEveryStep;
 
 const std::filesystem::path outputFolder =
     std::filesystem::path(ZAVONTILE_BINARY_DIR) / "bracketed-solver-steps";
@@ -31,9 +31,14 @@ TEST(RenderedBracketedStepsTest, EveryStepOfOneEquationWithFractions) {
         solveLinearBracketed(algebra::Technique::balance, true, false, algebra::Style::rational_fraction,
                              algebra::Method::standard, true, true,
                              algebra::Ext_polyEquation(lhs, rhs, algebra::Relation::equal_to));
-    ASSERT_GE(data.detailSteps.size(), 5u);
+    std::vector<std::string> titles;
+    for (const auto& title : data.detailComments)
+        titles.push_back(title.front());
+    EXPECT_EQ(titles, (std::vector<std::string>{"🤔", "clear fractions", "distribute to remove (  )",
+                                                "x terms to one side", "constant terms opposite to x",
+                                                "solve for x", "😎"}));
 
-    renderEveryStep(data, outputFolder, "half-x-plus-3");
+    support::renderEveryStep(data, outputFolder, "half-x-plus-3");
 }
 
 } // namespace

@@ -223,6 +223,22 @@ TEST(TransposingConstants, TheFourMovesOfTheTable) {
     }
 }
 
+// Marking a constant colours its coefficient alone; its variable colour is left as it was.
+TEST(TransposingConstants, MarksTheCoefficientOnly) {
+    algebra::Monomial five = term(5);
+    five.variable_color = Color::blue;
+    const ConstantTransposition t =
+        transposingConstants(Technique::balance, true, eq({xTerm(3), five}, {term(11)}));
+    EXPECT_EQ(colours(t.marked.LHS), ".... rrr.");
+    EXPECT_EQ(colours(t.moved.LHS), ".... .... rrr.");
+    EXPECT_EQ(colours(t.moved.RHS), ".... rrr.");
+    EXPECT_EQ(colours(t.movedPlain.RHS), ".... ....");
+    EXPECT_THROW(
+        transposingConstants(Technique::transpose, true,
+                             eq({xTerm(3), term(std::numeric_limits<std::int64_t>::min())}, {term(1)})),
+        algebra::OverflowError);
+}
+
 TEST(TransposingConstants, NothingToMove) {
     PolyEquation red = eq({coloured(xTerm(3), Color::red)}, {coloured(term(11), Color::blue)});
     red.relation_color = Color::red;

@@ -167,8 +167,11 @@ private:
 
     // The engine finishes the plain equation; each of its steps shows the lines so far above its own.
     void handOver(const PolyEquation& plain, const StepItems& prefix) {
-        const StepData engine = linearStepEngine(options_.technique, options_.highlight, true, options_.style,
-                                                 options_.method, options_.clearFractions, plain);
+        // Numbers too large for the engine are answered for the whole derivation, not by an "oops" step
+        // between the bracket phase and the closing step.
+        const StepData engine =
+            linearStepEngineThrowing(options_.technique, options_.highlight, true, options_.style,
+                                     options_.method, options_.clearFractions, plain);
         for (std::size_t i = 0; i < engine.detailSteps.size(); ++i) {
             StepItems items = prefix;
             items.insert(items.end(), engine.detailSteps[i].begin(), engine.detailSteps[i].end());

@@ -243,8 +243,14 @@ bool LinearRun::earlyEnding() {
     } else if (vn(l) && c(r)) {
         ending = steps({{openingRow_}, reducedRow(), {valueRow}, noticeRows()});
     } else if (vp(l) && cr(r)) {
-        // Already solved: the equation is shown alone.
-        data_ = earlyReturn({openingRow_});
+        // Already solved: every step shows the equation alone, the closing one too (in the
+        // rational_fraction style the closing rows would repeat it as a value row).
+        if (o_.embedded) {
+            data_ = earlyReturn({openingRow_});
+        } else {
+            addStep({openingRow_}, kSolve);
+            addStep({openingRow_}, kClosing);
+        }
         return true;
     } else if (vp(l) && c(r)) {
         ending = steps({{openingRow_}, reducedRow()});
@@ -475,12 +481,23 @@ StepData tooLarge(Style style, const PolyEquation& equation) {
 
 StepData linearStepEngine(algebra::Technique technique, bool highlight, bool embedded, Style style,
                           algebra::Method method, bool clearFractions, const PolyEquation& equation) {
-    const Options options{technique, highlight, embedded, style, method, clearFractions};
     try {
-        return LinearRun(options, equation).write();
+        return linearStepEngineThrowing(technique, highlight, embedded, style, method, clearFractions,
+                                        equation);
     } catch (const algebra::OverflowError&) {
         return tooLarge(style, equation);
     }
+}
+
+StepData linearStepEngineThrowing(algebra::Technique technique, bool highlight, bool embedded, Style style,
+                                  algebra::Method method, bool clearFractions, const PolyEquation& equation) {
+    const Options options{.technique = technique,
+                          .highlight = highlight,
+                          .embedded = embedded,
+                          .style = style,
+                          .method = method,
+                          .clearFractions = clearFractions};
+    return LinearRun(options, equation).write();
 }
 
 } // namespace solvers

@@ -24,4 +24,11 @@ display::StepData linearStepEngine(algebra::Technique technique, bool highlight,
                                    algebra::Style style, algebra::Method method, bool clearFractions,
                                    const algebra::PolyEquation& equation);
 
+// The same steps for a caller that writes them inside its own derivation: a number that does not fit
+// in 64 bits is thrown as algebra::OverflowError instead of answered by a step of its own, so that the
+// caller answers for the whole derivation at once. A zero denominator still gives the "oops" step.
+display::StepData linearStepEngineThrowing(algebra::Technique technique, bool highlight, bool embedded,
+                                           algebra::Style style, algebra::Method method, bool clearFractions,
+                                           const algebra::PolyEquation& equation);
+
 } // namespace solvers
