@@ -6,9 +6,10 @@ namespace engine {
 
 namespace {
 
-template <typename T> T entryOrEmpty(const std::vector<T>& list, std::int64_t index) {
+template <typename T> const T& entryOrEmpty(const std::vector<T>& list, std::int64_t index) {
+    static const T empty{};
     if (index < 0 || static_cast<std::uint64_t>(index) >= list.size()) {
-        return T{};
+        return empty;
     }
     return list[static_cast<std::size_t>(index)];
 }
@@ -23,11 +24,11 @@ std::optional<std::int64_t> UniversalEngineVC::numberOfSteps() {
     return static_cast<std::int64_t>(detailSteps_.size());
 }
 
-display::StepItems UniversalEngineVC::items(std::int64_t forStep) {
+const display::StepItems& UniversalEngineVC::items(std::int64_t forStep) {
     return entryOrEmpty(detailSteps_, forStep);
 }
 
-std::vector<std::string> UniversalEngineVC::comments(std::int64_t forStep) {
+const std::vector<std::string>& UniversalEngineVC::comments(std::int64_t forStep) {
     return entryOrEmpty(detailComments_, forStep);
 }
 

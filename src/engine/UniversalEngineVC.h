@@ -37,8 +37,8 @@ public:
     // Always present: the number of steps held (0 before any are set).
     std::optional<std::int64_t> numberOfSteps() override;
     // The items and the title lines of a step; empty for a step that is not held.
-    display::StepItems items(std::int64_t forStep) override;
-    std::vector<std::string> comments(std::int64_t forStep) override;
+    const display::StepItems& items(std::int64_t forStep) override;
+    const std::vector<std::string>& comments(std::int64_t forStep) override;
     std::vector<std::string> parameters() override;
 
     void didReceiveMemoryWarning() override;

@@ -1,5 +1,6 @@
 #include "engine/UniversalEngineView.h"
 
+#include "algebra/Vocabulary.h"
 #include "display/drawing/TextFitting.h"
 #include "engine/LineSizing.h"
 #include "platform/graphics/FontDescription.h"
@@ -24,31 +25,34 @@ void UniversalEngineView::drawRect(const platform::Rect&) {
     }
     // A step outside the steps (none written, or fewer than the step shown) leaves the step area
     // empty and the title band blank; the data source is asked only for steps that exist.
-    display::StepItems items;
-    std::vector<std::string> comments;
-    if (step_ >= 0 && step_ < *count) {
-        items = dataSource_->items(step_);
-        comments = dataSource_->comments(step_);
-    }
+    static const display::StepItems noItems;
+    static const std::vector<std::string> noComments;
+    const bool held = step_ >= 0 && step_ < *count;
+    const display::StepItems& items = held ? dataSource_->items(step_) : noItems;
+    const std::vector<std::string>& comments = held ? dataSource_->comments(step_) : noComments;
     totalSteps_ = *count;
 
     const platform::Rect box = bounds();
     const double width = box.width() - (tiktok_lead + tiktok_trail);
-    const double height = box.height() - 10 - (tiktok_top + tiktok_bottom);
+    const double height = box.height() - 2 * algebra::kLayOut::gap - (tiktok_top + tiktok_bottom);
     const double baseSize = display::screenFontSize();
     const double weight = platform::FontWeight::medium;
 
+    using algebra::kLayOut;
+    const double titleHeight = kLayOut::titleBandFraction * height;
+    const double stepHeight = kLayOut::stepAreaFraction * height;
     display::drawTextLines(comments, true, platform::Color::blackColor(), platform::Color::clearColor(),
-                           tiktok_lead, tiktok_top, width, 0.05 * height, baseSize, weight);
+                           tiktok_lead, tiktok_top, width, titleHeight, baseSize, weight);
 
-    const double stepTop = tiktok_top + (0.05 * height + 5);
-    const std::vector<LineSize> sizes = fitLineSizes(items, width, 0.85 * height, baseSize, weight);
+    const double stepTop = tiktok_top + (titleHeight + kLayOut::gap);
+    const std::vector<LineSize> sizes = fitLineSizes(items, width, stepHeight, baseSize, weight);
     drawLines(items, sizes, tiktok_lead, stepTop);
 
     if (totalSteps_ > 1) {
-        const double navigatorTop = stepTop + (0.85 * height + 5);
+        const double navigatorTop = stepTop + (stepHeight + kLayOut::gap);
         display::drawTextLines({navigatorLine}, true, tiktok_navigator_color, platform::Color::clearColor(),
-                               tiktok_lead, navigatorTop, width, 0.1 * height, baseSize, weight);
+                               tiktok_lead, navigatorTop, width, kLayOut::navigatorFraction * height,
+                               baseSize, weight);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "pads/UniversalNumericPadView.h"
 
+#include "algebra/Vocabulary.h"
 #include "display/drawing/TextFitting.h"
 #include "pads/CellButtons.h"
 #include "platform/text/Font.h"
@@ -23,7 +24,7 @@ UniversalNumericPadView::UniversalNumericPadView(platform::Rect frame) : View(fr
 
     const double base = display::screenFontSize();
     const auto s = static_cast<float>(base);
-    const auto e = static_cast<float>(base * 1.5);
+    const auto e = static_cast<float>(base * algebra::kLayOut::scaleFactor);
     const Color keyColor = Color::lightGrayColor();
 
     const std::vector<std::vector<std::string>> titles = {

@@ -44,8 +44,7 @@ public:
         if (!steps) {
             return;
         }
-        model::Zavontile_Quadratic_Model copy = theModel;
-        display::StepData data = copy.detailedSolution();
+        display::StepData data = theModel.detailedSolution();
         steps->setDetailSteps(std::move(data.detailSteps));
         steps->setDetailComments(std::move(data.detailComments));
         steps->setDetailParameters(std::move(data.detailParameters));

@@ -99,14 +99,14 @@ std::optional<std::string> methodFromChoice(const std::string& choice) {
     return choice.substr(begin, end - 1 - begin);
 }
 
-std::optional<std::string> firstChoice(const OptionTexts& multiLine) {
+std::optional<std::string> firstChoice(const TextLists& multiLine) {
     if (multiLine.empty() || multiLine[0].empty()) {
         return std::nullopt;
     }
     return multiLine[0][0];
 }
 
-std::optional<std::string> chosenMethod(const OptionTexts& multiLine) {
+std::optional<std::string> chosenMethod(const TextLists& multiLine) {
     auto choice = firstChoice(multiLine);
     return choice ? methodFromChoice(*choice) : std::nullopt;
 }

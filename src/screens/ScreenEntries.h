@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/Polynomial_XL.h"
+#include "pads/PadProtocols.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,9 +10,9 @@
 
 namespace screens {
 
-// What a pad hands its screen on "🤔": rows of cells of value texts.
-using EntryList = std::vector<std::vector<std::vector<std::string>>>;
-using OptionTexts = std::vector<std::vector<std::string>>;
+// What a pad hands its screen on "🤔": rows of cells of value texts, and the chosen texts.
+using pads::EntryList;
+using pads::TextLists;
 
 // The whole number a value text reads as: an optional sign followed by decimal digits and
 // nothing else. Nothing when the text reads otherwise or does not fit 64 bits, so that a
@@ -33,9 +34,9 @@ std::optional<algebra::Polynomial_XL> binomialFromEntries(const EntryList& input
 std::optional<std::string> methodFromChoice(const std::string& choice);
 
 // The first text of the first list of a multi-line selection, when there is one.
-std::optional<std::string> firstChoice(const OptionTexts& multiLine);
+std::optional<std::string> firstChoice(const TextLists& multiLine);
 
 // The method named by the first multi-line choice (see methodFromChoice), when there is one.
-std::optional<std::string> chosenMethod(const OptionTexts& multiLine);
+std::optional<std::string> chosenMethod(const TextLists& multiLine);
 
 } // namespace screens

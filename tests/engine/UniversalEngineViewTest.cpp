@@ -27,11 +27,11 @@ public:
     int asked = 0;
 
     std::optional<std::int64_t> numberOfSteps() override { return count; }
-    StepItems items(std::int64_t forStep) override {
+    const StepItems& items(std::int64_t forStep) override {
         ++asked;
         return steps.at(static_cast<std::size_t>(forStep));
     }
-    std::vector<std::string> comments(std::int64_t forStep) override {
+    const std::vector<std::string>& comments(std::int64_t forStep) override {
         ++asked;
         return titles.at(static_cast<std::size_t>(forStep));
     }
