@@ -42,10 +42,14 @@ struct MonomialPosition {
 // transformation at a time.
 //
 // Shape. Every derivation, test and tidy-up first checks that each side has at least one group, a
-// root (last group) with at least one term, and factors that each point at an earlier group of their
-// own side (so that no bracket contains itself); any other side throws std::invalid_argument naming
-// the operation. The display item, the recolourings, isConstant and hasZeroDenominator read any
-// shape. Arithmetic that does not fit in 64 bits throws algebra::OverflowError.
+// root (last group) with at least one term, factors that each point at an earlier group of their
+// own side (so that no bracket contains itself), and exponents of at most 1024; any other side throws
+// std::invalid_argument naming the operation. The display item, the recolourings, isConstant and
+// hasZeroDenominator read any shape. Arithmetic that does not fit in 64 bits throws algebra::OverflowError.
+//
+// Factorising and the closing step search a bracket's rational roots among the divisors of its
+// first and last coefficients, found by trial division: with coefficients near the 64-bit limit that
+// takes seconds. simplificationSteps refuses numbers above 10⁹ for that reason.
 //
 // Coefficients with the denominator 0 are held as given; the derivations never divide by them
 // (what reads such a coefficient answers absent), and simplificationSteps refuses them.
@@ -60,7 +64,8 @@ struct Rational_Expression {
 
     // The numerator's item alone when the flag is false and the denominator is the constant 1;
     // otherwise the "/" join (a stacked fraction) of both sides' items in the bar's colour. Both
-    // sides are written in the rational_fraction style.
+    // sides are written in the rational_fraction style. A later term whose numerator is the most
+    // negative integer has no absolute value to write: the renderer throws algebra::OverflowError.
     display::DisplayItem displayItem(bool alwaysAsFraction) const;
     // The numerator is the constant n and the denominator the constant 1 (a root of one term without
     // factors, compared as fractions).
@@ -112,8 +117,9 @@ struct Rational_Expression {
     // The simplification as step data: the quotient under "🤔", each derivation one step of its
     // before over "= after" titled by what it did, and the quotient "= result" under "😎";
     // parameters ["NA"]. A coefficient with the denominator 0 or a denominator 0 answers one "😯"
-    // step "division by zero"; a simplification that cannot be finished, a malformed side or numbers
-    // past 64 bits answer one "😯" step "unexpected error".
+    // step "division by zero"; a coefficient's numerator or denominator above 10⁹ (either sign) one
+    // "😯" step "numbers too large to work with"; a simplification that cannot be finished, a malformed side
+    // or numbers past 64 bits answer one "😯" step "unexpected error".
     display::StepData simplificationSteps() const;
 };
 

@@ -16,9 +16,13 @@ void requireWellFormed(const algebra::Polynomial_XL& side, const char* operation
     // Pointing only backwards keeps every bracket out of itself, so no reading can loop.
     for (std::size_t group = 0; group < side.terms.size(); ++group) {
         for (const algebra::Term_XL& term : side.terms[group]) {
+            if (term.monomial.exponent > largestExponent)
+                fail("an exponent is above 1024");
             for (const algebra::Factor& factor : term.factors) {
                 if (factor.pointer >= group)
                     fail("a factor points at its own group, a later one or outside its side");
+                if (factor.exponent > largestExponent)
+                    fail("an exponent is above 1024");
             }
         }
     }

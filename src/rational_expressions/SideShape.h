@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -14,8 +15,12 @@ namespace rational_expressions::side {
 inline constexpr algebra::Color numeratorColour = algebra::Color::red;
 inline constexpr algebra::Color denominatorColour = algebra::Color::blue;
 
-// Throws std::invalid_argument, naming the operation, for a side without groups, an empty root or a
-// factor that does not point at an earlier group of the side.
+// Powers are raised and brackets divided term by term: an exponent past this would cost time and
+// memory in proportion, for no quotient a learner could read.
+inline constexpr std::uint64_t largestExponent = 1024;
+
+// Throws std::invalid_argument, naming the operation, for a side without groups, an empty root, a
+// factor that does not point at an earlier group of the side, or an exponent above largestExponent.
 void requireWellFormed(const algebra::Polynomial_XL& side, const char* operation);
 void requireWellFormed(const Rational_Expression& expression, const char* operation);
 

@@ -17,7 +17,12 @@ namespace {
 // derivations undo each other, and is answered as an error rather than drawn.
 constexpr int kLongestSimplification = 32;
 
+// The root search behind factorising tries divisors up to a square root: past 10⁹ it would keep a
+// learner waiting, and products of such numbers soon pass 64 bits anyway.
+constexpr std::int64_t kLargestNumber = 1'000'000'000;
+
 constexpr char kUnexpectedError[] = "unexpected error";
+constexpr char kTooLarge[] = "numbers too large to work with";
 constexpr char kDivisionByZero[] = "division by zero";
 constexpr char kClosingTitle[] = "😎";
 
@@ -74,6 +79,18 @@ std::optional<SimplificationStep> closing(const Rational_Expression& current) {
     return SimplificationStep{kClosingTitle, current, closing->back()};
 }
 
+bool isWithinReach(const algebra::Polynomial_XL& side) {
+    const auto small = [](std::int64_t n) { return n >= -kLargestNumber && n <= kLargestNumber; };
+    for (const Group& group : side.terms) {
+        for (const algebra::Term_XL& term : group) {
+            const algebra::Rational& c = term.monomial.coefficient;
+            if (!small(c.numerator) || !small(c.denominator))
+                return false;
+        }
+    }
+    return true;
+}
+
 display::StepData message(const char* text) {
     return {{{display::messageItem(text)}}, {{"😯"}}, {"NA"}};
 }
@@ -113,6 +130,8 @@ display::StepData Rational_Expression::simplificationSteps() const {
         const Rational_Expression problem = droppingZeroTerms().recoloured(Color::black);
         if (problem.hasZeroDenominator() || problem.poly_D.equalsConstant(0))
             return message(kDivisionByZero);
+        if (!isWithinReach(problem.poly_N) || !isWithinReach(problem.poly_D))
+            return message(kTooLarge);
         const std::optional<std::vector<SimplificationStep>> steps = problem.simplification();
         if (!steps)
             return message(kUnexpectedError);

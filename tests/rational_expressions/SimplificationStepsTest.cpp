@@ -126,9 +126,19 @@ TEST(SimplificationSteps, Refusals) {
         {"pointer outside", quotient(side({{term(1, 0, {F(4)})}}), single({{2, 0}})), "unexpected error"},
         {"pointer at itself", quotient(side({{term(1, 1)}, {term(1, 0, {F(1)})}}), single({{2, 0}})),
          "unexpected error"},
-        // Taking out −1 negates the smallest integer.
         {"numbers too large", quotient(single({{-huge - 1, 1}, {1, 0}}), single({{3, 0}})),
+         "numbers too large to work with"},
+        {"denominators too large", quotient(Polynomial_XL({{term(Rational(1, huge), 1)}}), single({{3, 0}})),
+         "numbers too large to work with"},
+        // Numbers within reach whose products are not.
+        {"products too large",
+         quotient(side({mono(1'000'000'000),
+                        mono(1'000'000'000),
+                        mono(1'000'000'000),
+                        {term(1, 0, {F(0), F(1), F(2)})}}),
+                  single({{7, 0}})),
          "unexpected error"},
+        {"exponent above 1024", quotient(single({{1, 2000}}), single({{3, 0}})), "unexpected error"},
         // The roots are searched from whole coefficients only, and the closing step still sees one.
         {"no way on", quotient(Polynomial_XL({{term(1, 2), term(Rational(-1, 4), 0)}}), single({{1, 0}})),
          "unexpected error"},
@@ -141,11 +151,13 @@ TEST(SimplificationSteps, Refusals) {
     }
 }
 
-TEST(SimplificationSteps, HugeCoefficientsThatFit) {
-    const std::int64_t big = std::int64_t{1} << 61;
-    const auto data = quotient(single({{big, 1}}), single({{big / 2, 0}})).simplificationSteps();
-    EXPECT_EQ(support::flattenStep(data.detailSteps.back()).back(), "= 2x");
-    EXPECT_EQ(titles(data).back(), "😎");
+TEST(SimplificationSteps, LargeCoefficientsWithinReach) {
+    const std::int64_t big = 1'000'000'000;
+    const auto data =
+        quotient(single({{big, 2}, {-big, 0}}), single({{big / 2, 1}, {big / 2, 0}})).simplificationSteps();
+    EXPECT_EQ(titles(data), (Titles{"🤔", "common factor", "factorize", "cancel brackets",
+                                    "cancel common factors", "cancel brackets", "😎"}));
+    EXPECT_EQ(support::flattenStep(data.detailSteps.back()).back(), "= 2(x − 1)");
 }
 
 } // namespace
