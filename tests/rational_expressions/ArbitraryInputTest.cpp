@@ -16,8 +16,6 @@
 namespace ratexpr_test {
 namespace {
 
-using Member = Derivation (Rational_Expression::*)() const;
-
 class Draws {
 public:
     explicit Draws(unsigned seed) : engine_(seed) {}
@@ -64,16 +62,6 @@ private:
     std::mt19937_64 engine_;
 };
 
-const std::vector<std::pair<const char*, Member>> derivations{
-    {"orderingSteps", &Rational_Expression::orderingSteps},
-    {"minusOneSteps", &Rational_Expression::minusOneSteps},
-    {"commonFactorSteps", &Rational_Expression::commonFactorSteps},
-    {"factorisationSteps", &Rational_Expression::factorisationSteps},
-    {"finalSteps", &Rational_Expression::finalSteps},
-    {"cancelMonomialSteps", &Rational_Expression::cancelMonomialSteps},
-    {"cancelBracketsSteps", &Rational_Expression::cancelBracketsSteps},
-};
-
 // The value check needs defined coefficients and numbers that fit.
 std::string mismatchIfComparable(const Rational_Expression& given, const Rational_Expression& entry) {
     if (given.hasZeroDenominator() || entry.hasZeroDenominator())
@@ -96,7 +84,7 @@ TEST(ArbitraryInput, EveryOperationAnswersOrRefuses) {
     int answered = 0, refused = 0, overflowed = 0;
     for (int i = 0; i < 3000; ++i) {
         const Rational_Expression e(draws.side(), draws.side());
-        for (const auto& [name, member] : derivations) {
+        for (const auto& [name, member] : everyDerivation()) {
             try {
                 const Derivation d = (e.*member)();
                 ++answered;

@@ -11,7 +11,6 @@ namespace ratexpr_test {
 namespace {
 
 using Expansion = std::map<std::uint64_t, Rational>;
-using Member = Derivation (Rational_Expression::*)() const;
 
 struct Product {
     std::int64_t coefficient;
@@ -98,21 +97,6 @@ void checkDerivation(const char* name, Member member, const Rational_Expression&
     FAIL() << name << " is still present after four applications to " << structure(given);
 }
 
-struct Named {
-    const char* name;
-    Member member;
-};
-
-const std::vector<Named> derivations{
-    {"orderingSteps", &Rational_Expression::orderingSteps},
-    {"minusOneSteps", &Rational_Expression::minusOneSteps},
-    {"commonFactorSteps", &Rational_Expression::commonFactorSteps},
-    {"factorisationSteps", &Rational_Expression::factorisationSteps},
-    {"finalSteps", &Rational_Expression::finalSteps},
-    {"cancelMonomialSteps", &Rational_Expression::cancelMonomialSteps},
-    {"cancelBracketsSteps", &Rational_Expression::cancelBracketsSteps},
-};
-
 TEST(DerivationSweep, EveryPresentDerivationKeepsTheValueAndSettles) {
     const std::vector<Polynomial_XL> sides = sweepSides();
     std::map<std::string, int> present;
@@ -122,7 +106,7 @@ TEST(DerivationSweep, EveryPresentDerivationKeepsTheValueAndSettles) {
         for (std::size_t d = n % 2; d < sides.size(); d += 2) {
             const Rational_Expression e(sides[n], sides[d]);
             ++quotients;
-            for (const Named& derivation : derivations) {
+            for (const NamedDerivation& derivation : everyDerivation()) {
                 checkDerivation(derivation.name, derivation.member, e, present[derivation.name]);
                 if (::testing::Test::HasFatalFailure())
                     return;
@@ -130,7 +114,7 @@ TEST(DerivationSweep, EveryPresentDerivationKeepsTheValueAndSettles) {
         }
     }
     // Each derivation was exercised, not merely skipped.
-    for (const Named& derivation : derivations)
+    for (const NamedDerivation& derivation : everyDerivation())
         EXPECT_GT(present[derivation.name], 100) << derivation.name << " of " << quotients;
 }
 

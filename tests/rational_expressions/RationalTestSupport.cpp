@@ -45,6 +45,19 @@ Expansion product(const Expansion& a, const Expansion& b) {
 
 } // namespace
 
+const std::vector<NamedDerivation>& everyDerivation() {
+    static const std::vector<NamedDerivation> all{
+        {"orderingSteps", &Rational_Expression::orderingSteps},
+        {"minusOneSteps", &Rational_Expression::minusOneSteps},
+        {"commonFactorSteps", &Rational_Expression::commonFactorSteps},
+        {"factorisationSteps", &Rational_Expression::factorisationSteps},
+        {"finalSteps", &Rational_Expression::finalSteps},
+        {"cancelMonomialSteps", &Rational_Expression::cancelMonomialSteps},
+        {"cancelBracketsSteps", &Rational_Expression::cancelBracketsSteps},
+    };
+    return all;
+}
+
 std::string text(const Rational_Expression& expression) {
     return support::flatten(expression.displayItem(true));
 }

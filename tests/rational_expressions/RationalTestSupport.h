@@ -44,6 +44,14 @@ inline Rational_Expression quotient(Polynomial_XL numerator, Polynomial_XL denom
     return Rational_Expression(std::move(numerator), std::move(denominator));
 }
 
+// Every derivation of the quotient, by name, for the sweeps.
+using Member = Derivation (Rational_Expression::*)() const;
+struct NamedDerivation {
+    const char* name;
+    Member member;
+};
+const std::vector<NamedDerivation>& everyDerivation();
+
 // The drawn text of an expression, always as a fraction: "{red:x + 1}/3".
 std::string text(const Rational_Expression& expression);
 // The drawn texts of a derivation's entries, or {"absent"}.
