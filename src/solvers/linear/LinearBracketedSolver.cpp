@@ -3,6 +3,7 @@
 #include "algebra/Checked.h"
 #include "display/ItemBuilders.h"
 #include "solvers/EquationRows.h"
+#include "solvers/OopsStep.h"
 #include "solvers/linear/BracketRewriting.h"
 #include "solvers/linear/BracketedDisplay.h"
 #include "solvers/linear/BracketedEquation.h"
@@ -39,9 +40,6 @@ struct BracketedOptions {
     bool clearFractions = false;
 };
 
-const std::string kOops = "oops";
-const std::string kTooLarge = "numbers too large to work with";
-
 Ext_polyEquation black(const Ext_polyEquation& equation) {
     return recoloured(equation, display::defaultItemColor, display::defaultItemColor,
                       display::defaultItemColor);
@@ -56,20 +54,6 @@ char variableLetter(const Ext_polyEquation& equation) {
                 if (term.monomial.exponent == 1)
                     return term.monomial.variable;
     return algebra::rawValue(algebra::Var::x);
-}
-
-// One step titled "oops": the equation's row (left out when it cannot be drawn either), two blank
-// lines and the messages.
-StepData oopsStep(Style style, const Ext_polyEquation& equation, const std::vector<std::string>& messages) {
-    StepItems items;
-    try {
-        items.push_back(displayRow(style, equation));
-    } catch (const algebra::OverflowError&) {
-    }
-    display::appendBlankItems(items, 2);
-    for (const std::string& message : messages)
-        items.push_back(messageItem(message));
-    return StepData{{std::move(items)}, {{kOops}}, {}};
 }
 
 // The written solution as it grows: steps, titles and the rows of the equations left behind.
@@ -234,10 +218,11 @@ PolyEquation silentlyFlattened(const Ext_polyEquation& given) {
 StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool embedded, Style style,
                               algebra::Method method, bool clearBracketFractions, bool clearFractions,
                               const Ext_polyEquation& equation) {
+    const auto row = [&] { return displayRow(style, equation); };
     if (hasZeroDenominator(equation))
-        return oopsStep(style, equation, {"division by zero", "please correct"});
+        return oopsStep(row, kZeroDenominatorMessages);
     if (!isWellFormed(equation))
-        return oopsStep(style, equation, {"please correct"}); // the row itself reads "unexpected error"
+        return oopsStep(row, {"please correct"}); // the row itself reads "unexpected error"
     const BracketedOptions options{.technique = technique,
                                    .highlight = highlight,
                                    .embedded = embedded,
@@ -248,7 +233,7 @@ StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool
     try {
         return BracketedWriter(options, variableLetter(equation)).write(equation);
     } catch (const algebra::OverflowError&) {
-        return oopsStep(style, equation, {kTooLarge});
+        return oopsStep(row, kTooLargeMessages);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "solvers/ClearingStep.h"
 #include "solvers/EquationOperations.h"
 #include "solvers/EquationRows.h"
+#include "solvers/OopsStep.h"
 #include "solvers/PolynomialOperations.h"
 #include "solvers/linear/LinearOutcome.h"
 #include "solvers/linear/StepExclusions.h"
@@ -31,11 +32,9 @@ using display::StepItems;
 
 namespace {
 
-const char kOops[] = "oops";
 const char kOpening[] = "🤔";
 const char kClosing[] = "😎";
 const char kSolve[] = "solve";
-const char kTooLarge[] = "numbers too large to work with";
 
 // A constant term of the given value.
 Polynomial constantSide(const Rational& value) {
@@ -165,14 +164,8 @@ void LinearRun::computeStart() {
 }
 
 StepData LinearRun::write() {
-    if (hasZeroDenominator(given_)) {
-        StepItems items{row(given_)};
-        appendAll(items, display::blankItems(2));
-        items.push_back(display::messageItem("division by zero"));
-        items.push_back(display::messageItem("please correct"));
-        addStep(std::move(items), kOops);
-        return std::move(data_);
-    }
+    if (hasZeroDenominator(given_))
+        return oopsStep([this] { return row(given_); }, kZeroDenominatorMessages);
     computeStart();
     if (!o_.embedded)
         addStep({openingRow_}, kOpening);
@@ -461,22 +454,6 @@ void LinearRun::solveByReciprocal(const Rational& a, const Rational& b, bool lef
     addStep(runningLines_, solveForTitle_);
 }
 
-// The one step that answers a number the engine cannot hold.
-StepData tooLarge(Style style, const PolyEquation& equation) {
-    StepItems items;
-    try {
-        items.push_back(displayRow(style, equation));
-    } catch (const algebra::OverflowError&) {
-        // The equation itself cannot be drawn (a magnitude past the largest Int); the message stands alone.
-    }
-    appendAll(items, display::blankItems(2));
-    items.push_back(display::messageItem(kTooLarge));
-    StepData data;
-    data.detailSteps.push_back(std::move(items));
-    data.detailComments.push_back({kOops});
-    return data;
-}
-
 } // namespace
 
 StepData linearStepEngine(algebra::Technique technique, bool highlight, bool embedded, Style style,
@@ -485,7 +462,7 @@ StepData linearStepEngine(algebra::Technique technique, bool highlight, bool emb
         return linearStepEngineThrowing(technique, highlight, embedded, style, method, clearFractions,
                                         equation);
     } catch (const algebra::OverflowError&) {
-        return tooLarge(style, equation);
+        return oopsStep([&] { return displayRow(style, equation); }, kTooLargeMessages);
     }
 }
 
