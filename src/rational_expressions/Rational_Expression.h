@@ -95,13 +95,27 @@ struct Rational_Expression {
     Derivation finalSteps() const;
 
     // --- Cancelling monomials (CancelMonomials.cpp) ---
+    // Two single-term roots: the monomial picked on each side (a one-term bracket of the root term
+    // first, else the root term's own; never −1, 0 or 1) and their common part g·x^e, both sides
+    // rewritten as that part times the rest. When the picks share nothing, the root terms' own
+    // monomials are tried. Absent for equal picks, g = 0, or an undefined coefficient.
     Derivation cancelMonomialSteps() const;
     static std::optional<MonomialPosition> cancellableMonomial(const algebra::Polynomial_XL& side);
+    // The root's own monomial (at the root) becomes (common)(rest) before the old brackets; a monomial
+    // in a bracket splits in place into two brackets with its factor's exponent, later groups one
+    // higher. Throws std::invalid_argument when the split cannot be made (no single-term root, no
+    // factor reaching the group, g·x^e not dividing the monomial).
     static Groups splitCommonMonomial(const Groups& groups, std::size_t at, std::int64_t coefficient,
                                       std::uint64_t exponent, algebra::Color color);
 
     // --- Cancelling brackets (CancelBrackets.cpp) ---
+    // The factors both sides show (the brackets the single root term points at and its own monomial,
+    // or a plain sum root) matched in order, term by term; a bracket held to powers k and l cancels
+    // min(k, l) on both sides. The after is tidied with simplifiedProduct, the sign of a denominator
+    // −1 × … moved up. With nothing shared: [the expression, its tidy-up], or absent.
     Derivation cancelBracketsSteps() const;
+    // Both sides through the algebra's tidy-up of products; absent when neither changes, or, with
+    // negate, when a side cannot take the sign (an undefined coefficient).
     std::optional<Rational_Expression> simplifiedProduct(bool negate) const;
 
     // --- The whole simplification (SimplificationSteps.cpp) ---
@@ -118,8 +132,8 @@ struct Rational_Expression {
     // before over "= after" titled by what it did, and the quotient "= result" under "😎";
     // parameters ["NA"]. A coefficient with the denominator 0 or a denominator 0 answers one "😯"
     // step "division by zero"; a coefficient's numerator or denominator above 10⁹ (either sign) one
-    // "😯" step "numbers too large to work with"; a simplification that cannot be finished, a malformed side
-    // or numbers past 64 bits answer one "😯" step "unexpected error".
+    // "😯" step "numbers too large to work with"; a simplification that cannot be finished, a
+    // malformed side or numbers past 64 bits answer one "😯" step "unexpected error".
     display::StepData simplificationSteps() const;
 };
 
