@@ -163,6 +163,15 @@ TEST(CommonFactorAndFactorisation, ABracketOfZerosDoesNotChange) {
     EXPECT_FALSE(e.commonFactorSteps());
 }
 
+// A bracket whose terms are products themselves would lose their factors in the quotient.
+TEST(CommonFactorAndFactorisation, BracketsOfProductsAreLeftAlone) {
+    const Rational_Expression e = quotient(
+        side({xPlusOne.terms[0], {term(2, 1, {F(0)}), term(4, 0)}, {term(1, 0, {F(1)})}}), single({{3, 0}}));
+    EXPECT_TRUE(e.hasCommonFactor());
+    EXPECT_FALSE(e.commonFactorSteps());
+    EXPECT_FALSE(e.factorisationSteps());
+}
+
 // The roots are searched from numerators alone, so only whole coefficients are factorised:
 // x² − 1/4 would become (x + 1)(x − 1).
 TEST(CommonFactorAndFactorisation, FractionalBracketsAreNotFactorised) {
