@@ -124,15 +124,6 @@ std::tuple<std::int64_t, std::int64_t, std::int64_t> viewTagIndices(std::int64_t
     return {q / 64, (q % 64) / 8, q % 8};
 }
 
-Metric::Metric(double size, double wholeCapHeight, double wholeHalfCapHeight, double wholeAscender,
-               double wholeLineHeight, double wholeXHeight, double wholeHalfXHeight, double fracCapHeight,
-               double fracAscender, double fracHeight, double fracPointSize, double barSpace,
-               double halfBarSpace)
-    : size(size), wholeCapHeight(wholeCapHeight), wholeHalfCapHeight(wholeHalfCapHeight),
-      wholeAscender(wholeAscender), wholeLineHeight(wholeLineHeight), wholeXHeight(wholeXHeight),
-      wholeHalfXHeight(wholeHalfXHeight), fracCapHeight(fracCapHeight), fracAscender(fracAscender),
-      fracHeight(fracHeight), fracPointSize(fracPointSize), barSpace(barSpace), halfBarSpace(halfBarSpace) {}
-
 std::string superscriptDigit(std::string_view digit) {
     static constexpr std::array<std::string_view, 10> superscripts{"⁰", "¹", "²", "³", "⁴",
                                                                    "⁵", "⁶", "⁷", "⁸", "⁹"};

@@ -85,7 +85,7 @@ std::int64_t viewTag(std::int64_t i, std::int64_t j, std::int64_t k, Tag tag);
 // The inverse of viewTag for a known base: (q / 64, (q mod 64) / 8, q mod 8), q = v − base.
 std::tuple<std::int64_t, std::int64_t, std::int64_t> viewTagIndices(std::int64_t viewTag, Tag tag);
 
-// The fonts of one base size, as the steps view measures them.
+// The fonts of one base size, as the steps view measures them; built with designated initialisers.
 struct Metric {
     double size = 0;
     double wholeCapHeight = 0;
@@ -100,12 +100,6 @@ struct Metric {
     double fracPointSize = 0;
     double barSpace = 0;
     double halfBarSpace = 0;
-
-    Metric() = default;
-    Metric(double size, double wholeCapHeight, double wholeHalfCapHeight, double wholeAscender,
-           double wholeLineHeight, double wholeXHeight, double wholeHalfXHeight, double fracCapHeight,
-           double fracAscender, double fracHeight, double fracPointSize, double barSpace,
-           double halfBarSpace);
 };
 
 // Layout constants of the steps view and the screens.

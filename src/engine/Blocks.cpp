@@ -79,9 +79,12 @@ void drawBlock(const Node& node, double x, double y) {
     const display::DisplayItem& item = node.walk.item();
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t row = block.numbers[i];
-        drawNumberInColumn(item[row], row + 1 < item.size() ? item[row + 1] : noColors, whole, fraction,
-                           {block.metrics[i].wholeWidth, block.metrics[i].fractionWidth}, m, x0, baselines[i],
-                           block.wholeColumn, block.fractionColumn);
+        drawNumberInColumn(item[row], row + 1 < item.size() ? item[row + 1] : noColors,
+                           {.wholeWidth = block.metrics[i].wholeWidth,
+                            .fractionWidth = block.metrics[i].fractionWidth,
+                            .wholeColumnWidth = block.wholeColumn,
+                            .fractionColumnWidth = block.fractionColumn},
+                           x0, baselines[i], {.fraction = fraction, .whole = whole, .metric = m});
     }
     drawText(block.op + " ", x, y - m.wholeAscender, coloured(whole, display::uiColor(block.operatorColor)));
     const platform::Color rules = display::cgColor(block.ruleColor);
@@ -93,29 +96,36 @@ void drawBlock(const Node& node, double x, double y) {
 }
 
 void drawNumberInColumn(const display::ItemRow& row, const display::ItemRow& colorRow,
-                        const platform::TextAttributes& wholeAttributes,
-                        const platform::TextAttributes& fractionAttributes, const std::vector<double>& widths,
-                        const algebra::Metric& metric, double x, double y, double wholeColumnWidth,
-                        double fractionColumnWidth) {
+                        const ColumnPlace& place, double x, double y, const NumberFonts& fonts) {
     const std::string_view key = row.empty() ? std::string_view() : std::string_view(row[0]);
     const std::size_t values = numberValues(key);
-    if (values == 0 || row.size() <= values || colorRow.size() <= values || widths.size() < 2) {
+    if (values == 0 || row.size() <= values || colorRow.size() <= values) {
         return;
     }
-    const double wholeX = x + wholeColumnWidth - widths[0];
-    const double fractionX = x + wholeColumnWidth + (fractionColumnWidth - widths[1]) * 0.5;
+    const platform::TextAttributes& fractionAttributes = fonts.fraction;
+    const platform::TextAttributes& wholeAttributes = fonts.whole;
+    const algebra::Metric& metric = fonts.metric;
+    const double wholeX = x + place.wholeColumnWidth - place.wholeWidth;
+    const double fractionX =
+        x + place.wholeColumnWidth + (place.fractionColumnWidth - place.fractionWidth) * 0.5;
     // In a column the numerator keeps its "-" above the bar, so that the fraction is exactly as
     // wide as numberMetrics measured it and stays centred.
     const std::vector<std::string> top = {"TOP"};
     if (key == "whole") {
         drawWholeText(row[1], colorRow[1], fractionAttributes, wholeAttributes, metric, wholeX, y);
     } else if (key == "fraction") {
-        drawFraction(row[1], row[2], colorRow[1], colorRow[2], fractionX, y, fractionAttributes,
-                     wholeAttributes, metric, top);
+        drawFraction({.numerator = row[1],
+                      .denominator = row[2],
+                      .numeratorColor = colorRow[1],
+                      .denominatorColor = colorRow[2]},
+                     fractionX, y, fonts, top);
     } else {
         drawWholeText(row[1], colorRow[1], fractionAttributes, wholeAttributes, metric, wholeX, y);
-        drawFraction(row[2], row[3], colorRow[2], colorRow[3], fractionX, y, fractionAttributes,
-                     wholeAttributes, metric, top);
+        drawFraction({.numerator = row[2],
+                      .denominator = row[3],
+                      .numeratorColor = colorRow[2],
+                      .denominatorColor = colorRow[3]},
+                     fractionX, y, fonts, top);
     }
 }
 

@@ -47,8 +47,14 @@ ItemBox measureExtendedFraction(const Node& node) {
 
 void drawExtendedFraction(const Node& node, double x, double y) {
     const ExtendedFraction f = readExtendedFraction(node);
-    drawFraction(f.numerator, f.denominator, f.numeratorColor, f.denominatorColor, x, y,
-                 node.fonts.fractionAttributes, node.fonts.wholeAttributes, node.metric(), {});
+    drawFraction({.numerator = f.numerator,
+                  .denominator = f.denominator,
+                  .numeratorColor = f.numeratorColor,
+                  .denominatorColor = f.denominatorColor},
+                 x, y,
+                 {.fraction = node.fonts.fractionAttributes,
+                  .whole = node.fonts.wholeAttributes,
+                  .metric = node.metric()});
 }
 
 } // namespace engine

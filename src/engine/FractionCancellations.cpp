@@ -84,8 +84,11 @@ void drawFractionCancel(const Node& node, double x, double y) {
     // From the baseline up to a new numerator's baseline, and down to a new denominator's.
     const double above = m.fracCapHeight + m.wholeHalfXHeight + m.halfBarSpace + m.barSpace;
     const double below = (m.fracHeight - above) + m.fracCapHeight + 2 * m.barSpace;
-    drawFraction(c.numerator, c.denominator, c.numeratorColor, c.denominatorColor, x, y, fraction, whole, m,
-                 {});
+    drawFraction({.numerator = c.numerator,
+                  .denominator = c.denominator,
+                  .numeratorColor = c.numeratorColor,
+                  .denominatorColor = c.denominatorColor},
+                 x, y, {.fraction = fraction, .whole = whole, .metric = m});
     if (c.newNumerator) {
         const double w = textWidth(c.aboveText, fraction);
         drawFractionText(c.aboveText, c.aboveColor, fraction, whole, m, x + (c.w - w) * 0.5, y - above);

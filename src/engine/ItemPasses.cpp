@@ -104,10 +104,19 @@ PassFonts makePassFonts(bool monospaced, double size, double weight) {
                                 : size * algebra::kMetric::barSpaceScale;
     const platform::FontMetrics whole = fonts.whole.metrics();
     const platform::FontMetrics fraction = fonts.fraction.metrics();
-    fonts.metric =
-        algebra::Metric(size, whole.capHeight, whole.capHeight * 0.5, whole.ascender, whole.lineHeight,
-                        whole.xHeight, whole.xHeight * 0.5, fraction.capHeight, fraction.ascender,
-                        2 * fraction.capHeight + barSpace, fraction.pointSize, barSpace, barSpace * 0.5);
+    fonts.metric = algebra::Metric{.size = size,
+                                   .wholeCapHeight = whole.capHeight,
+                                   .wholeHalfCapHeight = whole.capHeight * 0.5,
+                                   .wholeAscender = whole.ascender,
+                                   .wholeLineHeight = whole.lineHeight,
+                                   .wholeXHeight = whole.xHeight,
+                                   .wholeHalfXHeight = whole.xHeight * 0.5,
+                                   .fracCapHeight = fraction.capHeight,
+                                   .fracAscender = fraction.ascender,
+                                   .fracHeight = 2 * fraction.capHeight + barSpace,
+                                   .fracPointSize = fraction.pointSize,
+                                   .barSpace = barSpace,
+                                   .halfBarSpace = barSpace * 0.5};
     fonts.wholeAttributes.font = fonts.whole;
     fonts.fractionAttributes.font = fonts.fraction;
     return fonts;

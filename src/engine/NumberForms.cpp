@@ -114,11 +114,12 @@ void drawFractionText(const std::string& text, const std::string& color,
     }
 }
 
-void drawFraction(const std::string& numerator, const std::string& denominator,
-                  const std::string& numeratorColor, const std::string& denominatorColor, double x, double y,
-                  const platform::TextAttributes& fractionAttributes,
-                  const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric,
+void drawFraction(const FractionTexts& fraction, double x, double y, const NumberFonts& fonts,
                   const std::vector<std::string>& options) {
+    const auto& [numerator, denominator, numeratorColor, denominatorColor] = fraction;
+    const platform::TextAttributes& fractionAttributes = fonts.fraction;
+    const platform::TextAttributes& wholeAttributes = fonts.whole;
+    const algebra::Metric& metric = fonts.metric;
     const std::string_view placement =
         options.empty() ? std::string_view("LEFT") : std::string_view(options[0]);
     const bool left = startsWithMinus(numerator) && placement == "LEFT";
@@ -148,18 +149,14 @@ void drawFraction(const std::string& numerator, const std::string& denominator,
                {x + shift + w, y - metric.wholeHalfXHeight}, metric.halfBarSpace);
 }
 
-void drawMixedNumber(const std::string& whole, const std::string& numerator, const std::string& denominator,
-                     const std::string& wholeColor, const std::string& numeratorColor,
-                     const std::string& denominatorColor, const platform::TextAttributes& fractionAttributes,
-                     const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric, double x,
-                     double y) {
-    if (!textColor(wholeColor) || !textColor(numeratorColor) || !textColor(denominatorColor)) {
+void drawMixedNumber(const MixedNumberTexts& number, double x, double y, const NumberFonts& fonts) {
+    if (!textColor(number.wholeColor) || !textColor(number.fraction.numeratorColor) ||
+        !textColor(number.fraction.denominatorColor)) {
         return;
     }
-    const double wholeW = textWidth(whole, wholeAttributes);
-    drawWholeText(whole, wholeColor, fractionAttributes, wholeAttributes, metric, x, y);
-    drawFraction(numerator, denominator, numeratorColor, denominatorColor, x + wholeW, y, fractionAttributes,
-                 wholeAttributes, metric, {});
+    const double wholeW = textWidth(number.whole, fonts.whole);
+    drawWholeText(number.whole, number.wholeColor, fonts.fraction, fonts.whole, fonts.metric, x, y);
+    drawFraction(number.fraction, x + wholeW, y, fonts);
 }
 
 double maximum(double a, double b) {
@@ -196,11 +193,19 @@ void drawNumberForm(const Node& node, double x, double y) {
     if (key == "whole") {
         drawWholeText(node.value(0, 1), node.value(1, 1), fraction, whole, m, x, y);
     } else if (key == "fraction") {
-        drawFraction(node.value(0, 1), node.value(0, 2), node.value(1, 1), node.value(1, 2), x, y, fraction,
-                     whole, m, {});
+        drawFraction({.numerator = node.value(0, 1),
+                      .denominator = node.value(0, 2),
+                      .numeratorColor = node.value(1, 1),
+                      .denominatorColor = node.value(1, 2)},
+                     x, y, {.fraction = fraction, .whole = whole, .metric = m});
     } else {
-        drawMixedNumber(node.value(0, 1), node.value(0, 2), node.value(0, 3), node.value(1, 1),
-                        node.value(1, 2), node.value(1, 3), fraction, whole, m, x, y);
+        drawMixedNumber({.whole = node.value(0, 1),
+                         .wholeColor = node.value(1, 1),
+                         .fraction = {.numerator = node.value(0, 2),
+                                      .denominator = node.value(0, 3),
+                                      .numeratorColor = node.value(1, 2),
+                                      .denominatorColor = node.value(1, 3)}},
+                        x, y, {.fraction = fraction, .whole = whole, .metric = m});
     }
 }
 

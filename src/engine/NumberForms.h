@@ -47,33 +47,53 @@ void drawFractionText(const std::string& text, const std::string& color,
                       const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric,
                       double x, double y);
 
+// The fonts and measures a number is drawn with.
+struct NumberFonts {
+    const platform::TextAttributes& fraction;
+    const platform::TextAttributes& whole;
+    const algebra::Metric& metric;
+};
+
+// A fraction's texts and the raw names of their colours, as a number's rows hold them.
+struct FractionTexts {
+    const std::string& numerator;
+    const std::string& denominator;
+    const std::string& numeratorColor;
+    const std::string& denominatorColor;
+};
+
+// A mixed number's whole part and its colour, and its fraction.
+struct MixedNumberTexts {
+    const std::string& whole;
+    const std::string& wholeColor;
+    FractionTexts fraction;
+};
+
+// Where a number of a block stands: its own whole and fraction widths (numberMetrics), in a whole
+// column and a fraction column of the given widths.
+struct ColumnPlace {
+    double wholeWidth = 0;
+    double fractionWidth = 0;
+    double wholeColumnWidth = 0;
+    double fractionColumnWidth = 0;
+};
+
 // Numerator over denominator on a bar at half the whole x-height above the baseline; the bar takes
 // the numerator colour. Placement options[0], "LEFT" when there are none: with "LEFT" a numerator's
 // leading "-" is drawn in the whole font at x on the baseline and the fraction moves right by its
 // width; any other placement keeps the "-" in the numerator.
-void drawFraction(const std::string& numerator, const std::string& denominator,
-                  const std::string& numeratorColor, const std::string& denominatorColor, double x, double y,
-                  const platform::TextAttributes& fractionAttributes,
-                  const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric,
-                  const std::vector<std::string>& options);
+void drawFraction(const FractionTexts& fraction, double x, double y, const NumberFonts& fonts,
+                  const std::vector<std::string>& options = {});
 
 // The whole part followed, with no gap, by the fraction placed "LEFT".
-void drawMixedNumber(const std::string& whole, const std::string& numerator, const std::string& denominator,
-                     const std::string& wholeColor, const std::string& numeratorColor,
-                     const std::string& denominatorColor, const platform::TextAttributes& fractionAttributes,
-                     const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric, double x,
-                     double y);
+void drawMixedNumber(const MixedNumberTexts& number, double x, double y, const NumberFonts& fonts);
 
 // b when b >= a (also when the two do not compare), else a.
 double maximum(double a, double b);
 
 // One number of a block: a whole part right-aligned on the whole column's right edge, a fraction
-// centred in the fraction column (its "-" kept above the bar). `widths` holds the number's own
-// whole and fraction widths (numberMetrics); x is the whole column's left edge.
+// centred in the fraction column (its "-" kept above the bar); x is the whole column's left edge.
 void drawNumberInColumn(const display::ItemRow& row, const display::ItemRow& colorRow,
-                        const platform::TextAttributes& wholeAttributes,
-                        const platform::TextAttributes& fractionAttributes, const std::vector<double>& widths,
-                        const algebra::Metric& metric, double x, double y, double wholeColumnWidth,
-                        double fractionColumnWidth);
+                        const ColumnPlace& place, double x, double y, const NumberFonts& fonts);
 
 } // namespace engine

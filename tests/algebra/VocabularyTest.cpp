@@ -116,7 +116,7 @@ TEST(LayoutConstants, ValuesInDeclarationOrder) {
 }
 
 TEST(Metric, FieldsInOrder) {
-    const Metric m(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13);
+    const Metric m{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     EXPECT_EQ(m.size, 1);
     EXPECT_EQ(m.wholeCapHeight, 2);
     EXPECT_EQ(m.wholeHalfXHeight, 7);

@@ -115,9 +115,26 @@ TEST_F(NumberFormsTest, FractionPlacedAnyOtherWayKeepsItsMinusCentredAboveTheBar
         recording.clear();
         {
             platform::ScopedCurrentContext current(recording);
-            algebra::Metric metric(30, 18.75, 9.375, 22.5, 37.5, 15, 7.5, 14.0625, 16.875, 33.125, 22.5, 5,
-                                   2.5);
-            drawFraction("-3", "4", "black", "black", 0, 100, fractionAttributes(), wholeAttributes(), metric,
+            const algebra::Metric metric{.size = 30,
+                                         .wholeCapHeight = 18.75,
+                                         .wholeHalfCapHeight = 9.375,
+                                         .wholeAscender = 22.5,
+                                         .wholeLineHeight = 37.5,
+                                         .wholeXHeight = 15,
+                                         .wholeHalfXHeight = 7.5,
+                                         .fracCapHeight = 14.0625,
+                                         .fracAscender = 16.875,
+                                         .fracHeight = 33.125,
+                                         .fracPointSize = 22.5,
+                                         .barSpace = 5,
+                                         .halfBarSpace = 2.5};
+            const std::string numerator = "-3", denominator = "4", black = "black";
+            drawFraction({.numerator = numerator,
+                          .denominator = denominator,
+                          .numeratorColor = black,
+                          .denominatorColor = black},
+                         0, 100,
+                         {.fraction = fractionAttributes(), .whole = wholeAttributes(), .metric = metric},
                          {placement});
         }
         const auto drawn = texts();
@@ -280,11 +297,18 @@ TEST_F(NumberFormsTest, BadColourNamesDrawNothing) {
     const algebra::Metric metric;
     drawWholeText("1", "Red", fractionAttributes(), wholeAttributes(), metric, 0, 0);
     drawFractionText("1", "", fractionAttributes(), wholeAttributes(), metric, 0, 0);
-    drawFraction("1", "2", "black", "violet", 0, 0, fractionAttributes(), wholeAttributes(), metric, {});
-    drawMixedNumber("1", "1", "2", "nope", "black", "black", fractionAttributes(), wholeAttributes(), metric,
-                    0, 0);
-    drawNumberInColumn({"fraction", "1"}, {"fraction_color", "black", "black"}, wholeAttributes(),
-                       fractionAttributes(), {0, 0}, metric, 0, 0, 0, 0);
+    const std::string one = "1", two = "2", black = "black", violet = "violet", nope = "nope";
+    const NumberFonts fonts{.fraction = fractionAttributes(), .whole = wholeAttributes(), .metric = metric};
+    drawFraction({.numerator = one, .denominator = two, .numeratorColor = black, .denominatorColor = violet},
+                 0, 0, fonts);
+    drawMixedNumber({.whole = one,
+                     .wholeColor = nope,
+                     .fraction = {.numerator = one,
+                                  .denominator = two,
+                                  .numeratorColor = black,
+                                  .denominatorColor = black}},
+                    0, 0, fonts);
+    drawNumberInColumn({"fraction", "1"}, {"fraction_color", "black", "black"}, ColumnPlace{}, 0, 0, fonts);
     EXPECT_TRUE(recording.operations().empty());
     DisplayItem item = display::fractionItem(1, 2);
     item[2][2] = "violet";
