@@ -28,15 +28,7 @@ TEST(CancelBrackets, WorkedExample) {
     EXPECT_EQ(valueMismatch(workedExample, (*d)[1]), "");
 }
 
-struct Case {
-    const char* name;
-    Rational_Expression expression;
-    Texts expected; // before and after drawn, or {"absent"}
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using Case = DerivationCase;
 
 class CancelBracketsCases : public ::testing::TestWithParam<Case> {};
 

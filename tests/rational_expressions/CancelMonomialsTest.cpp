@@ -19,15 +19,7 @@ Polynomial_XL monomialSide(const Rational& c, std::uint64_t e) {
     return Polynomial_XL({{term(c, e)}});
 }
 
-struct Case {
-    const char* name;
-    Rational_Expression expression;
-    Texts expected; // before and after drawn, or {"absent"}
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using Case = DerivationCase;
 
 class CancelMonomials : public ::testing::TestWithParam<Case> {};
 

@@ -13,15 +13,7 @@ Polynomial_XL constant(const Rational& c) {
     return Polynomial_XL({{term(c, 0)}});
 }
 
-struct Case {
-    const char* name;
-    Rational_Expression expression;
-    Texts expected; // the drawn entries; {"absent"} when there is none
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using Case = DerivationCase;
 
 class FinalSteps : public ::testing::TestWithParam<Case> {};
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,17 @@ struct NamedDerivation {
     Member member;
 };
 const std::vector<NamedDerivation>& everyDerivation();
+
+// One row of a derivation's case table: the drawn entries it answers, or {"absent"}.
+struct DerivationCase {
+    const char* name;
+    Rational_Expression expression;
+    std::vector<std::string> expected;
+};
+
+inline void PrintTo(const DerivationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The drawn text of an expression, always as a fraction: "{red:x + 1}/3".
 std::string text(const Rational_Expression& expression);
