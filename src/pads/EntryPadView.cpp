@@ -27,12 +27,10 @@ double count(std::size_t n) {
 
 } // namespace
 
-EntryPadView::EntryPadView(const std::vector<std::string>& texts, const EntryList& inputs,
-                           const EntryList& polynomials, const EntryList& fractions, const EntryList& options,
-                           const IndexLists& optionsSelections, const EntryList& multiLine,
-                           platform::Rect frame)
-    : View(frame), inputs_(inputs), polynomials_(polynomials), fractions_(fractions), multiLine_(multiLine),
-      options_(options) {
+EntryPadView::EntryPadView(const EntryPadLists& lists, platform::Rect frame)
+    : View(frame), inputs_(lists.inputs), polynomials_(lists.polynomials), fractions_(lists.fractions),
+      multiLine_(lists.multiLine), options_(lists.options) {
+    const auto& [texts, inputs, polynomials, fractions, options, optionsSelections, multiLine] = lists;
     registerAction(keyPressedAction, [this](platform::Object* sender) { keyPressed(sender); });
 
     if (!multiLine.empty()) {
@@ -63,8 +61,7 @@ EntryPadView::EntryPadView(const std::vector<std::string>& texts, const EntryLis
 
     View* info = addSubview(std::make_unique<UniversalInfoView>(texts, frame));
     // The grid takes the caller's indices, not the tags kept here.
-    auto grid = std::make_unique<UniversalIntegerIOView>(inputs, polynomials, fractions, options,
-                                                         optionsSelections, multiLine, frame);
+    auto grid = std::make_unique<UniversalIntegerIOView>(lists, frame);
     grid->setDelegate(this);
     View* gridView = addSubview(std::move(grid));
     auto keypad = std::make_unique<UniversalNumericPadView>();

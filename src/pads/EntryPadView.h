@@ -49,9 +49,7 @@ public:
 protected:
     // Builds the pad: the prompt view, the grid and the keypad, stacked by stackSections with the
     // pad as container. The pad's own settings and selections are made before the subviews.
-    EntryPadView(const std::vector<std::string>& texts, const EntryList& inputs, const EntryList& polynomials,
-                 const EntryList& fractions, const EntryList& options, const IndexLists& optionsSelections,
-                 const EntryList& multiLine, platform::Rect frame);
+    EntryPadView(const EntryPadLists& lists, platform::Rect frame);
 
     // The three sections across the container's full width, 5 points apart; the keypad takes the
     // height that is left, the prompt view infoRatio and the grid gridRatio times its height.

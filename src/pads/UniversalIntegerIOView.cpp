@@ -42,11 +42,10 @@ Label* labelAt(const LabelRows& labels, std::size_t r, std::size_t c, std::size_
 
 } // namespace
 
-UniversalIntegerIOView::UniversalIntegerIOView(const EntryList& inputs, const EntryList& polynomials,
-                                               const EntryList& fractions, const EntryList& options,
-                                               const IndexLists& optionsSelections,
-                                               const EntryList& multiLine, platform::Rect frame)
+UniversalIntegerIOView::UniversalIntegerIOView(const EntryPadLists& lists, platform::Rect frame)
     : View(frame) {
+    const auto& [texts, inputs, polynomials, fractions, options, optionsSelections, multiLine] = lists;
+    (void)texts;
     registerAction(keyPressedAction, [this](platform::Object* sender) { keyPressed(sender); });
     setTranslatesAutoresizingMaskIntoConstraints(false);
     setBackgroundColor(Color::clearColor());

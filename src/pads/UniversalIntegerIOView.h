@@ -27,9 +27,8 @@ class UniversalIntegerIOView : public platform::View {
 public:
     // optionsSelections: per option row and cell, the index of the value chosen at the start;
     // empty chooses value 0 of every cell.
-    UniversalIntegerIOView(const EntryList& inputs, const EntryList& polynomials, const EntryList& fractions,
-                           const EntryList& options, const IndexLists& optionsSelections,
-                           const EntryList& multiLine, platform::Rect frame);
+    // The prompt lines (texts) are the pad's, not the grid's.
+    explicit UniversalIntegerIOView(const EntryPadLists& lists, platform::Rect frame = {});
 
     // A grid is always made from its lists.
     UniversalIntegerIOView() = delete;

@@ -4,12 +4,8 @@
 
 namespace pads {
 
-UniversalIntegerPadView::UniversalIntegerPadView(const std::vector<std::string>& texts,
-                                                 const EntryList& inputs, const EntryList& polynomials,
-                                                 const EntryList& fractions, const EntryList& options,
-                                                 const IndexLists& optionsSelections,
-                                                 const EntryList& multiLine, platform::Rect frame)
-    : EntryPadView(texts, inputs, polynomials, fractions, options, optionsSelections, multiLine, frame) {}
+UniversalIntegerPadView::UniversalIntegerPadView(const EntryPadLists& lists, platform::Rect frame)
+    : EntryPadView(lists, frame) {}
 
 void UniversalIntegerPadView::layoutSections(double infoRatio, double gridRatio, platform::View& info,
                                              platform::View& grid, platform::View& keypad) {

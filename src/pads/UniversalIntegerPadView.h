@@ -22,10 +22,7 @@ public:
     // chosen at first (empty: value 0 of every cell); the screens pass a zero frame. The first
     // value of the first non-empty list among inputs, polynomials and fractions is selected, and
     // the first multi-line value when there is one.
-    UniversalIntegerPadView(const std::vector<std::string>& texts, const EntryList& inputs,
-                            const EntryList& polynomials, const EntryList& fractions,
-                            const EntryList& options, const IndexLists& optionsSelections,
-                            const EntryList& multiLine, platform::Rect frame);
+    explicit UniversalIntegerPadView(const EntryPadLists& lists, platform::Rect frame = {});
 
     // A pad is always made from its lists.
     UniversalIntegerPadView() = delete;

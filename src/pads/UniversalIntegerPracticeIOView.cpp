@@ -28,13 +28,14 @@ OwnedLabelRows makePracticeFaces(const EntryList& section, Tag kind, float fontS
 
 } // namespace
 
-UniversalIntegerPracticeIOView::UniversalIntegerPracticeIOView(const EntryList& multiLine,
-                                                               const EntryList& options,
-                                                               const IndexLists& optionsSelections,
-                                                               const std::vector<std::string>& levels,
-                                                               const std::vector<AttributedString>& examples,
+UniversalIntegerPracticeIOView::UniversalIntegerPracticeIOView(const PracticePadLists& lists,
                                                                platform::Rect frame)
     : View(frame) {
+    const EntryList& multiLine = lists.multiLine;
+    const EntryList& options = lists.options;
+    const IndexLists& optionsSelections = lists.optionsSelections;
+    const std::vector<std::string>& levels = lists.levels;
+    const std::vector<AttributedString>& examples = lists.examples;
     registerAction(keyPressedAction, [this](platform::Object* sender) { keyPressed(sender); });
     setTranslatesAutoresizingMaskIntoConstraints(false);
     setBackgroundColor(Color::clearColor());

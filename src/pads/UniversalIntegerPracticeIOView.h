@@ -23,11 +23,8 @@ namespace pads {
 // press: it hands the pressed key to its delegate, the pad.
 class UniversalIntegerPracticeIOView : public platform::View {
 public:
-    UniversalIntegerPracticeIOView(const EntryList& multiLine, const EntryList& options,
-                                   const IndexLists& optionsSelections,
-                                   const std::vector<std::string>& levels,
-                                   const std::vector<platform::AttributedString>& examples,
-                                   platform::Rect frame);
+    // The grid reads the multi-line and option rows, the chosen options, the levels and the examples.
+    explicit UniversalIntegerPracticeIOView(const PracticePadLists& lists, platform::Rect frame = {});
 
     // A grid is always made from its lists.
     UniversalIntegerPracticeIOView() = delete;

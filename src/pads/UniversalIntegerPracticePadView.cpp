@@ -22,12 +22,13 @@ double count(std::size_t n) {
 
 } // namespace
 
-UniversalIntegerPracticePadView::UniversalIntegerPracticePadView(
-    const std::vector<std::string>& texts, const EntryList& multiLine, const EntryList& options,
-    const IndexLists& optionsSelections, const TextLists& flushOptions,
-    const std::vector<std::string>& levels, const std::vector<platform::AttributedString>& examples,
-    const EntryList& inputs, platform::Rect frame)
-    : View(frame), inputs_(inputs), flushOptions_(flushOptions) {
+UniversalIntegerPracticePadView::UniversalIntegerPracticePadView(const PracticePadLists& lists,
+                                                                 platform::Rect frame)
+    : View(frame), inputs_(lists.inputs), flushOptions_(lists.flushOptions) {
+    const auto& [texts, multiLine, options, optionsSelections, flushOptions, levels, examples, inputs] =
+        lists;
+    (void)flushOptions;
+    (void)inputs;
     registerAction(keyPressedAction, [this](platform::Object* sender) { keyPressed(sender); });
     setTranslatesAutoresizingMaskIntoConstraints(false);
     setBackgroundColor(platform::Color::clearColor());
@@ -50,8 +51,7 @@ UniversalIntegerPracticePadView::UniversalIntegerPracticePadView(
 
     View* info = addSubview(std::make_unique<UniversalInfoView>(texts, frame));
     // The grid takes the caller's indices, not the tags kept here.
-    auto grid = std::make_unique<UniversalIntegerPracticeIOView>(multiLine, options, optionsSelections,
-                                                                 levels, examples, frame);
+    auto grid = std::make_unique<UniversalIntegerPracticeIOView>(lists, frame);
     grid->setDelegate(this);
     View* gridView = addSubview(std::move(grid));
     layoutSections(infoRows, rows, *info, *gridView, *this);

@@ -25,11 +25,7 @@ public:
     // flushOptions: per option row and cell, "YES" when choosing in that cell draws a new example
     // (empty: no cell does); levels: the level faces; examples: the example lines shown; inputs:
     // the entries of that example.
-    UniversalIntegerPracticePadView(const std::vector<std::string>& texts, const EntryList& multiLine,
-                                    const EntryList& options, const IndexLists& optionsSelections,
-                                    const TextLists& flushOptions, const std::vector<std::string>& levels,
-                                    const std::vector<platform::AttributedString>& examples,
-                                    const EntryList& inputs, platform::Rect frame);
+    explicit UniversalIntegerPracticePadView(const PracticePadLists& lists, platform::Rect frame = {});
 
     // A pad is always made from its lists.
     UniversalIntegerPracticePadView() = delete;

@@ -4,11 +4,8 @@
 
 namespace pads {
 
-UniversalRealPadView::UniversalRealPadView(const std::vector<std::string>& texts, const EntryList& inputs,
-                                           const EntryList& polynomials, const EntryList& fractions,
-                                           const EntryList& options, const IndexLists& optionsSelections,
-                                           const EntryList& multiLine, platform::Rect frame)
-    : EntryPadView(texts, inputs, polynomials, fractions, options, optionsSelections, multiLine, frame) {}
+UniversalRealPadView::UniversalRealPadView(const EntryPadLists& lists, platform::Rect frame)
+    : EntryPadView(lists, frame) {}
 
 void UniversalRealPadView::layoutSections(platform::View& info, double infoRatio, platform::View& grid,
                                           double gridRatio, platform::View& keypad,

@@ -15,10 +15,7 @@ namespace pads {
 // polynomial and fraction values reading "-0" as "0".
 class UniversalRealPadView : public EntryPadView {
 public:
-    UniversalRealPadView(const std::vector<std::string>& texts, const EntryList& inputs,
-                         const EntryList& polynomials, const EntryList& fractions, const EntryList& options,
-                         const IndexLists& optionsSelections, const EntryList& multiLine,
-                         platform::Rect frame);
+    explicit UniversalRealPadView(const EntryPadLists& lists, platform::Rect frame = {});
 
     // A pad is always made from its lists.
     UniversalRealPadView() = delete;

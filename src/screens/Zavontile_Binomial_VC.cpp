@@ -7,10 +7,11 @@ namespace screens {
 namespace {
 
 std::unique_ptr<pads::UniversalIntegerPadView> makePad() {
-    return std::make_unique<pads::UniversalIntegerPadView>(
-        std::vector<std::string>{" ➘ descending     ➚ ascending ", "🤔 for steps"}, pads::EntryList{},
-        pads::EntryList{{{"0", "0"}}}, pads::EntryList{}, pads::EntryList{}, pads::IndexLists{},
-        pads::EntryList{{{" ax² + b "}}, {{" ax² + bx ", " ax + b "}}}, platform::Rect{});
+    return std::make_unique<pads::UniversalIntegerPadView>(pads::EntryPadLists{
+        .texts = {" ➘ descending     ➚ ascending ", "🤔 for steps"},
+        .polynomials = {{{"0", "0"}}},
+        .multiLine = {{{" ax² + b "}}, {{" ax² + bx ", " ax + b "}}},
+    });
 }
 
 } // namespace

@@ -9,11 +9,13 @@ namespace {
 
 std::unique_ptr<pads::UniversalIntegerPracticePadView> makePad() {
     model::PracticeExample first = model::randomTrinomial(0, true);
-    return std::make_unique<pads::UniversalIntegerPracticePadView>(
-        std::vector<std::string>{"select level 😀 ...", "🤔 for steps"}, pads::EntryList{},
-        pads::EntryList{}, pads::IndexLists{}, model::noFlushOptions(),
-        std::vector<std::string>{"😀", "🙂", "😐"}, pads::plainLines(first.text), first.entry,
-        platform::Rect{});
+    return std::make_unique<pads::UniversalIntegerPracticePadView>(pads::PracticePadLists{
+        .texts = {"select level 😀 ...", "🤔 for steps"},
+        .flushOptions = model::noFlushOptions(),
+        .levels = {"😀", "🙂", "😐"},
+        .examples = pads::plainLines(first.text),
+        .inputs = first.entry,
+    });
 }
 
 } // namespace

@@ -7,10 +7,10 @@ namespace screens {
 namespace {
 
 std::unique_ptr<pads::UniversalIntegerPadView> makePad() {
-    return std::make_unique<pads::UniversalIntegerPadView>(
-        std::vector<std::string>{" ➘ ax² + bx ...  ➚ c + bx ... ", "🤔 for steps"}, pads::EntryList{},
-        pads::EntryList{{{"0", "0", "0"}}}, pads::EntryList{}, pads::EntryList{}, pads::IndexLists{},
-        pads::EntryList{}, platform::Rect{});
+    return std::make_unique<pads::UniversalIntegerPadView>(pads::EntryPadLists{
+        .texts = {" ➘ ax² + bx ...  ➚ c + bx ... ", "🤔 for steps"},
+        .polynomials = {{{"0", "0", "0"}}},
+    });
 }
 
 } // namespace

@@ -9,12 +9,14 @@ namespace {
 
 std::unique_ptr<pads::UniversalIntegerPracticePadView> makePad() {
     model::PracticeExample first = model::randomTrinomial(0, false);
-    return std::make_unique<pads::UniversalIntegerPracticePadView>(
-        std::vector<std::string>{"select level 😀 ...", "select method", "🤔 for steps"},
-        pads::EntryList{{{" grid or box ", " group "}}, {{" guess and check "}}}, pads::EntryList{},
-        pads::IndexLists{}, model::noFlushOptions(),
-        std::vector<std::string>{"😀", "🙂", "😐", "🙁", "☹️"}, pads::plainLines(first.text),
-        first.entry, platform::Rect{});
+    return std::make_unique<pads::UniversalIntegerPracticePadView>(pads::PracticePadLists{
+        .texts = {"select level 😀 ...", "select method", "🤔 for steps"},
+        .multiLine = {{{" grid or box ", " group "}}, {{" guess and check "}}},
+        .flushOptions = model::noFlushOptions(),
+        .levels = {"😀", "🙂", "😐", "🙁", "☹️"},
+        .examples = pads::plainLines(first.text),
+        .inputs = first.entry,
+    });
 }
 
 } // namespace

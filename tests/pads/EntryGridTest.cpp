@@ -20,6 +20,7 @@ using platform::Button;
 using platform::Label;
 using platform::Rect;
 
+// The grid's own lists, in the order the tables below write them.
 struct GridLists {
     EntryList inputs;
     EntryList polynomials;
@@ -30,9 +31,13 @@ struct GridLists {
 };
 
 std::unique_ptr<UniversalIntegerIOView> makeGrid(const GridLists& lists) {
-    return std::make_unique<UniversalIntegerIOView>(lists.inputs, lists.polynomials, lists.fractions,
-                                                    lists.options, lists.optionsSelections, lists.multiLine,
-                                                    Rect{});
+    return std::make_unique<UniversalIntegerIOView>(
+        pads::EntryPadLists{.inputs = lists.inputs,
+                            .polynomials = lists.polynomials,
+                            .fractions = lists.fractions,
+                            .options = lists.options,
+                            .optionsSelections = lists.optionsSelections,
+                            .multiLine = lists.multiLine});
 }
 
 const GridLists quadraticGrid = {{}, padtest::quadraticPolynomials, {}, {}, {}, padtest::methodChoices};

@@ -33,8 +33,9 @@ TEST(PadPicturesTest, TheQuadraticScreensPadWithATypedTrinomial) {
     platform::ScopedDeviceProfile phone(platform::DeviceProfile::iPhone());
     platform::ScopedTextBackend real(platform::TextBackend::pango);
     Host host = Host::screen(std::make_unique<pads::UniversalIntegerPadView>(
-        padtest::quadraticTexts, padtest::EntryList{}, padtest::quadraticPolynomials, padtest::EntryList{},
-        padtest::EntryList{}, padtest::IndexLists{}, padtest::methodChoices, platform::Rect{}));
+        pads::EntryPadLists{.texts = padtest::quadraticTexts,
+                            .polynomials = padtest::quadraticPolynomials,
+                            .multiLine = padtest::methodChoices}));
     padtest::ScreenDouble screen;
     auto& pad = host.as<pads::UniversalIntegerPadView>();
     pad.setDataSource(&screen);
@@ -46,12 +47,13 @@ TEST(PadPicturesTest, TheQuadraticScreensPadWithATypedTrinomial) {
 TEST(PadPicturesTest, TheFiveLevelPracticePad) {
     platform::ScopedDeviceProfile phone(platform::DeviceProfile::iPhone());
     platform::ScopedTextBackend real(platform::TextBackend::pango);
-    Host host = Host::screen(std::make_unique<pads::UniversalIntegerPracticePadView>(
-        std::vector<std::string>{"select level 😀 ...", "select method", "🤔 for steps"},
-        padtest::methodChoices, padtest::EntryList{}, padtest::IndexLists{}, padtest::TextLists{},
-        padtest::fiveLevels,
-        std::vector<platform::AttributedString>{platform::AttributedString("2x² - 7x + 3")},
-        padtest::EntryList{{{"2", "-7", "3", "➘"}}}, platform::Rect{}));
+    Host host = Host::screen(std::make_unique<pads::UniversalIntegerPracticePadView>(pads::PracticePadLists{
+        .texts = {"select level 😀 ...", "select method", "🤔 for steps"},
+        .multiLine = padtest::methodChoices,
+        .levels = padtest::fiveLevels,
+        .examples = {platform::AttributedString("2x² - 7x + 3")},
+        .inputs = {{{"2", "-7", "3", "➘"}}},
+    }));
     expectPicture(host, "practice-pad.png");
 }
 

@@ -107,20 +107,11 @@ using ScreenDouble = EntryScreenDouble<pads::IntegerDataSource, pads::IntegerDel
 using RealHostDouble = EntryScreenDouble<pads::RealDataSource, pads::RealDelegate>;
 
 // The lists an entry pad (integer or real-number) is made from, in its constructor's order.
-struct PadLists {
-    std::vector<std::string> texts;
-    EntryList inputs;
-    EntryList polynomials;
-    EntryList fractions;
-    EntryList options;
-    IndexLists optionsSelections;
-    EntryList multiLine;
-};
+using PadLists = pads::EntryPadLists;
 
 // An entry pad of class Pad made from the lists, with an empty frame.
 template <class Pad> std::unique_ptr<Pad> makeEntryPad(const PadLists& l) {
-    return std::make_unique<Pad>(l.texts, l.inputs, l.polynomials, l.fractions, l.options,
-                                 l.optionsSelections, l.multiLine, platform::Rect{});
+    return std::make_unique<Pad>(l);
 }
 
 // A practice screen: answers each request for an example with the next prepared answer

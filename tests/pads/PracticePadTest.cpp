@@ -53,9 +53,16 @@ struct PracticeLists {
 };
 
 std::unique_ptr<UniversalIntegerPracticePadView> makePad(const PracticeLists& l) {
-    return std::make_unique<UniversalIntegerPracticePadView>(l.texts, l.multiLine, l.options,
-                                                             l.optionsSelections, l.flushOptions, l.levels,
-                                                             lines(l.examples), l.inputs, Rect{});
+    return std::make_unique<UniversalIntegerPracticePadView>(pads::PracticePadLists{
+        .texts = l.texts,
+        .multiLine = l.multiLine,
+        .options = l.options,
+        .optionsSelections = l.optionsSelections,
+        .flushOptions = l.flushOptions,
+        .levels = l.levels,
+        .examples = lines(l.examples),
+        .inputs = l.inputs,
+    });
 }
 
 const PracticeLists fiveLevelPad = {fiveLevelPrompts,    padtest::methodChoices, {},          {}, {},
@@ -90,8 +97,9 @@ TEST(PracticeExampleLines, PlainLinesCarryTheirTextAndNoAttributes) {
 TEST_F(PracticeGridTest, TheFiveLevelGridStacksMethodsLevelsExampleAndSubmitKey) {
     // 400 x 625: three lines, one example and the submit key: rows (625 - 5·5) / 6 = 100 high.
     Host host({400, 625}, std::make_unique<UniversalIntegerPracticeIOView>(
-                              padtest::methodChoices, EntryList{}, IndexLists{}, padtest::fiveLevels,
-                              lines({"2x² − 7x + 3"}), Rect{}));
+                              pads::PracticePadLists{.multiLine = padtest::methodChoices,
+                                                     .levels = padtest::fiveLevels,
+                                                     .examples = lines({"2x² − 7x + 3"})}));
     auto& grid = host.as<UniversalIntegerPracticeIOView>();
     EXPECT_EQ(padtest::buttonTitles(grid),
               (std::vector<std::string>{"M3073", "M3074", "M3137", "L5121", "L5122", "L5123", "L5124",
@@ -136,9 +144,8 @@ TEST_F(PracticeGridTest, TheFiveLevelGridStacksMethodsLevelsExampleAndSubmitKey)
 
 TEST_F(PracticeGridTest, TheThreeLevelGridHasOneLineOfLevels) {
     // One line, one example: rows (625 - 5·3) / 4 = 152.5 high; levels (400 - 10) / 3 wide.
-    Host host({400, 625},
-              std::make_unique<UniversalIntegerPracticeIOView>(EntryList{}, EntryList{}, IndexLists{},
-                                                               threeLevels, lines({"x² + 5x + 6"}), Rect{}));
+    Host host({400, 625}, std::make_unique<UniversalIntegerPracticeIOView>(pads::PracticePadLists{
+                              .levels = threeLevels, .examples = lines({"x² + 5x + 6"})}));
     EXPECT_EQ(keyFrames(host, {"L5121", "L5122", "L5123"}),
               (std::vector<Rect>{{0, 0, 130, 152.5}, {135, 0, 130, 152.5}, {270, 0, 130, 152.5}}));
     EXPECT_EQ(host.frameOf(*padtest::face(host.root(), 6145)), (Rect{0, 162.5, 400, 152.5}));
@@ -151,8 +158,10 @@ TEST_F(PracticeGridTest, OptionCellsStartWithTheirChosenValue) {
     const EntryList options = {{{"a", "b", "c"}}};
     for (const auto& [selections, green] :
          std::vector<std::pair<IndexLists, std::int64_t>>{{{}, 4097}, {{{1}}, 4098}}) {
-        UniversalIntegerPracticeIOView grid(EntryList{}, options, selections, threeLevels, lines({"e"}),
-                                            Rect{});
+        UniversalIntegerPracticeIOView grid(pads::PracticePadLists{.options = options,
+                                                                   .optionsSelections = selections,
+                                                                   .levels = threeLevels,
+                                                                   .examples = lines({"e"})});
         for (std::int64_t tag : {4097, 4098, 4099}) {
             EXPECT_EQ(faceColour(grid, tag), tag == green ? "green" : "white") << tag;
         }
