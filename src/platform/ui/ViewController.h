@@ -4,36 +4,12 @@
 // (loadView, then viewDidLoad), gives that view the main screen's safe-area insets, holds
 // the screen's navigation item, and moves to other screens by performing named segues.
 //
-// How the rest of the application shell goes on top of this class (new files in this
-// folder, written with the storyboard and the host):
-//
-// - Navigation controller: derive from ViewController and own the stack as
-//   std::vector<std::unique_ptr<ViewController>>. Its loadView builds a root view holding a
-//   bar and a content view. To show a controller on top:
-//       child->setNavigationController(this);
-//       View& shown = *child->view();                   // loads it and runs viewDidLoad
-//       content->addBorrowedSubview(shown);              // the child keeps owning its view
-//       shown.setFrame(content->bounds());
-//       shown.setSafeAreaInsets(insets below the bar);  // constraints to the guide follow
-//   and take the previous top's view out with removeFromSuperview() (it returns nullptr: the
-//   view stays its controller's). The bar reads the top controller's navigationItem(): the
-//   title, a back button when the stack holds more than one, and one Button per
-//   rightBarButtonItems() entry, the first item rightmost; a tap on one calls
-//   item->sendAction(topController). The responder chain then runs: a view, its controller
-//   (for a root view), the content view, the navigation controller's root view, the
-//   navigation controller, and whatever its view's superview is (the window).
-// - Segues: whoever creates a scene (the storyboard) installs a performer on it with
-//   setSeguePerformer. The performer looks the identifier up, makes the destination,
-//   builds StoryboardSegue(identifier, source, *destination), calls
-//   source.prepareForSegue(segue, sender), then shows the destination (for example pushes
-//   it on source.navigationController()) and answers true; it answers false for an
-//   identifier it does not know.
-// - Window: a View at mainScreen().bounds that shows the root controller's view with
-//   addBorrowedSubview. Hosts lay it out and draw it with drawHierarchy (or
-//   renderViewToPNG) and feed it touches with TouchDispatch.
-// - Application main: makes the delegate by class name (foundation's ClassRegistry), builds
-//   the window and the storyboard's initial controller, calls the launch callback, and runs
-//   the host's event loop.
+// It owns its root view; the controllers that show it borrow that view. A NavigationController
+// (a controller itself) owns a stack of controllers, shows the top one's root view under its bar
+// and sets itself as their navigationController(). Segues are performed by whoever created the
+// scene: the Storyboard installs a performer (setSeguePerformer) that makes the destination, calls
+// the source's prepareForSegue and pushes the destination. The responder chain runs from a root
+// view to its controller, then to the view that shows it (see nextResponder).
 
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Responder.h"
