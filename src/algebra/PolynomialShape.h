@@ -24,7 +24,7 @@ std::int64_t gcdOfNumerators(const Group& group);
 // The least exponent of the group (0 for an empty group).
 std::uint64_t leastExponent(const Group& group);
 
-// Two forms as a list, moved in (a braced list would copy both).
+// Two forms as a list.
 std::vector<Polynomial_XL> formPair(Polynomial_XL first, Polynomial_XL second);
 
 // The monomial c·v^e as a term without factors, colours black.

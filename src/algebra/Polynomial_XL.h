@@ -122,7 +122,7 @@ struct Polynomial_XL {
     std::optional<Polynomial_XL> absorbingNegativeLead(Color color) const;
 };
 
-// The polynomial of the one group given, moved in (a braced list of one group would copy it).
+// The polynomial of the one group given.
 Polynomial_XL singleGroup(std::vector<Term_XL> group);
 
 // The term divided by g·x^m: (numerator / g, truncating)/denominator, exponent − m, black, no factors.

@@ -27,8 +27,7 @@ namespace display {
 //   unary            ["unary", op]   ["unary_locator", operand]      ["unary_color", c]  ["unary_tag", t]
 //   join             ["join", op]    ["join_locator", left, right]   ["join_color", c]   ["join_tag", t]
 
-// A row made in place at the end of an item, from its key and values (a braced list of rows would
-// build every row twice).
+// A row appended to an item, from its key and values.
 template <typename... Texts> void appendRow(DisplayItem& item, Texts&&... texts) {
     ItemRow& row = item.emplace_back();
     row.reserve(sizeof...(Texts));

@@ -42,7 +42,7 @@ DisplayItem equalsLine(const algebra::Polynomial_XL& polynomial);
 DisplayItem paintedLine(DisplayItem line, Color color);
 // Pieces side by side on one line; pieces with no text are left out.
 DisplayItem joinedLine(std::vector<DisplayItem> pieces);
-// The same from pieces listed one by one, moved in where they are temporaries.
+// The same from pieces listed one by one.
 template <typename... Pieces>
 requires(sizeof...(Pieces) > 0 && (std::is_same_v<std::remove_cvref_t<Pieces>, DisplayItem> &&
                                    ...)) DisplayItem joinedLine(Pieces&&... pieces) {
@@ -57,7 +57,7 @@ void append(StepItems& step, StepItems&& lines);
 void addStep(display::StepData& data, StepItems lines, std::string title);
 void addStep(MethodSteps& steps, StepItems lines, std::string title);
 
-// A step's lines from the given items, moved in where they are temporaries.
+// A step's lines from the given items.
 template <typename... Items> StepItems stepLines(Items&&... items) {
     StepItems step;
     step.reserve(sizeof...(Items) + 8);
