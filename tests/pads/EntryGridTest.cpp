@@ -20,27 +20,14 @@ using platform::Button;
 using platform::Label;
 using platform::Rect;
 
-// The grid's own lists, in the order the tables below write them.
-struct GridLists {
-    EntryList inputs;
-    EntryList polynomials;
-    EntryList fractions;
-    EntryList options;
-    IndexLists optionsSelections;
-    EntryList multiLine;
-};
+// The tables below write every list in order, the prompt lines (which the grid does not read) first.
+using GridLists = pads::EntryPadLists;
 
 std::unique_ptr<UniversalIntegerIOView> makeGrid(const GridLists& lists) {
-    return std::make_unique<UniversalIntegerIOView>(
-        pads::EntryPadLists{.inputs = lists.inputs,
-                            .polynomials = lists.polynomials,
-                            .fractions = lists.fractions,
-                            .options = lists.options,
-                            .optionsSelections = lists.optionsSelections,
-                            .multiLine = lists.multiLine});
+    return std::make_unique<UniversalIntegerIOView>(lists);
 }
 
-const GridLists quadraticGrid = {{}, padtest::quadraticPolynomials, {}, {}, {}, padtest::methodChoices};
+const GridLists quadraticGrid = {{}, {}, padtest::quadraticPolynomials, {}, {}, {}, padtest::methodChoices};
 
 class KeyRecorder : public pads::PadDataEntryDelegate {
 public:
@@ -116,24 +103,24 @@ INSTANTIATE_TEST_SUITE_P(
     Tags, GridTagTest,
     ::testing::Values(
         TagCase{"MarkerAfterTwoValues",
-                {{}, {{{"1", "2"}}}, {}, {}, {}, {}},
+                {{}, {}, {{{"1", "2"}}}, {}, {}, {}, {}},
                 {"P1025", "P1026", "P_option1027"},
                 {{1025, "green"}, {1026, "white"}, {1027, "cyan"}}},
         TagCase{"RowsCountWithinTheirList",
-                {{{{"a"}}, {{"b"}}}, {}, {}, {}, {}, {{{"m"}}}},
+                {{}, {{{"a"}}, {{"b"}}}, {}, {}, {}, {}, {{{"m"}}}},
                 {"M3073", "I1", "I65"},
                 {{3073, "green"}, {1, "green"}, {65, "white"}}},
         TagCase{"FractionAndOptionCells",
-                {{}, {}, {{{"1", "2"}, {"3", "4"}}}, {{{"x", "y", "z"}}}, {}, {}},
+                {{}, {}, {}, {{{"1", "2"}, {"3", "4"}}}, {{{"x", "y", "z"}}}, {}, {}},
                 {"O4097", "O4098", "O4099", "F2049", "F2050", "F2057", "F2058"},
                 {{4097, "green"}, {4098, "white"}, {4099, "white"}, {2049, "green"}, {2057, "white"}}},
         TagCase{"ChosenOptionValue",
-                {{}, {}, {}, {{{"x", "y", "z"}}}, {{2}}, {}},
+                {{}, {}, {}, {}, {{{"x", "y", "z"}}}, {{2}}, {}},
                 {"O4097", "O4098", "O4099"},
                 {{4097, "white"}, {4098, "white"}, {4099, "green"}}},
         TagCase{
             "FirstValueOfEachEntryListStartsGreen",
-            {{{{"i", "j"}}}, {{{"p"}}}, {{{"n", "d"}}}, {}, {}, {}},
+            {{}, {{{"i", "j"}}}, {{{"p"}}}, {{{"n", "d"}}}, {}, {}, {}},
             {"I1", "I2", "P1025", "P_option1026", "F2049", "F2050"},
             {{1, "green"}, {2, "white"}, {1025, "green"}, {1026, "cyan"}, {2049, "green"}, {2050, "white"}}},
         TagCase{"EmptyListsGiveNothing", {}, {}, {}}),
@@ -173,13 +160,13 @@ TEST(UniversalIntegerIOViewTest, OrdinaryRowsShareTheHeightAndEachRowTheWidth) {
 }
 
 TEST(UniversalIntegerIOViewTest, CellsStandTenPointsApartAndTheirValuesFive) {
-    Host host({300, 30}, makeGrid({{{{"a", "b"}, {"c", "d"}}}, {}, {}, {}, {}, {}}));
+    Host host({300, 30}, makeGrid({{}, {{{"a", "b"}, {"c", "d"}}}, {}, {}, {}, {}, {}}));
     EXPECT_EQ(keyFrames(host, {"I1", "I2", "I9", "I10"}),
               (std::vector<Rect>{{0, 0, 70, 30}, {75, 0, 70, 30}, {155, 0, 70, 30}, {230, 0, 70, 30}}));
 }
 
 TEST(UniversalIntegerIOViewTest, AFractionRowStacksNumeratorsOverDenominators) {
-    Host host({300, 100}, makeGrid({{{{"0"}}}, {}, {{{"1", "2"}, {"3", "4"}}}, {}, {}, {}}));
+    Host host({300, 100}, makeGrid({{}, {{{"0"}}}, {}, {{{"1", "2"}, {"3", "4"}}}, {}, {}, {}}));
     EXPECT_EQ(
         keyFrames(host, {"I1", "F2049", "F2050", "F2057", "F2058"}),
         (std::vector<Rect>{
@@ -188,7 +175,7 @@ TEST(UniversalIntegerIOViewTest, AFractionRowStacksNumeratorsOverDenominators) {
 }
 
 TEST(UniversalIntegerIOViewTest, AMixedNumberRowIsTwoRowsHighWithTheWholePartBesideTheFraction) {
-    Host host({300, 95}, makeGrid({{{{"0"}}}, {}, {{{"1", "2", "3"}}}, {}, {}, {}}));
+    Host host({300, 95}, makeGrid({{}, {{{"0"}}}, {}, {{{"1", "2", "3"}}}, {}, {}, {}}));
     EXPECT_EQ(
         keyFrames(host, {"I1", "F2049", "F2050", "F2051"}),
         (std::vector<Rect>{
@@ -196,7 +183,7 @@ TEST(UniversalIntegerIOViewTest, AMixedNumberRowIsTwoRowsHighWithTheWholePartBes
 }
 
 TEST(UniversalIntegerIOViewTest, FractionRowsAloneSplitTheHeightBetweenNumeratorAndDenominator) {
-    Host host({300, 105}, makeGrid({{}, {}, {{{"1", "2"}}}, {}, {}, {}}));
+    Host host({300, 105}, makeGrid({{}, {}, {}, {{{"1", "2"}}}, {}, {}, {}}));
     EXPECT_EQ(keyFrames(host, {"F2049", "F2050"}), (std::vector<Rect>{{0, 0, 300, 50}, {0, 55, 300, 50}}));
 }
 
@@ -204,9 +191,9 @@ TEST(UniversalIntegerIOViewTest, FractionRowsAloneSplitTheHeightBetweenNumerator
 // numbers in one row) and lines without cells or values still give frames, the same every time.
 TEST(UniversalIntegerIOViewTest, ContradictoryOrMissingCellsGiveTheSameFiniteFramesEveryTime) {
     const std::vector<GridLists> shapes = {
-        {{{{"0"}}}, {}, {{{"1", "2"}}, {{"3", "4"}}}, {}, {}, {}},
-        {{{{"0"}}}, {}, {{{"1", "2"}, {"3", "4", "5"}}}, {}, {}, {}},
-        {{{}, {{}, {"a"}}}, {{{}}}, {{{"1"}, {"1", "2", "3", "4"}}}, {}, {}, {{}}},
+        {{}, {{{"0"}}}, {}, {{{"1", "2"}}, {{"3", "4"}}}, {}, {}, {}},
+        {{}, {{{"0"}}}, {}, {{{"1", "2"}, {"3", "4", "5"}}}, {}, {}, {}},
+        {{}, {{}, {{}, {"a"}}}, {{{}}}, {{{"1"}, {"1", "2", "3", "4"}}}, {}, {}, {{}}},
     };
     for (const GridLists& lists : shapes) {
         Host first({300, 200}, makeGrid(lists));
