@@ -48,7 +48,9 @@ struct Try {
 // check for each pair of a with each pair of c until a check finds b.
 class GuessAndCheckWriter {
 public:
-    explicit GuessAndCheckWriter(const Polynomial_XL& trinomial) : t_(trinomialCoefficients(trinomial)) {}
+    explicit GuessAndCheckWriter(const Polynomial_XL& trinomial)
+        : t_(trinomialCoefficients(trinomial)), coefficientsLine_(trinomialLine(t_, kCoefficientColors)),
+          termsLine_(trinomialLine(t_, kTermColors)) {}
 
     MethodSteps write() {
         productsAndSigns();
@@ -66,7 +68,7 @@ public:
 private:
     void productsAndSigns() {
         const std::int64_t a = t_.a, b = t_.b, c = t_.c;
-        StepItems step = stepLines(trinomialLine(t_, kCoefficientColors));
+        StepItems step = stepLines(coefficientsLine_);
         appendBlankItems(step, 2);
         step.push_back(messageItem("coefficient of x² is (" + decimalText(a) + ")", Red));
         step.push_back(messageItem("coefficient of x is (" + decimalText(b) + ")", Brown));
@@ -92,7 +94,7 @@ private:
 
     void buildTables() {
         const std::int64_t a = t_.a, b = t_.b, c = t_.c;
-        StepItems step = stepLines(trinomialLine(t_, kCoefficientColors));
+        StepItems step = stepLines(coefficientsLine_);
         appendBlankItems(step, 3);
         step.push_back(messageItem("two positive integers, product (" + decimalText(a) + ")", Red));
         appendBlankItems(step, 3);
@@ -145,7 +147,7 @@ private:
     bool check(const Try& k) {
         const std::int64_t b = t_.b, c = t_.c;
         const std::int64_t minusB = checkedNeg(b);
-        StepItems step = stepLines(trinomialLine(t_, kTermColors));
+        StepItems step = stepLines(termsLine_);
         appendBlankItems(step, 3);
         step.push_back(joinedLine(messageItem(pairText(k.p0, k.p1), Red), messageItem("  with  "),
                                   messageItem(pairText(k.q0, k.q1), Blue),
@@ -199,6 +201,9 @@ private:
     }
 
     const TrinomialCoefficients t_;
+    // The trinomial line that opens the first two steps, and the one that opens every check.
+    const DisplayItem coefficientsLine_;
+    const DisplayItem termsLine_;
     MethodSteps result_;
 };
 

@@ -30,21 +30,23 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         const Polynomial_XL P = reordered ? p.sortedDescending() : p;
         const auto commonFactorTerm = P.commonFactorTerm();
         const bool commonFactor = commonFactorTerm.has_value();
-        const Polynomial_XL W = commonFactor ? P.extractingCommonFactor(true, Color::black)[1] : P;
+        const Polynomial_XL W = commonFactor ? std::move(P.extractingCommonFactor(true, Color::black)[1]) : P;
         const bool factors = W.canFactorFurther();
         Polynomial_XL Q, F;
         std::optional<Polynomial_XL> N;
         if (factors) {
-            F = W.orderedFactorisation(Color::black, chosen)[1];
+            F = std::move(W.orderedFactorisation(Color::black, chosen)[1]);
             Q = algebra::singleGroup(W.terms[0]);
             if (F.canAbsorbNegativeLead())
                 N = F.absorbingNegativeLead(Color::black);
         }
+        // Each form is drawn once (a line is copied where its form is the one before it), and the
+        // bracket left to factor only when a "now factor" line shows it.
         const DisplayItem problem = polynomialLine(p);
-        const DisplayItem lineP = polynomialLine(P);
-        const DisplayItem lineW = polynomialLine(W);
+        const DisplayItem lineP = reordered ? polynomialLine(P) : problem;
+        const DisplayItem lineW = commonFactor ? polynomialLine(W) : lineP;
         const DisplayItem lineF = factors ? polynomialLine(F) : DisplayItem();
-        const DisplayItem lineQ = factors ? polynomialLine(Q) : DisplayItem();
+        const DisplayItem lineQ = factors && (reordered || commonFactor) ? polynomialLine(Q) : DisplayItem();
         const auto nowFactor = [&](Color color) {
             return paintedLine(joinedLine(messageItem("now factor "), factors ? lineQ : lineW), color);
         };
