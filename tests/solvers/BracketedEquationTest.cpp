@@ -13,6 +13,7 @@ namespace {
 
 using algebra::Color;
 using algebra::Ext_polyEquation;
+using algebra::Ext_polynomial;
 using algebra::Relation;
 using algebra::Style;
 
@@ -139,6 +140,33 @@ TEST(BracketedEquationTest, ClearingTopLevelFractions) {
     EXPECT_EQ(support::flatten(displayRow(Style::rational_fraction, plain->marked)), "x/2 = 3");
     EXPECT_FALSE(clearingFractions(equation("[x, 2]", Relation::equal_to, "[4/2·[0]]"), true))
         << "not well formed";
+}
+
+// Clearing multiplies both sides by N: every form it shows has the value of N times the side it came
+// from, at exact sample points, over top-level fractions, fractional multipliers and fractions inside
+// brackets.
+TEST(BracketedEquationTest, ClearingMultipliesBothSidesByTheFactor) {
+    const char* const sides[] = {"[1/2x, 1/3]", "[x, 1/4], [2/3·[0], -5/6]",
+                                 "[x, 1], [x, 1/2·[0]], [3/4·[1], x]", "[3/-4, 2x]", "[1/5x], [-1/2·[0], 7]"};
+    const algebra::Rational points[] = {algebra::Rational(0, 1), algebra::Rational(1, 1),
+                                        algebra::Rational(-5, 3)};
+    for (const char* lhs : sides)
+        for (const char* rhs : sides) {
+            const Ext_polyEquation e = equation(lhs, Relation::less_than, rhs);
+            const std::optional<FractionClearing> clearing = clearingFractions(e, true);
+            ASSERT_TRUE(clearing) << lhs << " / " << rhs;
+            const algebra::Rational n(clearing->factor, 1);
+            for (const algebra::Rational& x : points) {
+                for (const Ext_polyEquation* form : {&clearing->multipliedAsBracket, &clearing->cleared}) {
+                    EXPECT_EQ(valueAt(form->LHS, x), *valueAt(e.LHS, x).multiplied(n)) << lhs << " / " << rhs;
+                    EXPECT_EQ(valueAt(form->RHS, x), *valueAt(e.RHS, x).multiplied(n)) << lhs << " / " << rhs;
+                }
+                EXPECT_EQ(valueAt(clearing->marked.LHS, x), valueAt(e.LHS, x));
+            }
+            for (const Ext_polynomial* side : {&clearing->cleared.LHS, &clearing->cleared.RHS})
+                for (const algebra::Term& term : side->terms.back())
+                    EXPECT_EQ(term.monomial.coefficient.denominator, 1) << lhs << " / " << rhs;
+        }
 }
 
 TEST(BracketedEquationTest, ValueOperationsOfTheAlgebra) {
