@@ -1,5 +1,6 @@
 #include "engine/LineSizing.h"
 
+#include "algebra/Vocabulary.h"
 #include "engine/ItemPasses.h"
 #include "platform/graphics/FontDescription.h"
 #include "platform/text/Font.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr double shrinkFactor = 0.98;
+constexpr double shrinkFactor = algebra::kLayOut::shrinkFactor;
 constexpr double tieMargin = 0.01;
 
 // The head index of a line, as row 0 writes it; an empty line names no row and measures empty.
