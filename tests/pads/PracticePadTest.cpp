@@ -41,34 +41,16 @@ std::string exampleText(platform::View& pad, std::int64_t tag) {
     return label->attributedText()->string();
 }
 
-struct PracticeLists {
-    std::vector<std::string> texts;
-    EntryList multiLine;
-    EntryList options;
-    IndexLists optionsSelections;
-    TextLists flushOptions;
-    std::vector<std::string> levels;
-    std::vector<std::string> examples;
-    EntryList inputs;
-};
+using PracticeLists = pads::PracticePadLists;
 
 std::unique_ptr<UniversalIntegerPracticePadView> makePad(const PracticeLists& l) {
-    return std::make_unique<UniversalIntegerPracticePadView>(pads::PracticePadLists{
-        .texts = l.texts,
-        .multiLine = l.multiLine,
-        .options = l.options,
-        .optionsSelections = l.optionsSelections,
-        .flushOptions = l.flushOptions,
-        .levels = l.levels,
-        .examples = lines(l.examples),
-        .inputs = l.inputs,
-    });
+    return std::make_unique<UniversalIntegerPracticePadView>(l);
 }
 
-const PracticeLists fiveLevelPad = {fiveLevelPrompts,    padtest::methodChoices, {},          {}, {},
-                                    padtest::fiveLevels, {"2x² − 7x + 3"},       firstEntries};
-const PracticeLists inspectionPad = {inspectionPrompts,       {}, {}, {}, {}, threeLevels, {"x² + 5x + 6"},
-                                     {{{"1", "5", "6", "➘"}}}};
+const PracticeLists fiveLevelPad = {fiveLevelPrompts,    padtest::methodChoices,  {},          {}, {},
+                                    padtest::fiveLevels, lines({"2x² − 7x + 3"}), firstEntries};
+const PracticeLists inspectionPad = {
+    inspectionPrompts, {}, {}, {}, {}, threeLevels, lines({"x² + 5x + 6"}), {{{"1", "5", "6", "➘"}}}};
 
 std::vector<Rect> keyFrames(Host& host, const std::vector<std::string>& titles) {
     std::vector<Rect> frames;
@@ -297,7 +279,7 @@ TEST_F(PracticeGridTest, AnOptionDrawsANewExampleOnlyWhereItsRuleIsExactlyYes) {
                                    {},
                                    {{"YES", "yes", ""}},
                                    threeLevels,
-                                   {"e"},
+                                   lines({"e"}),
                                    firstEntries}));
     auto& pad = host.as<UniversalIntegerPracticePadView>();
     PracticeScreenDouble screen;
@@ -318,7 +300,7 @@ TEST_F(PracticeGridTest, AnOptionDrawsANewExampleOnlyWhereItsRuleIsExactlyYes) {
 
 TEST_F(PracticeGridTest, WithFlushRulesButNoLevelsAnOptionAsksForLevelMinus5121) {
     Host host({400, 700},
-              makePad({{"prompt"}, {}, {{{"a", "b"}}}, {{1}}, {{"YES"}}, {}, {"e"}, firstEntries}));
+              makePad({{"prompt"}, {}, {{{"a", "b"}}}, {{1}}, {{"YES"}}, {}, lines({"e"}), firstEntries}));
     auto& pad = host.as<UniversalIntegerPracticePadView>();
     PracticeScreenDouble screen;
     pad.setDataSource(&screen);
@@ -331,7 +313,8 @@ TEST_F(PracticeGridTest, WithFlushRulesButNoLevelsAnOptionAsksForLevelMinus5121)
 }
 
 TEST_F(PracticeGridTest, ExampleLabelsShowAsManyLinesAsTheyWereMadeFor) {
-    Host host({400, 700}, makePad({{"prompt"}, {}, {}, {}, {}, threeLevels, {"one", "two"}, firstEntries}));
+    Host host({400, 700},
+              makePad({{"prompt"}, {}, {}, {}, {}, threeLevels, lines({"one", "two"}), firstEntries}));
     auto& pad = host.as<UniversalIntegerPracticePadView>();
     PracticeScreenDouble screen;
     screen.answers = {{lines({"short"}), {{{"1"}}}}, {lines({"a", "b", "c"}), {{{"2"}}}}};
@@ -362,7 +345,7 @@ TEST_F(PracticeGridTest, WithoutADataSourceALevelKeyMovesTheFaceAndKeepsTheExamp
 }
 
 TEST_F(PracticeGridTest, WithoutPromptLinesThePromptViewTakesNoHeight) {
-    Host host({400, 625}, makePad({{}, {}, {}, {}, {}, threeLevels, {"e"}, firstEntries}));
+    Host host({400, 625}, makePad({{}, {}, {}, {}, {}, threeLevels, lines({"e"}), firstEntries}));
     auto& pad = host.as<UniversalIntegerPracticePadView>();
     const Rect info = host.frameOf(*pad.subviews()[0]);
     const Rect grid = host.frameOf(*pad.subviews()[1]);
