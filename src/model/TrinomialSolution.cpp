@@ -40,13 +40,14 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             if (F.canAbsorbNegativeLead())
                 N = F.absorbingNegativeLead(Color::black);
         }
-        // Each form is drawn once (a line is copied where its form is the one before it), and the
-        // bracket left to factor only when a "now factor" line shows it.
+        // Each form is drawn once (a line is copied where its form is the one before it). P, W and the
+        // bracket Q are shown only when the entry is rewritten before the method's steps.
+        const bool rewritten = reordered || commonFactor;
         const DisplayItem problem = polynomialLine(p);
-        const DisplayItem lineP = reordered ? polynomialLine(P) : problem;
-        const DisplayItem lineW = commonFactor ? polynomialLine(W) : lineP;
+        const DisplayItem lineP = !rewritten ? DisplayItem() : reordered ? polynomialLine(P) : problem;
+        const DisplayItem lineW = !rewritten ? DisplayItem() : commonFactor ? polynomialLine(W) : lineP;
         const DisplayItem lineF = factors ? polynomialLine(F) : DisplayItem();
-        const DisplayItem lineQ = factors && (reordered || commonFactor) ? polynomialLine(Q) : DisplayItem();
+        const DisplayItem lineQ = factors && rewritten ? polynomialLine(Q) : DisplayItem();
         const auto nowFactor = [&](Color color) {
             return paintedLine(joinedLine(messageItem("now factor "), factors ? lineQ : lineW), color);
         };
@@ -99,7 +100,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                 data.detailComments.push_back(i < methodSteps.titles.size() ? std::move(methodSteps.titles[i])
                                                                             : std::vector<std::string>{""});
             }
-            if (reordered || commonFactor) {
+            if (rewritten) {
                 StepItems step = std::move(running);
                 step.push_back(equalsLine(paintedLine(lineW, Color::black)));
                 step.push_back(equalsLine(paintedLine(lineF, Color::red)));
@@ -119,7 +120,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             if (N)
                 answer.push_back(equalsLine(*N));
             addStep(data, std::move(answer), "😎");
-        } else if (reordered || commonFactor) {
+        } else if (rewritten) {
             StepItems answer = stepLines(problem, equalsLine(lineW));
             appendBlankItems(answer, 2);
             answer.push_back(messageItem("does not factor further"));
