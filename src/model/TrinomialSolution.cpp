@@ -43,10 +43,11 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         // Each form is drawn once (a line is copied where its form is the one before it). P, W and the
         // bracket Q are shown only when the entry is rewritten before the method's steps.
         const bool rewritten = reordered || commonFactor;
-        const DisplayItem problem = polynomialLine(p);
+        // The entry and its answer forms end in the answer step, which takes them over.
+        DisplayItem problem = polynomialLine(p);
         const DisplayItem lineP = !rewritten ? DisplayItem() : reordered ? polynomialLine(P) : problem;
-        const DisplayItem lineW = !rewritten ? DisplayItem() : commonFactor ? polynomialLine(W) : lineP;
-        const DisplayItem lineF = factors ? polynomialLine(F) : DisplayItem();
+        DisplayItem lineW = !rewritten ? DisplayItem() : commonFactor ? polynomialLine(W) : lineP;
+        DisplayItem lineF = factors ? polynomialLine(F) : DisplayItem();
         const DisplayItem lineQ = factors && rewritten ? polynomialLine(Q) : DisplayItem();
         const auto nowFactor = [&](Color color) {
             return paintedLine(joinedLine(messageItem("now factor "), factors ? lineQ : lineW), color);
@@ -116,17 +117,17 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                 }
                 addStep(data, std::move(step), "complete the factorization");
             }
-            StepItems answer = stepLines(problem, equalsLine(lineF));
+            StepItems answer = stepLines(std::move(problem), equalsLine(std::move(lineF)));
             if (N)
                 answer.push_back(equalsLine(*N));
             addStep(data, std::move(answer), "😎");
         } else if (rewritten) {
-            StepItems answer = stepLines(problem, equalsLine(lineW));
+            StepItems answer = stepLines(std::move(problem), equalsLine(std::move(lineW)));
             appendBlankItems(answer, 2);
             answer.push_back(messageItem("does not factor further"));
             addStep(data, std::move(answer), "😎");
         } else {
-            StepItems answer = stepLines(problem);
+            StepItems answer = stepLines(std::move(problem));
             appendBlankItems(answer, 2);
             answer.push_back(messageItem("does not factor"));
             addStep(data, answer, "😯");
