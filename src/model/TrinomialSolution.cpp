@@ -43,9 +43,9 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         // Each form is drawn once (a line is copied where its form is the one before it). P, W and the
         // bracket Q are shown only when the entry is rewritten before the method's steps.
         const bool rewritten = reordered || commonFactor;
-        // The entry and its answer forms end in the answer step, which takes them over.
+        // The last step to show the entry or a form drawn from it takes the line over.
         DisplayItem problem = polynomialLine(p);
-        const DisplayItem lineP = !rewritten ? DisplayItem() : reordered ? polynomialLine(P) : problem;
+        DisplayItem lineP = !rewritten ? DisplayItem() : reordered ? polynomialLine(P) : problem;
         DisplayItem lineW = !rewritten ? DisplayItem() : commonFactor ? polynomialLine(W) : lineP;
         DisplayItem lineF = factors ? polynomialLine(F) : DisplayItem();
         const DisplayItem lineQ = factors && rewritten ? polynomialLine(Q) : DisplayItem();
@@ -80,7 +80,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             appendBlankItems(step, 4);
             step.push_back(nowFactor(factors ? Color::black : Color::clear));
             addStep(data, std::move(step), "common factor");
-            running.push_back(reordered ? equalsLine(lineP) : lineP);
+            running.push_back(reordered ? equalsLine(std::move(lineP)) : std::move(lineP));
         }
         if (factors) {
             MethodSteps methodSteps;
