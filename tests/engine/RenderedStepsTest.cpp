@@ -7,12 +7,12 @@
 #include "display/FontBlockRationalItems.h"
 #include "display/FractionItems.h"
 #include "display/ItemBuilders.h"
-#include "engine/UniversalEngineVC.h"
 #include "model/Zavontile_Quadratic_Model.h"
 #include "platform/graphics/CairoContext.h"
 #include "platform/graphics/Screen.h"
 #include "platform/text/TextBackend.h"
-#include "platform/ui/ViewRendering.h"
+
+#include "support/RenderedSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +34,6 @@ display::StepData solve(std::int64_t a, std::int64_t b, std::int64_t c, const st
     return problem.detailedSolution();
 }
 
-// Renders every step of the triple as the steps screen shows it on the phone, and checks that each
-// picture holds ink in the step area.
-void renderSteps(const display::StepData& data, const std::string& name) {
-    std::filesystem::create_directories(outputFolder);
-    UniversalEngineVC screen;
-    screen.setDetailSteps(data.detailSteps);
-    screen.setDetailComments(data.detailComments);
-    screen.setDetailParameters(data.detailParameters);
-    platform::View& root = *screen.view();
-    for (std::size_t step = 0; step < data.detailSteps.size(); ++step) {
-        screen.universalEngineView().setStep(static_cast<std::int64_t>(step));
-        const std::filesystem::path file =
-            outputFolder / (name + "-step" + std::to_string(step + 1) + ".png");
-        ASSERT_TRUE(platform::renderViewToPNG(root, file.string(), 2)) << file;
-        EXPECT_GT(std::filesystem::file_size(file), 2000u) << file;
-    }
-}
-
 class RenderedStepsTest : public ::testing::Test {
 protected:
     platform::ScopedTextBackend backend{platform::TextBackend::pango};
@@ -61,13 +43,13 @@ protected:
 TEST_F(RenderedStepsTest, TrinomialByGridOrBox) {
     const display::StepData data = solve(1, 5, 6, "grid or box");
     ASSERT_GE(data.detailSteps.size(), 6u);
-    renderSteps(data, "x2+5x+6-grid-or-box");
+    support::renderEveryStep(data, outputFolder, "x2+5x+6-grid-or-box");
 }
 
 TEST_F(RenderedStepsTest, TrinomialByGroup) {
     const display::StepData data = solve(6, -5, -6, "group");
     ASSERT_GE(data.detailSteps.size(), 5u);
-    renderSteps(data, "6x2-5x-6-group");
+    support::renderEveryStep(data, outputFolder, "6x2-5x-6-group");
 }
 
 TEST_F(RenderedStepsTest, OneOfEachNumberForm) {
@@ -101,7 +83,7 @@ TEST_F(RenderedStepsTest, OneOfEachNumberForm) {
                                             Color::magenta)})
             .value(),
     };
-    renderSteps({{line}, {{"number forms"}}, {"NA"}}, "number-forms");
+    support::renderEveryStep({{line}, {{"number forms"}}, {"NA"}}, outputFolder, "number-forms");
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 // person to look at (docs/quadratic-steps holds a copy).
 
 #include "QuadraticTestSupport.h"
-
-#include "RenderedSteps.h"
+#include "support/RenderedSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +18,14 @@ TEST(CompletingSquareRenderedSteps, EveryStepOfXSquaredPlusSixXPlusFive) {
     const display::StepData data = quadratictest::solveSteps(algebra::Quadratic_method::complete_the_square,
                                                              quadratictest::trinomialEquation(1, 6, 5));
     ASSERT_EQ(data.detailSteps.size(), 5u);
-    solvertest::renderEveryStep(data, outputFolder, "completing-square");
+    support::renderEveryStep(data, outputFolder, "completing-square");
 }
 
 TEST(CompletingSquareRenderedSteps, EveryStepOfTwoXSquaredMinusTenXPlusTwelveByFactorisation) {
     const display::StepData data = quadratictest::solveSteps(
         algebra::Quadratic_method::factor, quadratictest::trinomialEquation(2, -10, 12), {.highlight = true});
     ASSERT_EQ(data.detailSteps.size(), 5u);
-    solvertest::renderEveryStep(data, outputFolder, "factorisation");
+    support::renderEveryStep(data, outputFolder, "factorisation");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // PNG files under the build folder, for a person to look at (docs/quadratic-formula holds a copy).
 
 #include "QuadraticTestSupport.h"
-#include "RenderedSteps.h"
+#include "support/RenderedSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ TEST(RenderedFormulaSteps, EveryStepOfOneEquation) {
     const display::StepData data = quadratictest::formulaSteps(
         quadratictest::equation({term(2, 2)}, {term(3, 1), term(5, 0)}), {.highlight = true});
     ASSERT_EQ(data.detailSteps.size(), 4u);
-    solvertest::renderEveryStep(data, std::filesystem::path(ZAVONTILE_BINARY_DIR) / "quadratic-formula-steps",
-                                "2x2-3x-5");
+    support::renderEveryStep(data, std::filesystem::path(ZAVONTILE_BINARY_DIR) / "quadratic-formula-steps",
+                             "2x2-3x-5");
 }
 
 } // namespace
