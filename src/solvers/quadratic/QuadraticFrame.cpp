@@ -5,6 +5,7 @@
 #include "solvers/EquationOperations.h"
 #include "solvers/EquationRows.h"
 #include "solvers/MonomialPredicates.h"
+#include "solvers/OopsStep.h"
 #include "solvers/linear/LinearOutcome.h"
 #include "solvers/linear/LinearStepEngine.h"
 #include "solvers/quadratic/QuadraticArrangement.h"
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace solvers {
 
@@ -42,23 +45,10 @@ char letterOf(const PolyEquation& equation) {
     return algebra::rawValue(algebra::Var::x);
 }
 
-// The one step that answers input the steps cannot work with: the equation's row (left out when it
-// cannot be drawn either), two BLANK rows and the messages.
-StepItems oopsRows(Style style, const PolyEquation& equation, std::initializer_list<const char*> messages) {
-    StepItems items;
-    try {
-        items.push_back(displayRow(style, equation));
-    } catch (const algebra::OverflowError&) {
-        // A magnitude past the largest 64-bit integer has no text; the messages stand alone.
-    }
-    display::appendBlankItems(items, 2);
-    for (const char* message : messages)
-        items.push_back(messageItem(message));
-    return items;
-}
-
-StepData oopsStep(Style style, const PolyEquation& equation, std::initializer_list<const char*> messages) {
-    return StepData{{oopsRows(style, equation, messages)}, {{kOops}}, {}};
+// The shared "oops" step, with the equation drawn as the posed style writes it.
+StepData equationOopsStep(Style style, const PolyEquation& equation,
+                          const std::vector<std::string>& messages) {
+    return solvers::oopsStep([&] { return displayRow(style, equation); }, messages);
 }
 
 std::int64_t squareTermCount(const PolyEquation& equation) {
@@ -89,7 +79,8 @@ public:
         }
         arrange();
         if (const char* refusal = refusalOfMethodStart()) {
-            frame_.addStep(oopsRows(frame_.style(), frame_.posed(), {refusal}), kOops);
+            StepData refused = equationOopsStep(frame_.style(), frame_.posed(), {refusal});
+            frame_.addStep(std::move(refused.detailSteps.front()), kOops);
             return std::move(frame_.data());
         }
         if (method_.methodSteps)
@@ -238,11 +229,11 @@ void simplifyStep(QuadraticFrame& frame) {
 StepData writeQuadraticSteps(const QuadraticOptions& options, const PolyEquation& equation,
                              const QuadraticMethod& method) {
     if (hasZeroDenominator(equation))
-        return oopsStep(options.style, equation, {"division by zero", "please correct"});
+        return equationOopsStep(options.style, equation, kZeroDenominatorMessages);
     try {
         return QuadraticRun(options, equation, method).write();
     } catch (const algebra::OverflowError&) {
-        return oopsStep(options.style, equation, {"numbers too large to work with"});
+        return equationOopsStep(options.style, equation, kTooLargeMessages);
     }
 }
 
