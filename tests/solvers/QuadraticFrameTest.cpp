@@ -338,4 +338,23 @@ TEST(QuadraticFrame, NumbersTooLargeGiveOneStep) {
               (Lines{"", "", "numbers too large to work with"}));
 }
 
+// The square terms cancel and the linear engine's lcm of the two denominators does not fit: the whole
+// derivation is answered by one step, not by an "oops" between the frame's steps and a closing step. The
+// solution itself, 4294967297⁄4294967299, needs no such lcm.
+TEST(QuadraticFrame, NumbersTooLargeForTheHandOverAnswerTheWholeDerivation) {
+    const algebra::PolyEquation e =
+        equation({term(1, 2), fracTerm(1, 4294967297, 1), fracTerm(1, 4294967299, 0)},
+                 {term(1, 2), fracTerm(2, 4294967299, 0)});
+    for (const bool embedded : {false, true})
+        for (Quadratic_method method :
+             {Quadratic_method::formula, Quadratic_method::complete_the_square, Quadratic_method::factor}) {
+            const display::StepData data = solveSteps(method, e, {.embedded = embedded});
+            EXPECT_EQ(solvertest::titles(data), Lines{"oops"}) << embedded;
+            ASSERT_EQ(data.detailSteps.size(), 1u);
+            EXPECT_EQ(support::flattenStep(data.detailSteps[0]),
+                      (Lines{"x² + 1⁄4294967297x + 1⁄4294967299 = x² + 2⁄4294967299", "", "",
+                             "numbers too large to work with"}));
+        }
+}
+
 } // namespace

@@ -126,13 +126,15 @@ private:
         return nullptr;
     }
 
-    // No square term is left: the linear step engine writes the rest under the lines so far.
+    // No square term is left: the linear step engine writes the rest under the lines so far. A number
+    // too large for the engine is thrown on, so that one "oops" answers the whole derivation.
     void handOver() {
         const QuadraticOptions& o = frame_.options();
         const PolyEquation& working = frame_.working();
         if (!isSolvedForm(working, o.style == Style::decimal)) {
-            const StepData engine = linearStepEngine(algebra::Technique::transpose, false, true, o.style,
-                                                     algebra::Method::smart, o.clearFractions, working);
+            const StepData engine =
+                linearStepEngineThrowing(algebra::Technique::transpose, false, true, o.style,
+                                         algebra::Method::smart, o.clearFractions, working);
             StepData& data = frame_.data();
             for (std::size_t i = 0; i < engine.detailSteps.size(); ++i) {
                 data.detailSteps.push_back(frame_.withRunningLines(engine.detailSteps[i]));
