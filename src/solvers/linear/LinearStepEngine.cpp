@@ -53,6 +53,8 @@ void appendAll(StepItems& step, StepItems lines) {
 }
 
 // The letter of the first exponent-1 term with a non-zero numerator, left side first; x when none.
+// Only exponent 1 counts: the engine solves for the letter of its variable term, where the quadratic
+// writers' equationLetter names the letter of a square term too.
 char variableLetter(const PolyEquation& equation) {
     for (const Polynomial* side : {&equation.LHS, &equation.RHS})
         for (const Monomial& term : side->terms)

@@ -48,17 +48,6 @@ const Polynomial& wholePolynomial(const WorkingSide& side) {
     return p;
 }
 
-// The letter of the equation, as the titles and the closing step name it: the first term, left side
-// then right side, with a non-zero numerator and a positive exponent; x when there is none. (A term of
-// exponent 1 alone would miss the letter of y² − 4 = 0.)
-char equationLetter(const PolyEquation& equation) {
-    for (const Polynomial* side : {&equation.LHS, &equation.RHS})
-        for (const Monomial& term : side->terms)
-            if (isNonZeroVariableTerm(term))
-                return term.variable;
-    return algebra::rawValue(algebra::Var::x);
-}
-
 Polynomial zeroIn(char v) {
     return Polynomial({Monomial(Rational(0, 1), 0, v)});
 }

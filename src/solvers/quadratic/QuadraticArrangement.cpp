@@ -69,6 +69,14 @@ bool isNonZeroVariableTerm(const Monomial& term) {
     return term.coefficient.numerator != 0 && term.exponent > 0;
 }
 
+char equationLetter(const PolyEquation& equation) {
+    for (const Polynomial* side : {&equation.LHS, &equation.RHS})
+        for (const Monomial& term : side->terms)
+            if (isNonZeroVariableTerm(term))
+                return term.variable;
+    return algebra::rawValue(algebra::Var::x);
+}
+
 std::int64_t countSquareTerms(std::int64_t count, const Monomial& term) {
     return term.exponent > 1 ? count + 1 : count;
 }

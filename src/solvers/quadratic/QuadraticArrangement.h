@@ -19,6 +19,11 @@ namespace solvers {
 // Numerator not 0 and exponent above 0: the terms that name the equation's letter.
 bool isNonZeroVariableTerm(const algebra::Monomial& term);
 
+// The letter of the equation, as the quadratic titles and closing steps name it: that of the first
+// term, left side then right side, with a non-zero numerator and a positive exponent; x when there is
+// none. (A term of exponent 1 alone would miss the letter of y² − 4 = 0.)
+char equationLetter(const algebra::PolyEquation& equation);
+
 // A fold step: count + 1 for a term of exponent above 1, count otherwise.
 std::int64_t countSquareTerms(std::int64_t count, const algebra::Monomial& term);
 

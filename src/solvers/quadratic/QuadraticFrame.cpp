@@ -37,14 +37,6 @@ const char kOops[] = "oops";
 const char kOpening[] = "🤔";
 const char kClosing[] = "😎";
 
-char letterOf(const PolyEquation& equation) {
-    for (const Polynomial* side : {&equation.LHS, &equation.RHS})
-        for (const Monomial& term : side->terms)
-            if (isNonZeroVariableTerm(term))
-                return term.variable;
-    return algebra::rawValue(algebra::Var::x);
-}
-
 // The shared "oops" step, with the equation drawn as the posed style writes it.
 StepData equationOopsStep(Style style, const PolyEquation& equation,
                           const std::vector<std::string>& messages) {
@@ -184,8 +176,9 @@ private:
 } // namespace
 
 QuadraticFrame::QuadraticFrame(const QuadraticOptions& options, const PolyEquation& posed)
-    : options_(options), posed_(posed), letter_(letterOf(posed)), opening_(droppingZeroTerms(posed, true)),
-      openingRow_(displayRow(options.style, opening_)), working_(opening_) {}
+    : options_(options), posed_(posed), letter_(equationLetter(posed)),
+      opening_(droppingZeroTerms(posed, true)), openingRow_(displayRow(options.style, opening_)),
+      working_(opening_) {}
 
 DisplayItem QuadraticFrame::row(const PolyEquation& equation) const {
     return displayRow(options_.style, equation);
