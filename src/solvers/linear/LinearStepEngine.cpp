@@ -8,6 +8,7 @@
 #include "solvers/EquationRows.h"
 #include "solvers/OopsStep.h"
 #include "solvers/PolynomialOperations.h"
+#include "solvers/WriterOptions.h"
 #include "solvers/linear/LinearOutcome.h"
 #include "solvers/linear/StepExclusions.h"
 #include "solvers/linear/TransposingConstants.h"
@@ -63,19 +64,10 @@ char variableLetter(const PolyEquation& equation) {
     return algebra::rawValue(algebra::Var::x);
 }
 
-struct Options {
-    algebra::Technique technique;
-    bool highlight;
-    bool embedded;
-    Style style;
-    algebra::Method method;
-    bool clearFractions;
-};
-
 // One run of the engine: the working values and the steps written so far.
 class LinearRun {
 public:
-    LinearRun(const Options& options, const PolyEquation& given)
+    LinearRun(const WriterOptions& options, const PolyEquation& given)
         : o_(options), given_(given), v_(variableLetter(given)), unit_(Rational(1, 1), 1, v_),
           negatedUnit_(Rational(-1, 1), 1, v_), solveForTitle_(std::string("solve for ") + v_),
           c_(options.highlight ? Color::red : Color::black),
@@ -118,7 +110,7 @@ private:
     void solveByWholeDivision(bool leftIsVar);
     void solveByReciprocal(const Rational& a, const Rational& b, bool leftIsVar);
 
-    Options o_;
+    WriterOptions o_;
     PolyEquation given_;
     char v_;
     Monomial unit_;
@@ -470,12 +462,12 @@ StepData linearStepEngine(algebra::Technique technique, bool highlight, bool emb
 
 StepData linearStepEngineThrowing(algebra::Technique technique, bool highlight, bool embedded, Style style,
                                   algebra::Method method, bool clearFractions, const PolyEquation& equation) {
-    const Options options{.technique = technique,
-                          .highlight = highlight,
-                          .embedded = embedded,
-                          .style = style,
-                          .method = method,
-                          .clearFractions = clearFractions};
+    const WriterOptions options{.technique = technique,
+                                .highlight = highlight,
+                                .embedded = embedded,
+                                .style = style,
+                                .method = method,
+                                .clearFractions = clearFractions};
     return LinearRun(options, equation).write();
 }
 

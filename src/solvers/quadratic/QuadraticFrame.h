@@ -3,6 +3,7 @@
 #include "algebra/Enumerations.h"
 #include "algebra/Equations.h"
 #include "display/Items.h"
+#include "solvers/WriterOptions.h"
 
 #include <functional>
 #include <optional>
@@ -16,18 +17,10 @@
 // QuadraticMethod; the frame runs them in order.
 namespace solvers {
 
-// The options of every quadratic writer, in the order the writers take them. technique and method are
-// consulted by no writer (the hand-over always transposes, smartly); clearFractions only reaches the
-// linear step engine; highlight and style are read as each writer says.
-struct QuadraticOptions {
-    algebra::Technique technique = algebra::Technique::transpose;
-    bool highlight = false;
-    // Steps shown inside another derivation: no "🤔" opening step and no closing step.
-    bool embedded = false;
-    algebra::Style style = algebra::Style::fraction;
-    algebra::Method method = algebra::Method::smart;
-    bool clearFractions = false;
-};
+// The options of every quadratic writer. technique and method are consulted by no writer (the hand-over
+// always transposes, smartly); clearFractions only reaches the linear step engine; highlight and style
+// are read as each writer says.
+using QuadraticOptions = WriterOptions;
 
 // The working state of one writer's call: the steps so far, the letter, the opening and working
 // equations and the running lines.

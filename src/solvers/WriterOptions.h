@@ -1,0 +1,23 @@
+#pragma once
+
+#include "algebra/Enumerations.h"
+
+// The options every equation writer of this folder takes, in the order the writers take them.
+namespace solvers {
+
+struct WriterOptions {
+    // How terms are moved and the solve step written.
+    algebra::Technique technique = algebra::Technique::transpose;
+    // What a step changes is red.
+    bool highlight = false;
+    // Steps shown inside another derivation: no "🤔" opening step and no closing step.
+    bool embedded = false;
+    // How coefficients are written.
+    algebra::Style style = algebra::Style::fraction;
+    // Passed to the advice on moving the variable terms.
+    algebra::Method method = algebra::Method::smart;
+    // false never clears fractions.
+    bool clearFractions = false;
+};
+
+} // namespace solvers
