@@ -5,6 +5,7 @@
 
 #include "PolynomialInput.h"
 
+#include "display/ItemBuilders.h"
 #include "engine/ItemPasses.h"
 #include "engine/LineSizing.h"
 #include "platform/graphics/CurrentContext.h"
@@ -147,12 +148,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::drawItem(item, head, in.byte() % 2 ? "monospaced system" : engine::defaultEngineFontName, 3,
                          40, at, weight);
     }
-    const double width = static_cast<double>(in.byte()) * 2 - 20;
-    const double height = static_cast<double>(in.byte()) * 2 - 20;
-    const std::vector<engine::LineSize> sizes = engine::fitLineSizes(lines, width, height, 30, weight);
+    // Areas from none at all to a tablet's, and blank lines between: where the fitting reaches its floor.
+    static const std::array<double, 8> extents{0, -5, 1, 4, 20, 60, 300, 900};
+    const double width = extents[in.byte() % extents.size()];
+    const double height = extents[in.byte() % extents.size()];
+    static const std::array<double, 4> baseSizes{30, 36, 20, 12};
+    const double baseSize = baseSizes[in.byte() % baseSizes.size()];
+    if (in.byte() % 2) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(in.below(lines.size() + 1)),
+                     display::blankItems(1)[0]);
+    }
+    const std::vector<engine::LineSize> sizes = engine::fitLineSizes(lines, width, height, baseSize, weight);
     FUZZ_CHECK(sizes.size() == lines.size());
     for (const auto& line : sizes) {
-        FUZZ_CHECK(line.size >= engine::smallestLineSize && line.size <= 30);
+        FUZZ_CHECK(line.size >= engine::smallestLineSize && line.size <= baseSize);
     }
     engine::drawLines(lines, sizes, 0, 0);
     return 0;
