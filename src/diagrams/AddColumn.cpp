@@ -88,10 +88,14 @@ void drawAddColumn(double x, double y, double size, const std::string& value, st
     platform::drawAtPoint(value, {x, r1}, text);
 
     text.font = labelFont;
-    for (std::int64_t k = 0; k < cols; ++k) {
-        drawRotated(placeValueLabel(cols - 1 - k), x0 - e / 2 + d / 2 + static_cast<double>(k) * pitch,
-                    r0 - 5, labelAngle, text);
-    }
+    drawPlaceValueLabels({.columns = cols,
+                          .firstColumn = x0,
+                          .pitch = pitch,
+                          .digitWidth = d,
+                          .labelDigitWidth = e,
+                          .bottom = r0,
+                          .angle = labelAngle},
+                         text);
     text.font = mainFont;
 
     if (platform::GraphicsContext* context = platform::currentContext()) {

@@ -1,6 +1,7 @@
 #include "diagrams/ColumnDiagramSupport.h"
 
 #include "algebra/TextFunctions.h"
+#include "diagrams/DiagramConventions.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,15 @@ bool isUsableDiagramSize(double size) {
 
 std::string placeValueLabel(std::int64_t exponent) {
     return algebra::powerOfTenText(exponent < 0 ? 0 : exponent);
+}
+
+void drawPlaceValueLabels(const PlaceValueLabels& labels, const platform::TextAttributes& attributes) {
+    for (std::int64_t k = 0; k < labels.columns; ++k) {
+        const double left = labels.firstColumn - labels.labelDigitWidth / 2 + labels.digitWidth / 2 +
+                            static_cast<double>(k) * labels.pitch;
+        drawRotated(placeValueLabel(labels.columns - 1 - k), left, labels.bottom - 5, labels.angle,
+                    attributes);
+    }
 }
 
 platform::Color codeBackground(std::string_view letter) {

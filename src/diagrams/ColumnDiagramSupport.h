@@ -6,6 +6,7 @@
 // node from being laid out.
 
 #include "platform/graphics/Color.h"
+#include "platform/text/TextAttributes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,25 @@ bool isUsableDiagramSize(double size);
 
 // The place-value label of 10^exponent: "1" followed by exponent zeros, written as text.
 std::string placeValueLabel(std::int64_t exponent);
+
+// A row of place-value labels over digit columns, the highest place first.
+struct PlaceValueLabels {
+    std::int64_t columns = 0;
+    // The left edge of the first column and the distance from one column to the next.
+    double firstColumn = 0;
+    double pitch = 0;
+    // The width of "0" in the column's font and in the label's font: each label starts half a label
+    // digit left of its column's middle.
+    double digitWidth = 0;
+    double labelDigitWidth = 0;
+    // Each label turns by this angle (radians) about a point 5 above the labels' bottom.
+    double bottom = 0;
+    double angle = 0;
+};
+
+// Draws the labels 10^(columns − 1) … 1 in the attributes given (the label font); nothing without a
+// current context.
+void drawPlaceValueLabels(const PlaceValueLabels& labels, const platform::TextAttributes& attributes);
 
 // The background a code letter asks for: "G" gray, "R" light gray, anything else clear. Letter case
 // counts.

@@ -129,10 +129,14 @@ void drawCountOp(double x, double y, double size, const std::string& /*value*/,
     const double top = y - h2;
     const double labelsBottom = top + std::max(labelSize.width, labelSize.height) + 5;
 
-    for (std::int64_t i = 0; i < count->c; ++i) {
-        drawRotated(placeValueLabel(count->c - 1 - i), x0 - e / 2 + d / 2 + static_cast<double>(i) * d,
-                    labelsBottom - 5, labelAngle, text);
-    }
+    drawPlaceValueLabels({.columns = count->c,
+                          .firstColumn = x0,
+                          .pitch = d,
+                          .digitWidth = d,
+                          .labelDigitWidth = e,
+                          .bottom = labelsBottom,
+                          .angle = labelAngle},
+                         text);
     text.font = mainFont;
     const double lineHeight = mainFont.lineHeight();
     platform::GraphicsContext* context = platform::currentContext();
@@ -167,10 +171,14 @@ void drawCountOp(double x, double y, double size, const std::string& /*value*/,
     const double cx0 = cx + wPlus + s;
     const double cxr = cx0 + static_cast<double>(count->d) * d;
     text.font = labelFont;
-    for (std::int64_t i = 0; i < count->d; ++i) {
-        drawRotated(placeValueLabel(count->d - 1 - i), cx0 - e / 2 + d / 2 + static_cast<double>(i) * d,
-                    labelsBottom - 5, labelAngle, text);
-    }
+    drawPlaceValueLabels({.columns = count->d,
+                          .firstColumn = cx0,
+                          .pitch = d,
+                          .digitWidth = d,
+                          .labelDigitWidth = e,
+                          .bottom = labelsBottom,
+                          .angle = labelAngle},
+                         text);
     text.font = mainFont;
     double rowY2 = labelsBottom;
     for (const std::string& countUp : countUps) {

@@ -147,10 +147,14 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
     platform::drawAtPoint(value, {x + o, rOp}, text);
 
     text.font = labelFont;
-    for (std::int64_t k = 0; k < layout->c; ++k) {
-        drawRotated(placeValueLabel(layout->c - 1 - k), x0 - e / 2 + d / 2 + static_cast<double>(k) * pitch,
-                    r0 - 5, labelAngle, text);
-    }
+    drawPlaceValueLabels({.columns = layout->c,
+                          .firstColumn = x0,
+                          .pitch = pitch,
+                          .digitWidth = d,
+                          .labelDigitWidth = e,
+                          .bottom = r0,
+                          .angle = labelAngle},
+                         text);
     text.font = mainFont;
 
     platform::GraphicsContext* context = platform::currentContext();
