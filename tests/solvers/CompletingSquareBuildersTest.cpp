@@ -1,6 +1,7 @@
 // The contents of the completing-the-square steps, read as flattened text with their colours.
 
 #include "QuadraticTestSupport.h"
+#include "SolverTestSupport.h"
 
 #include "algebra/Checked.h"
 #include "display/AlgebraItems.h"
@@ -27,22 +28,13 @@ using quadratictest::fracTerm;
 using quadratictest::term;
 using quadratictest::trinomialEquation;
 using Lines = std::vector<std::string>;
-
-std::string row(const PolyEquation& e, Style style = Style::fraction) {
-    return support::flatten(solvers::displayRow(style, e));
-}
-
-Lines rows(const std::vector<PolyEquation>& forms) {
-    Lines lines;
-    for (const PolyEquation& form : forms)
-        lines.push_back(row(form));
-    return lines;
-}
+using solvertest::rowText;
+using solvertest::rowTexts;
 
 // The relation colour of every equation a builder makes is black, whatever it was given.
 void expectBlackRelations(const std::vector<PolyEquation>& forms) {
     for (const PolyEquation& form : forms)
-        EXPECT_EQ(form.relation_color, Color::black) << row(form);
+        EXPECT_EQ(form.relation_color, Color::black) << rowText(form);
 }
 
 // x² + 6x + 5 = 0 through the three builders and the constant move, as the writer calls them.
@@ -52,13 +44,13 @@ TEST(CompletingSquareBuilders, WorkedExampleXSquaredPlusSixXPlusFive) {
 
     const auto moved = solvers::movingConstantRight(given);
     ASSERT_TRUE(moved);
-    EXPECT_EQ(rows(*moved), (Lines{"x² + 6x {red:+ 5} = 0", "x² + 6x = {red:-5}"}));
+    EXPECT_EQ(rowTexts(*moved), (Lines{"x² + 6x {red:+ 5} = 0", "x² + 6x = {red:-5}"}));
     expectBlackRelations(*moved);
 
     const PolyEquation working = solvers::colouringCoefficients(moved->back());
     const auto completed = solvers::completingSquareStep(Style::fraction, working);
     ASSERT_TRUE(completed);
-    EXPECT_EQ(rows(completed->rows), (Lines{"x² {red:+ 6}x = -5", "x² + 6x {blue:+ 9} = -5 {blue:+ 9}"}));
+    EXPECT_EQ(rowTexts(completed->rows), (Lines{"x² {red:+ 6}x = -5", "x² + 6x {blue:+ 9} = -5 {blue:+ 9}"}));
     expectBlackRelations(completed->rows);
     EXPECT_EQ(support::flatten(display::displayItem(completed->square, Style::fraction)),
               "(x {red:+ 3})^2 = 4");
@@ -125,9 +117,9 @@ TEST(CompletingSquareBuilders, DivisionBySquareCoefficient) {
     for (const DivisionCase& c : cases) {
         const auto division = solvers::completingSquareDivideStep(c.given);
         ASSERT_TRUE(division) << c.name;
-        EXPECT_EQ((Lines{row(division->before),
+        EXPECT_EQ((Lines{rowText(division->before),
                          support::flatten(solvers::displayRow(Style::fraction, division->bracketForm)),
-                         row(division->after)}),
+                         rowText(division->after)}),
                   c.forms)
             << c.name;
         EXPECT_EQ(support::flattenStep(division->notes), c.notes) << c.name;
@@ -165,7 +157,7 @@ TEST(CompletingSquareBuilders, MovingTheConstantOnlyWhenThereIsOne) {
     const auto moved =
         solvers::movingConstantRight(equation({term(1, 2, 'y'), fracTerm(-3, 4, 0, 'y')}, {term(0, 0)}));
     ASSERT_TRUE(moved);
-    EXPECT_EQ(rows(*moved), (Lines{"y² {red:− 3⁄4} = 0", "y² = {red:3⁄4}"}));
+    EXPECT_EQ(rowTexts(*moved), (Lines{"y² {red:− 3⁄4} = 0", "y² = {red:3⁄4}"}));
     EXPECT_EQ(moved->back().RHS.terms.front().variable, 'y');
 }
 
@@ -175,7 +167,7 @@ TEST(CompletingSquareBuilders, CompletingTheSquareNeedsAnXTerm) {
     const auto completed =
         solvers::completingSquareStep(Style::fraction, equation({term(1, 2), term(4, 1)}, {term(0, 0)}));
     ASSERT_TRUE(completed);
-    EXPECT_EQ(row(completed->rows[1]), "x² + 4x {blue:+ 4} = 0 {blue:+ 4}");
+    EXPECT_EQ(rowText(completed->rows[1]), "x² + 4x {blue:+ 4} = 0 {blue:+ 4}");
     EXPECT_EQ(support::flatten(display::displayItem(completed->square, Style::fraction)),
               "(x {red:+ 2})^2 = 4");
 }

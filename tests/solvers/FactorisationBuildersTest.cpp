@@ -2,6 +2,7 @@
 // and the zero-product rule, read as flattened text with their colours.
 
 #include "QuadraticTestSupport.h"
+#include "SolverTestSupport.h"
 
 #include "algebra/Checked.h"
 #include "display/AlgebraItems.h"
@@ -29,12 +30,9 @@ using quadratictest::fracTerm;
 using quadratictest::term;
 using quadratictest::trinomialEquation;
 using Lines = std::vector<std::string>;
+using solvertest::rowText;
 
-std::string row(const PolyEquation& e) {
-    return support::flatten(solvers::displayRow(Style::fraction, e));
-}
-
-std::string row(const algebra::Ext_polyEquation& e) {
+std::string rowText(const algebra::Ext_polyEquation& e) {
     return support::flatten(solvers::displayRow(Style::fraction, e));
 }
 
@@ -49,7 +47,7 @@ std::string outcome(const solvers::ZeroProductOutcome& o) {
     const auto list = [](const std::optional<std::vector<PolyEquation>>& rows) {
         std::string text;
         for (const PolyEquation& e : *rows)
-            text += (text.empty() ? "" : ", ") + row(e);
+            text += (text.empty() ? "" : ", ") + rowText(e);
         return text;
     };
     if (o.message) {
@@ -66,9 +64,9 @@ TEST(FactorisationBuilders, WorkedExampleTwoXSquaredMinusTenXPlusTwelve) {
     const auto factorised = solvers::factorisedEquationDisplay(trinomialEquation(2, -10, 12));
     ASSERT_TRUE(factorised);
     ASSERT_EQ(factorised->forms.size(), 3u);
-    EXPECT_EQ(row(factorised->forms[0]), "{red:2}x² {red:− 10}x {red:+ 12} = 0");
-    EXPECT_EQ(row(factorised->forms[1]), "{red:2}(x² − 5x + 6) = 0");
-    EXPECT_EQ(row(factorised->forms[2]), "x² − 5x + 6 = 0");
+    EXPECT_EQ(rowText(factorised->forms[0]), "{red:2}x² {red:− 10}x {red:+ 12} = 0");
+    EXPECT_EQ(rowText(factorised->forms[1]), "{red:2}(x² − 5x + 6) = 0");
+    EXPECT_EQ(rowText(factorised->forms[2]), "x² − 5x + 6 = 0");
     EXPECT_EQ(factorised->note, "\n2 is greatest common divisor\n\nfactor out  2\ndivide both sides by  2");
     for (const auto& form : factorised->forms)
         EXPECT_EQ(form.relation_color, Color::black);
@@ -121,7 +119,7 @@ TEST(FactorisationBuilders, CommonFactorCases) {
         ASSERT_TRUE(factorised) << c.name;
         Lines forms;
         for (const auto& form : factorised->forms)
-            forms.push_back(row(form));
+            forms.push_back(rowText(form));
         EXPECT_EQ(forms, c.forms) << c.name;
         EXPECT_EQ(factorised->note, c.note) << c.name;
     }

@@ -1,5 +1,8 @@
 #include "SolverTestSupport.h"
 
+#include "solvers/EquationRows.h"
+#include "support/Flatten.h"
+
 #include <stdexcept>
 
 namespace solvertest {
@@ -102,6 +105,17 @@ bool holdsAt(const algebra::PolyEquation& e, const Rational& x) {
         return l >= r;
     }
     return false;
+}
+
+std::string rowText(const algebra::PolyEquation& e, algebra::Style style) {
+    return support::flatten(solvers::displayRow(style, e));
+}
+
+std::vector<std::string> rowTexts(const std::vector<algebra::PolyEquation>& forms, algebra::Style style) {
+    std::vector<std::string> lines;
+    for (const algebra::PolyEquation& form : forms)
+        lines.push_back(rowText(form, style));
+    return lines;
 }
 
 } // namespace solvertest

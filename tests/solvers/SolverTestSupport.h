@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/Enumerations.h"
 #include "algebra/Equations.h"
 #include "algebra/Polynomial.h"
 #include "algebra/Rational.h"
@@ -26,6 +27,12 @@ std::string stored(const algebra::PolyEquation& e);
 // Every colour of the polynomial's terms, numerator, denominator, bar and variable per term, terms
 // apart by blanks: "." black, "G" green, any other colour its initial ("...." all black, "rrrr" red).
 std::string colours(const algebra::Polynomial& p);
+
+// The flattened row of the equation as the writers draw it in the style, with its colours marked; one
+// for each of several forms.
+std::string rowText(const algebra::PolyEquation& e, algebra::Style style = algebra::Style::fraction);
+std::vector<std::string> rowTexts(const std::vector<algebra::PolyEquation>& forms,
+                                  algebra::Style style = algebra::Style::fraction);
 
 // The exact value of the polynomial at x (every letter read as x), with 128-bit intermediates;
 // exponents up to 3.

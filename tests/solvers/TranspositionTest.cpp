@@ -25,16 +25,8 @@ using algebra::Relation;
 using algebra::Technique;
 using Lines = std::vector<std::string>;
 
-std::string rowText(const PolyEquation& e) {
-    return support::flatten(displayRow(algebra::Style::rational_fraction, e));
-}
-
-Lines rows(const std::vector<PolyEquation>& forms) {
-    Lines lines;
-    for (const PolyEquation& form : forms)
-        lines.push_back(rowText(form));
-    return lines;
-}
+// Every row here is read with rational fractions.
+constexpr algebra::Style kRowStyle = algebra::Style::rational_fraction;
 
 const std::string kStandard =
     "\nconsider taking x-terms\nto the right hand side\nto get (positive)x\n\nor exchange sides";
@@ -86,7 +78,7 @@ TEST(TranspositionAdvice, BothSidesByMethodAndDraw) {
         algebra::ScopedRandomSource scope(source);
         const auto result = transpositionAdvice(c.technique, true, c.method, kBoth);
         ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(rows(result->forms), c.forms);
+        EXPECT_EQ(rowTexts(result->forms, kRowStyle), c.forms);
         EXPECT_EQ(result->advice, c.advice);
         EXPECT_TRUE(source.exhausted());
     }
@@ -102,7 +94,7 @@ TEST(TranspositionAdvice, ExchangedInequalityRelationIsRedOnlyWithHighlight) {
         EXPECT_EQ(result->forms[1].relation, Relation::greater_than);
         EXPECT_EQ(result->forms[1].relation_color, highlight ? Color::red : Color::black);
         EXPECT_EQ(result->forms[2].relation_color, Color::black);
-        EXPECT_EQ(rowText(result->forms[3]), "3x + 1 > 3");
+        EXPECT_EQ(rowText(result->forms[3], kRowStyle), "3x + 1 > 3");
     }
 }
 
@@ -161,7 +153,7 @@ TEST(TranspositionAdvice, CasesThatNeverDraw) {
             continue;
         }
         ASSERT_TRUE(result.has_value()) << stored(c.e);
-        EXPECT_EQ(rows(result->forms), c.forms) << stored(c.e);
+        EXPECT_EQ(rowTexts(result->forms, kRowStyle), c.forms) << stored(c.e);
         EXPECT_EQ(result->advice, c.advice) << stored(c.e);
     }
     EXPECT_EQ(none.drawn(), 0u);
@@ -170,15 +162,17 @@ TEST(TranspositionAdvice, CasesThatNeverDraw) {
 TEST(TranspositionAdvice, TransposeOnTheRightSideAndHighlightClear) {
     const PolyEquation e = eq({term(5)}, {xTerm(-2), term(3)});
     const auto moved = transpositionAdvice(Technique::transpose, true, Method::smart, e);
-    EXPECT_EQ(rows(moved->forms), (Lines{"5 = {red:-2x} + 3", "{red:2x} + 5 = 3"}));
+    EXPECT_EQ(rowTexts(moved->forms, kRowStyle), (Lines{"5 = {red:-2x} + 3", "{red:2x} + 5 = 3"}));
     const auto plain = transpositionAdvice(Technique::balance, false, Method::smart, e);
-    EXPECT_EQ(rows(plain->forms), (Lines{"5 = -2x + 3", "2x + 5 = -2x + 2x + 3", "2x + 5 = 3"}));
+    EXPECT_EQ(rowTexts(plain->forms, kRowStyle),
+              (Lines{"5 = -2x + 3", "2x + 5 = -2x + 2x + 3", "2x + 5 = 3"}));
     // Highlight clear: the added term keeps the colours of the term it negates.
     const PolyEquation blue = eq({coloured(xTerm(1), Color::blue), term(1)}, {xTerm(3)});
     algebra::ScriptedRandomSource none({});
     algebra::ScopedRandomSource scope(none);
     const auto kept = transpositionAdvice(Technique::balance, false, Method::standard, blue);
-    EXPECT_EQ(rows(kept->forms), (Lines{"{blue:x} + 1 = 3x", "{blue:x − x} + 1 = 3x {blue:− x}", "1 = 2x"}));
+    EXPECT_EQ(rowTexts(kept->forms, kRowStyle),
+              (Lines{"{blue:x} + 1 = 3x", "{blue:x − x} + 1 = 3x {blue:− x}", "1 = 2x"}));
 }
 
 TEST(TranspositionAdvice, BadInput) {
@@ -213,13 +207,13 @@ TEST(TransposingConstants, TheFourMovesOfTheTable) {
     for (const auto& c : cases) {
         const ConstantTransposition t = transposingConstants(c.technique, true, c.e);
         EXPECT_TRUE(t.didMove);
-        EXPECT_EQ(rowText(t.marked), c.marked) << stored(c.e);
-        EXPECT_EQ(rowText(t.moved), c.moved) << stored(c.e);
-        EXPECT_EQ(rowText(t.movedPlain), c.plain) << stored(c.e);
+        EXPECT_EQ(rowText(t.marked, kRowStyle), c.marked) << stored(c.e);
+        EXPECT_EQ(rowText(t.moved, kRowStyle), c.moved) << stored(c.e);
+        EXPECT_EQ(rowText(t.movedPlain, kRowStyle), c.plain) << stored(c.e);
         const ConstantTransposition clear = transposingConstants(c.technique, false, c.e);
-        EXPECT_EQ(rowText(clear.marked),
+        EXPECT_EQ(rowText(clear.marked, kRowStyle),
                   support::flatten(displayRow(algebra::Style::rational_fraction, c.e)));
-        EXPECT_EQ(rowText(clear.moved), c.plain) << stored(c.e);
+        EXPECT_EQ(rowText(clear.moved, kRowStyle), c.plain) << stored(c.e);
     }
 }
 
