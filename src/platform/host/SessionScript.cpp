@@ -167,7 +167,9 @@ std::string excerptForMessage(std::string_view text) {
             return result + "…";
         }
         const auto c = static_cast<unsigned char>(text[i]);
-        if (length == 0 || c < 0x20 || c == 0x7F) {
+        // The C1 controls (U+0080 to U+009F) steer a terminal as the C0 ones do.
+        const bool c1Control = length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (length == 0 || c < 0x20 || c == 0x7F || c1Control) {
             result += "\\x";
             result += hex[c >> 4];
             result += hex[c & 0xF];

@@ -159,6 +159,10 @@ TEST(SessionScript, MessagesEscapeControlBytesAndCutBetweenCharacters) {
     const std::pair<std::string, std::string> cases[] = {
         {"tap\x01\x7F", "tap\\x01\\x7F"},
         {"a\tb", "a\\x09b"},
+        {"\xC2\x9B"
+         "2J \xC2\xA0",
+         "\\xC2\\x9B"
+         "2J \xC2\xA0"},                                         // a C1 control, then a no-break space
         {"\xFF\xC3(\xED\xA0\x80", "\\xFF\\xC3(\\xED\\xA0\\x80"}, // not UTF-8: a stray byte, a surrogate
         {"2x² − 7x 🤔", "2x² − 7x 🤔"},
         {std::string(59, 'a') + "é", std::string(59, 'a') + "…"},
