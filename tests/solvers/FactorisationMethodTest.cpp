@@ -232,8 +232,9 @@ TEST(FactorisationMethod, Cases) {
         expected.insert(expected.end(), c.outcome.begin(), c.outcome.end());
         EXPECT_EQ(Lines(lines.end() - static_cast<std::ptrdiff_t>(expected.size()), lines.end()), expected)
             << c.name;
-        if (!c.options.embedded)
+        if (!c.options.embedded) {
             EXPECT_EQ(support::flattenStep(data.detailSteps.back()).back(), c.closing) << c.name;
+        }
     }
 }
 
