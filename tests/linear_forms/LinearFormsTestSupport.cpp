@@ -1,5 +1,7 @@
 #include "LinearFormsTestSupport.h"
 
+#include "support/AlgebraTestSupport.h"
+
 #include "linear_forms/ModelEquation.h"
 #include "solvers/linear/LinearBracketedSolver.h"
 
@@ -149,22 +151,6 @@ std::optional<Rational> evaluateSide(const algebra::Ext_polynomial& side, const 
     return evaluateGroup(side, side.terms.size() - 1, x, 0);
 }
 
-bool holds(const Rational& left, algebra::Relation relation, const Rational& right) {
-    switch (relation) {
-    case algebra::Relation::equal_to:
-        return left == right;
-    case algebra::Relation::less_than:
-        return left < right;
-    case algebra::Relation::greater_than:
-        return left > right;
-    case algebra::Relation::less_than_or_equal_to:
-        return left <= right;
-    case algebra::Relation::greater_than_or_equal_to:
-        return left >= right;
-    }
-    return false;
-}
-
 namespace {
 
 // left − right at x; absent when a side cannot be evaluated.
@@ -178,7 +164,7 @@ bool holdsAt(const algebra::Ext_polyEquation& equation, const Rational& x) {
     const auto left = evaluateSide(equation.LHS, x);
     const auto right = evaluateSide(equation.RHS, x);
     EXPECT_TRUE(left && right);
-    return left && right && holds(*left, equation.relation, *right);
+    return left && right && algebra_test::relationHolds(*left, equation.relation, *right);
 }
 
 } // namespace
@@ -212,7 +198,7 @@ void expectSolvedBySubstitution(const linear_forms::LinearEquationModel& model, 
         for (const Rational& step :
              {Rational(-1, 1), Rational(-1, 7), Rational(0, 1), Rational(1, 7), Rational(1, 1)}) {
             const Rational x = *v.adding(step);
-            EXPECT_EQ(holdsAt(*equation, x), holds(x, outcome->relation, v))
+            EXPECT_EQ(holdsAt(*equation, x), algebra_test::relationHolds(x, outcome->relation, v))
                 << name << " at " << x.numerator << "/" << x.denominator;
         }
         break;

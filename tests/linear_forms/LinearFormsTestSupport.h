@@ -63,8 +63,6 @@ linear_forms::LinearEquationModel fillModel(const std::vector<std::string>& flat
 // The exact value of one side at x; absent when a denominator is 0.
 std::optional<algebra::Rational> evaluateSide(const algebra::Ext_polynomial& side,
                                               const algebra::Rational& x);
-// Whether `left relation right` holds for two exact values.
-bool holds(const algebra::Rational& left, algebra::Relation relation, const algebra::Rational& right);
 
 // What a model's solving showed, counted over a sweep.
 struct SolvedCounts {

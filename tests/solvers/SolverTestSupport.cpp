@@ -1,6 +1,7 @@
 #include "SolverTestSupport.h"
 
 #include "solvers/EquationRows.h"
+#include "support/AlgebraTestSupport.h"
 #include "support/Flatten.h"
 
 #include <stdexcept>
@@ -90,21 +91,7 @@ Rational valueAt(const Polynomial& p, const Rational& x) {
 }
 
 bool holdsAt(const algebra::PolyEquation& e, const Rational& x) {
-    const Rational l = valueAt(e.LHS, x);
-    const Rational r = valueAt(e.RHS, x);
-    switch (e.relation) {
-    case algebra::Relation::equal_to:
-        return l == r;
-    case algebra::Relation::less_than:
-        return l < r;
-    case algebra::Relation::greater_than:
-        return l > r;
-    case algebra::Relation::less_than_or_equal_to:
-        return l <= r;
-    case algebra::Relation::greater_than_or_equal_to:
-        return l >= r;
-    }
-    return false;
+    return algebra_test::relationHolds(valueAt(e.LHS, x), e.relation, valueAt(e.RHS, x));
 }
 
 std::string rowText(const algebra::PolyEquation& e, algebra::Style style) {

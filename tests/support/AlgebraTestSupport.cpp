@@ -211,4 +211,20 @@ std::vector<std::string> coloursOf(const Polynomial_XL& polynomial) {
     return {colours.begin(), colours.end()};
 }
 
+bool relationHolds(const Rational& left, algebra::Relation relation, const Rational& right) {
+    switch (relation) {
+    case algebra::Relation::equal_to:
+        return left == right;
+    case algebra::Relation::less_than:
+        return left < right;
+    case algebra::Relation::greater_than:
+        return left > right;
+    case algebra::Relation::less_than_or_equal_to:
+        return left <= right;
+    case algebra::Relation::greater_than_or_equal_to:
+        return left >= right;
+    }
+    return false;
+}
+
 } // namespace algebra_test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "algebra/Polynomial_XL.h"
+#include "algebra/Vocabulary.h"
 
 // Builders, printers and an expander for algebra values in tests.
 namespace algebra_test {
@@ -39,5 +40,8 @@ std::string expanded(const Polynomial_XL& polynomial);
 
 // Every colour that a polynomial carries, each once, by raw name ("black", "red").
 std::vector<std::string> coloursOf(const Polynomial_XL& polynomial);
+
+// Whether `left relation right` holds for two exact values.
+bool relationHolds(const Rational& left, algebra::Relation relation, const Rational& right);
 
 } // namespace algebra_test
