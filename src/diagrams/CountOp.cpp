@@ -129,14 +129,18 @@ void drawCountOp(double x, double y, double size, const std::string& /*value*/,
     const double top = y - h2;
     const double labelsBottom = top + std::max(labelSize.width, labelSize.height) + 5;
 
-    drawPlaceValueLabels({.columns = count->c,
-                          .firstColumn = x0,
-                          .pitch = d,
-                          .digitWidth = d,
-                          .labelDigitWidth = e,
-                          .bottom = labelsBottom,
-                          .angle = labelAngle},
-                         text);
+    // Both rows of labels, the count's and the count-ups', stand on one line over columns one digit wide.
+    const auto drawLabels = [&](std::int64_t columns, double firstColumn) {
+        drawPlaceValueLabels({.columns = columns,
+                              .firstColumn = firstColumn,
+                              .pitch = d,
+                              .digitWidth = d,
+                              .labelDigitWidth = e,
+                              .bottom = labelsBottom,
+                              .angle = labelAngle},
+                             text);
+    };
+    drawLabels(count->c, x0);
     text.font = mainFont;
     const double lineHeight = mainFont.lineHeight();
     platform::GraphicsContext* context = platform::currentContext();
@@ -171,14 +175,7 @@ void drawCountOp(double x, double y, double size, const std::string& /*value*/,
     const double cx0 = cx + wPlus + s;
     const double cxr = cx0 + static_cast<double>(count->d) * d;
     text.font = labelFont;
-    drawPlaceValueLabels({.columns = count->d,
-                          .firstColumn = cx0,
-                          .pitch = d,
-                          .digitWidth = d,
-                          .labelDigitWidth = e,
-                          .bottom = labelsBottom,
-                          .angle = labelAngle},
-                         text);
+    drawLabels(count->d, cx0);
     text.font = mainFont;
     double rowY2 = labelsBottom;
     for (const std::string& countUp : countUps) {
