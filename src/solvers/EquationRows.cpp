@@ -4,6 +4,7 @@
 #include "display/ItemBuilders.h"
 #include "solvers/PolynomialOperations.h"
 
+#include <iterator>
 #include <string>
 
 namespace solvers {
@@ -33,6 +34,10 @@ DisplayItem displayRow(algebra::Style style, const algebra::PolyEquation::PolyEq
 DisplayItem displayRow(algebra::Style style, const algebra::PolyEquation& equation) {
     return display::joinItems(algebra::rawValue(equation.relation), displayRow(style, equation.LHS),
                               displayRow(style, equation.RHS), equation.relation_color);
+}
+
+void appendAll(display::StepItems& items, display::StepItems more) {
+    items.insert(items.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 } // namespace solvers

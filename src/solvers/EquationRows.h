@@ -20,4 +20,7 @@ display::DisplayItem displayRow(algebra::Style style, const algebra::PolyEquatio
 // The rows of both sides joined by the relation in the equation's relation colour.
 display::DisplayItem displayRow(algebra::Style style, const algebra::PolyEquation& equation);
 
+// The rows of `more` moved to the end of `items`, in their order.
+void appendAll(display::StepItems& items, display::StepItems more);
+
 } // namespace solvers

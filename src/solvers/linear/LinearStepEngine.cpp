@@ -48,11 +48,6 @@ template <typename T> T required(std::optional<T> value) {
     return std::move(*value);
 }
 
-void appendAll(StepItems& step, StepItems lines) {
-    for (DisplayItem& line : lines)
-        step.push_back(std::move(line));
-}
-
 // The letter of the first exponent-1 term with a non-zero numerator, left side first; x when none.
 // Only exponent 1 counts: the engine solves for the letter of its variable term, where the quadratic
 // writers' equationLetter names the letter of a square term too.

@@ -27,11 +27,6 @@ PolyEquation inBlack(const PolyEquation& equation) {
     return colouringCoefficients(equation, kBlack, kBlack, kBlack);
 }
 
-void appendAll(StepItems& lines, StepItems more) {
-    for (display::DisplayItem& line : more)
-        lines.push_back(std::move(line));
-}
-
 // "divide by coefficient of v²", unless the square coefficient is already 1.
 void divideBySquareCoefficient(QuadraticFrame& frame) {
     auto division = completingSquareDivideStep(frame.working());

@@ -12,8 +12,6 @@
 #include "solvers/quadratic/QuadraticSolutions.h"
 #include "solvers/quadratic/SolutionText.h"
 
-#include <algorithm>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -186,7 +184,7 @@ DisplayItem QuadraticFrame::row(const PolyEquation& equation) const {
 
 StepItems QuadraticFrame::withRunningLines(StepItems own) const {
     StepItems items = runningLines_;
-    items.insert(items.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    appendAll(items, std::move(own));
     return items;
 }
 
@@ -207,7 +205,7 @@ void QuadraticFrame::takeFormsStep(const std::vector<PolyEquation>& forms, StepI
     StepItems own;
     for (const PolyEquation& form : forms)
         own = appendingEquationRow(std::move(own), form, options_.style);
-    std::ranges::move(further, std::back_inserter(own));
+    appendAll(own, std::move(further));
     addStep(withRunningLines(std::move(own)), std::move(title));
     if (forms.empty())
         return;
