@@ -31,7 +31,6 @@ using display::StepItems;
 
 namespace {
 
-const char kOops[] = "oops";
 const char kOpening[] = "🤔";
 const char kClosing[] = "😎";
 
@@ -69,8 +68,9 @@ public:
         }
         arrange();
         if (const char* refusal = refusalOfMethodStart()) {
+            // The shared "oops" step, after the steps so far.
             StepData refused = equationOopsStep(frame_.style(), frame_.posed(), {refusal});
-            frame_.addStep(std::move(refused.detailSteps.front()), kOops);
+            frame_.addStep(std::move(refused.detailSteps.front()), refused.detailComments.front().front());
             return std::move(frame_.data());
         }
         if (method_.methodSteps)
