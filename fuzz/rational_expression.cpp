@@ -1,0 +1,147 @@
+// The rational expressions' derivations on arbitrary sides: any number of groups and terms,
+// factors pointing anywhere with any exponent, fractions, zero denominators and coefficients at the
+// ends of the 64-bit range. Each derivation answers, or refuses with the exceptions it documents
+// (std::invalid_argument for a malformed side, algebra::OverflowError past 64 bits); the whole
+// simplification as steps always answers a complete worked solution.
+
+#include "FuzzSupport.h"
+
+#include "algebra/Checked.h"
+#include "rational_expressions/Rational_Expression.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+using rational_expressions::Derivation;
+using rational_expressions::Rational_Expression;
+
+algebra::Color colour(fuzz::ByteReader& in) {
+    return static_cast<algebra::Color>(in.byte() % (static_cast<int>(algebra::Color::magenta) + 1));
+}
+
+// Mostly small, sometimes large or at the ends of the range, sometimes over a zero denominator.
+algebra::Rational coefficient(fuzz::ByteReader& in) {
+    const std::uint8_t choice = in.byte();
+    const std::int64_t numerator =
+        choice < 200 ? static_cast<std::int64_t>(in.byte() % 25) - 12 : in.interestingInt64();
+    switch (in.byte() % 8) {
+    case 0:
+        return algebra::Rational(numerator, in.interestingInt64(), colour(in), colour(in), colour(in));
+    case 1:
+        return algebra::Rational(numerator, 0);
+    case 2:
+        return algebra::Rational(numerator, 1 + in.byte() % 6);
+    default:
+        return algebra::Rational(numerator, 1, colour(in));
+    }
+}
+
+// Exponents of factors: small, or on either side of the largest one the derivations accept.
+std::uint64_t factorExponent(fuzz::ByteReader& in) {
+    const std::uint8_t choice = in.byte();
+    if (choice < 240) {
+        return choice % 4;
+    }
+    static const std::array<std::uint64_t, 4> edges{1024, 1025, UINT64_MAX, 64};
+    return edges[choice % edges.size()];
+}
+
+// At most four groups of at most four terms, at most three factors each: every run stays fast.
+algebra::Polynomial_XL side(fuzz::ByteReader& in) {
+    std::vector<std::vector<algebra::Term_XL>> groups(in.byte() % 5);
+    for (auto& group : groups) {
+        group.resize(in.byte() % 5);
+        for (auto& term : group) {
+            const char variable = in.byte() % 16 == 0 ? static_cast<char>(in.byte()) : 'x';
+            const std::uint8_t e = in.byte();
+            const std::uint64_t exponent = e < 240 ? e % 4 : (e % 2 ? UINT64_MAX : 63);
+            term.monomial = algebra::Monomial(coefficient(in), exponent, variable, colour(in));
+            term.factors.resize(in.byte() % 4);
+            for (auto& factor : term.factors) {
+                const std::uint8_t p = in.byte();
+                const std::uint64_t pointer = p < 240 ? p % 5 : in.bits64();
+                factor = algebra::Factor(pointer, factorExponent(in), colour(in), colour(in));
+            }
+        }
+    }
+    return algebra::Polynomial_XL(std::move(groups));
+}
+
+// Whether every coefficient is small enough for the root search by trial division to be quick.
+bool quickToFactorise(const algebra::Polynomial_XL& polynomial) {
+    constexpr std::int64_t limit = 1'000'000'000'000;
+    for (const auto& group : polynomial.terms) {
+        for (const auto& term : group) {
+            const algebra::Rational& c = term.monomial.coefficient;
+            if (c.numerator < -limit || c.numerator > limit || c.denominator < -limit ||
+                c.denominator > limit) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A derivation answers absent, a pair, or (the closing step only) the expression alone; or it refuses
+// with one of the documented exceptions.
+template <typename Derive> void derive(const char* name, Derive derivation, bool closing) {
+    try {
+        const Derivation answer = derivation();
+        if (answer) {
+            bool sound = answer->size() == 2 || (closing && answer->size() == 1);
+            // The after of a pair is a new expression with a black bar. (The before of the closing step
+            // and of an unshared cancelling of brackets is the expression as given, bar and all.)
+            if (answer->size() == 2) {
+                sound = sound && answer->back().color == algebra::Color::black;
+            }
+            if (!sound) {
+                std::fprintf(stderr, "%s: %zu entries, or a bar not black\n", name, answer->size());
+            }
+            FUZZ_CHECK(sound);
+        }
+    } catch (const std::invalid_argument&) {
+    } catch (const algebra::OverflowError&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::ByteReader in(data, size);
+    const Rational_Expression expression(side(in), side(in), colour(in));
+    const bool quick = quickToFactorise(expression.poly_N) && quickToFactorise(expression.poly_D);
+
+    derive(
+        "orderingSteps", [&] { return expression.orderingSteps(); }, false);
+    derive(
+        "minusOneSteps", [&] { return expression.minusOneSteps(); }, false);
+    derive(
+        "commonFactorSteps", [&] { return expression.commonFactorSteps(); }, false);
+    derive(
+        "cancelMonomialSteps", [&] { return expression.cancelMonomialSteps(); }, false);
+    derive(
+        "cancelBracketsSteps", [&] { return expression.cancelBracketsSteps(); }, false);
+    if (quick) {
+        derive(
+            "factorisationSteps", [&] { return expression.factorisationSteps(); }, false);
+        derive(
+            "finalSteps", [&] { return expression.finalSteps(); }, true);
+    }
+    try {
+        (void)expression.simplifiedProduct(in.byte() % 2);
+    } catch (const std::invalid_argument&) {
+    } catch (const algebra::OverflowError&) {
+    }
+
+    const display::StepData steps = expression.simplificationSteps();
+    FUZZ_CHECK(!steps.detailSteps.empty());
+    FUZZ_CHECK(steps.detailSteps.size() == steps.detailComments.size());
+    for (std::size_t i = 0; i < steps.detailSteps.size(); ++i) {
+        FUZZ_CHECK(!steps.detailSteps[i].empty());
+        FUZZ_CHECK(!steps.detailComments[i].empty());
+    }
+    FUZZ_CHECK(steps.detailParameters == std::vector<std::string>{"NA"});
+    return 0;
+}
