@@ -1,10 +1,13 @@
 // The step engine measuring and drawing display items it was never meant to see: items made up
-// from the bytes, and the model's own steps with rows cut, copied and overwritten. Drawing goes
+// from the bytes, the model's own steps, and "plug_in" diagrams of every kind as their writers make
+// them (counts, colours, texts, codes and phases drawn from the bytes), each with rows cut, copied
+// and overwritten. Drawing goes
 // to the recording context with the fixed-metrics font. Whatever the item, the passes end, and
 // fitted lines stay between the smallest size and the base size.
 
 #include "PolynomialInput.h"
 
+#include "diagrams/PlugInItems.h"
 #include "display/ItemBuilders.h"
 #include "engine/ItemPasses.h"
 #include "engine/LineSizing.h"
@@ -85,11 +88,8 @@ display::DisplayItem randomItem(fuzz::ByteReader& in) {
     return item;
 }
 
-// A model step's lines with some rows cut, copied or overwritten cell by cell.
-display::StepItems mutatedStep(fuzz::ByteReader& in) {
-    const model::Zavontile_Quadratic_Model model = fuzz::problem(in, fuzz::smallTrinomial(in));
-    const display::StepData solution = model.detailedSolution();
-    display::StepItems lines = solution.detailSteps[in.below(solution.detailSteps.size())];
+// Some rows of the lines cut, copied or overwritten cell by cell.
+void mutate(fuzz::ByteReader& in, display::StepItems& lines) {
     for (std::size_t edits = in.below(8); edits > 0 && !lines.empty(); --edits) {
         display::DisplayItem& item = lines[in.below(lines.size())];
         if (item.empty()) {
@@ -113,6 +113,135 @@ display::StepItems mutatedStep(fuzz::ByteReader& in) {
             break;
         }
     }
+}
+
+// A model step's lines, mutated.
+display::StepItems mutatedStep(fuzz::ByteReader& in) {
+    const model::Zavontile_Quadratic_Model model = fuzz::problem(in, fuzz::smallTrinomial(in));
+    const display::StepData solution = model.detailedSolution();
+    display::StepItems lines = solution.detailSteps[in.below(solution.detailSteps.size())];
+    mutate(in, lines);
+    return lines;
+}
+
+// The texts a diagram's rows hold: digits and numbers, the column diagrams' cell and line codes,
+// colour names and phases.
+const std::array<std::string, 40> diagramWords{
+    "0",     "1",        "2",     "3",          "4",     "5",        "7",
+    "9",     "10",       "347",   "-1",         "+1",    "",         "99999999999999999999",
+    "B",     "Z",        "N",     "L",          "D",     "YN",       "YG",
+    "YR",    "NNN",      "YNR",   "BB30",       "B134",  "red",      "blue",
+    "white", "gray",     "clear", "light gray", "black", "SOLUTION", "ADD",
+    "COUNT", "COUNT UP", "true",  "false",      "2.5"};
+
+std::string diagramText(fuzz::ByteReader& in) {
+    const std::uint8_t choice = in.byte();
+    return choice < 240 ? diagramWords[choice % diagramWords.size()] : in.text(4);
+}
+
+// A count the kind row or a list holds: mostly 1 to 4, sometimes none, negative or far too many.
+std::size_t smallCount(fuzz::ByteReader& in) {
+    return 1 + in.byte() % 4;
+}
+
+std::string countText(fuzz::ByteReader& in, std::size_t count) {
+    static const std::array<std::string, 6> odd{"0", "-1", "+1", "", "99999999999", "4096"};
+    const std::uint8_t choice = in.byte();
+    return choice < 224 ? std::to_string(count) : odd[choice % odd.size()];
+}
+
+// A list of about `length` texts: mostly exactly, sometimes one off or none.
+diagrams::Texts texts(fuzz::ByteReader& in, std::size_t length) {
+    const std::uint8_t choice = in.byte();
+    const std::size_t actual = choice < 224      ? length
+                               : choice % 4 == 0 ? 0
+                               : choice % 2      ? length + 1
+                                                 : length - (length > 0);
+    diagrams::Texts result(actual);
+    for (auto& text : result) {
+        text = diagramText(in);
+    }
+    return result;
+}
+
+diagrams::TextGrid grid(fuzz::ByteReader& in, std::size_t rows, std::size_t columns) {
+    diagrams::TextGrid result(rows);
+    for (auto& row : result) {
+        row = texts(in, columns);
+    }
+    return result;
+}
+
+// One "plug_in" diagram of each kind as its writer makes it, sometimes recoloured, joined to a
+// message, or cut about.
+display::StepItems diagramStep(fuzz::ByteReader& in) {
+    const std::string tag = in.byte() % 8 ? "t" : diagramText(in);
+    const std::string value = diagramText(in);
+    const std::size_t m = smallCount(in);
+    const std::size_t n = smallCount(in);
+    display::DisplayItem item;
+    switch (in.byte() % 8) {
+    case 0:
+        item = diagrams::latticeMultiplyItem(countText(in, m), countText(in, n), texts(in, m + n),
+                                             texts(in, 2 * (m + n)), texts(in, m + n), texts(in, 2 * (m + n)),
+                                             texts(in, 2 * m * n), texts(in, 4 * m * n), tag);
+        if (in.byte() % 2) {
+            diagrams::recolorLatticeMultiply(item, texts(in, 2 * m * n), texts(in, 2 * (m + n)),
+                                             texts(in, 2 * (m + n)), texts(in, 4 * m * n), tag);
+        }
+        break;
+    case 1:
+        item =
+            diagrams::gridMultiplyItem(countText(in, m), countText(in, n), texts(in, m + n),
+                                       texts(in, 2 * (m + n)), texts(in, m * n), texts(in, 2 * m * n), tag);
+        if (in.byte() % 2) {
+            diagrams::recolorGridMultiply(item, texts(in, 2 * (m + n)), texts(in, 2 * m * n), tag);
+        }
+        break;
+    case 2:
+        item = diagrams::tableauOpItem(tag, value, grid(in, m, n), grid(in, m, n),
+                                       {diagramText(in), countText(in, n), diagramText(in), diagramText(in)},
+                                       {countText(in, m), diagramText(in)});
+        break;
+    case 3:
+        item = diagrams::dividePartialOpItem(tag, value, texts(in, m + n), texts(in, 4),
+                                             {diagramText(in), countText(in, n)}, texts(in, n));
+        break;
+    case 4:
+        item = diagrams::divideOpItem(tag, value, texts(in, 2 * m), texts(in, 2 * m), texts(in, 4 * n),
+                                      texts(in, 4), {diagramText(in), countText(in, n)});
+        break;
+    case 5:
+        item = diagrams::addColumnItem(tag, value,
+                                       in.byte() % 8 ? static_cast<std::int64_t>(n) : in.interestingInt64(),
+                                       grid(in, m, n), grid(in, m, n));
+        break;
+    case 6:
+        item = diagrams::countOpItem(tag, value, grid(in, m, 3),
+                                     {diagramText(in), countText(in, m), countText(in, 3), diagramText(in)},
+                                     {diagramText(in), countText(in, m)}, texts(in, m));
+        break;
+    default: {
+        std::vector<algebra::PrimeTreeRow> pairs(in.byte() % 6);
+        for (auto& pair : pairs) {
+            const std::int64_t prime =
+                in.byte() % 8 ? static_cast<std::int64_t>(in.byte() % 32) : in.interestingInt64();
+            const std::int64_t rest =
+                in.byte() % 8 ? static_cast<std::int64_t>(in.byte()) : in.interestingInt64();
+            pair = {{prime, fuzz::colour(in)}, {rest, fuzz::colour(in)}};
+        }
+        item = diagrams::primeTreeItem(tag, pairs);
+        break;
+    }
+    }
+    if (in.byte() % 4 == 0) {
+        item = display::joinItems(in.byte() % 2 ? "=" : "🖇", display::messageItem(diagramText(in)),
+                                  std::move(item));
+    }
+    display::StepItems lines{std::move(item)};
+    if (in.byte() % 2) {
+        mutate(in, lines);
+    }
     return lines;
 }
 
@@ -127,8 +256,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static platform::ScopedTextBackend backend(platform::TextBackend::fixedMetrics);
     fuzz::ByteReader in(data, size_);
     display::StepItems lines;
-    if (in.byte() % 2) {
+    const std::uint8_t source = in.byte() % 3;
+    if (source == 1) {
         lines = mutatedStep(in);
+    } else if (source == 2) {
+        lines = diagramStep(in);
     } else {
         for (std::size_t n = 1 + in.below(3); n > 0; --n) {
             lines.push_back(randomItem(in));
