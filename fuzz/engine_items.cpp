@@ -124,19 +124,27 @@ display::StepItems mutatedStep(fuzz::ByteReader& in) {
     return lines;
 }
 
-// The texts a diagram's rows hold: digits and numbers, the column diagrams' cell and line codes,
-// colour names and phases.
-const std::array<std::string, 40> diagramWords{
-    "0",     "1",        "2",     "3",          "4",     "5",        "7",
-    "9",     "10",       "347",   "-1",         "+1",    "",         "99999999999999999999",
-    "B",     "Z",        "N",     "L",          "D",     "YN",       "YG",
-    "YR",    "NNN",      "YNR",   "BB30",       "B134",  "red",      "blue",
-    "white", "gray",     "clear", "light gray", "black", "SOLUTION", "ADD",
-    "COUNT", "COUNT UP", "true",  "false",      "2.5"};
+// The texts a diagram's rows hold, by role: numbers and digits, colour names, the column diagrams'
+// cell codes, operators and phases. Now and then a text of another role, or one made up.
+using Words = std::vector<std::string>;
+const Words numbers{
+    "0", "1", "2", "3", "4", "5", "7", "9", "10", "347", "-1", "+1", "", "99999999999999999999", "2.5"};
+const Words colours{"red", "blue", "white", "gray", "clear", "light gray", "black", "green", "invisible"};
+const Words codes{"B", "Z", "N", "L", "D", "NNDD", "NNNN", "B134", "BB30", "7940", "YN", "NNN"};
+// The cell codes of an addition (two letters) and of a tableau (three).
+const Words pairCodes{"YN", "YG", "YR", "NN", "N"};
+const Words tripleCodes{"NNN", "YNR", "YNG", "YNN", "YYN", "YN"};
+const Words operators{"+", "-", "−", "×", "÷", "", "v"};
+const Words phases{"SOLUTION", "ADD", "COUNT", "COUNT UP", "true", "false", "4", "0"};
 
-std::string diagramText(fuzz::ByteReader& in) {
+std::string diagramText(fuzz::ByteReader& in, const Words& words = numbers) {
     const std::uint8_t choice = in.byte();
-    return choice < 240 ? diagramWords[choice % diagramWords.size()] : in.text(4);
+    if (choice < 224) {
+        return words[choice % words.size()];
+    }
+    static const std::array<const Words*, 5> roles{&numbers, &colours, &codes, &tripleCodes, &phases};
+    const Words& other = *roles[choice % roles.size()];
+    return choice < 248 ? other[in.byte() % other.size()] : in.text(4);
 }
 
 // A count the kind row or a list holds: mostly 1 to 4, sometimes none, negative or far too many.
@@ -151,7 +159,7 @@ std::string countText(fuzz::ByteReader& in, std::size_t count) {
 }
 
 // A list of about `length` texts: mostly exactly, sometimes one off or none.
-diagrams::Texts texts(fuzz::ByteReader& in, std::size_t length) {
+diagrams::Texts texts(fuzz::ByteReader& in, std::size_t length, const Words& words = numbers) {
     const std::uint8_t choice = in.byte();
     const std::size_t actual = choice < 224      ? length
                                : choice % 4 == 0 ? 0
@@ -159,15 +167,16 @@ diagrams::Texts texts(fuzz::ByteReader& in, std::size_t length) {
                                                  : length - (length > 0);
     diagrams::Texts result(actual);
     for (auto& text : result) {
-        text = diagramText(in);
+        text = diagramText(in, words);
     }
     return result;
 }
 
-diagrams::TextGrid grid(fuzz::ByteReader& in, std::size_t rows, std::size_t columns) {
+diagrams::TextGrid grid(fuzz::ByteReader& in, std::size_t rows, std::size_t columns,
+                        const Words& words = numbers) {
     diagrams::TextGrid result(rows);
     for (auto& row : result) {
-        row = texts(in, columns);
+        row = texts(in, columns, words);
     }
     return result;
 }
@@ -175,51 +184,59 @@ diagrams::TextGrid grid(fuzz::ByteReader& in, std::size_t rows, std::size_t colu
 // One "plug_in" diagram of each kind as its writer makes it, sometimes recoloured, joined to a
 // message, or cut about.
 display::StepItems diagramStep(fuzz::ByteReader& in) {
-    const std::string tag = in.byte() % 8 ? "t" : diagramText(in);
-    const std::string value = diagramText(in);
+    const std::string tag = in.byte() % 8 ? "t" : diagramText(in, codes);
+    const std::string value = diagramText(in, operators);
     const std::size_t m = smallCount(in);
     const std::size_t n = smallCount(in);
+    const std::size_t sides = m + n;
+    const std::size_t cells = m * n;
     display::DisplayItem item;
     switch (in.byte() % 8) {
     case 0:
-        item = diagrams::latticeMultiplyItem(countText(in, m), countText(in, n), texts(in, m + n),
-                                             texts(in, 2 * (m + n)), texts(in, m + n), texts(in, 2 * (m + n)),
-                                             texts(in, 2 * m * n), texts(in, 4 * m * n), tag);
+        item = diagrams::latticeMultiplyItem(countText(in, m), countText(in, n), texts(in, sides),
+                                             texts(in, 2 * sides, colours), texts(in, sides),
+                                             texts(in, 2 * sides, colours), texts(in, 2 * cells),
+                                             texts(in, 4 * cells, colours), tag);
         if (in.byte() % 2) {
-            diagrams::recolorLatticeMultiply(item, texts(in, 2 * m * n), texts(in, 2 * (m + n)),
-                                             texts(in, 2 * (m + n)), texts(in, 4 * m * n), tag);
+            diagrams::recolorLatticeMultiply(item, texts(in, 2 * cells), texts(in, 2 * sides, colours),
+                                             texts(in, 2 * sides, colours), texts(in, 4 * cells, colours),
+                                             tag);
         }
         break;
     case 1:
-        item =
-            diagrams::gridMultiplyItem(countText(in, m), countText(in, n), texts(in, m + n),
-                                       texts(in, 2 * (m + n)), texts(in, m * n), texts(in, 2 * m * n), tag);
+        item = diagrams::gridMultiplyItem(countText(in, m), countText(in, n), texts(in, sides),
+                                          texts(in, 2 * sides, colours), texts(in, cells),
+                                          texts(in, 2 * cells, colours), tag);
         if (in.byte() % 2) {
-            diagrams::recolorGridMultiply(item, texts(in, 2 * (m + n)), texts(in, 2 * m * n), tag);
+            diagrams::recolorGridMultiply(item, texts(in, 2 * sides, colours), texts(in, 2 * cells, colours),
+                                          tag);
         }
         break;
     case 2:
-        item = diagrams::tableauOpItem(tag, value, grid(in, m, n), grid(in, m, n),
-                                       {diagramText(in), countText(in, n), diagramText(in), diagramText(in)},
-                                       {countText(in, m), diagramText(in)});
+        item = diagrams::tableauOpItem(
+            tag, value, grid(in, m, n), grid(in, m, n, tripleCodes),
+            {diagramText(in), countText(in, n), diagramText(in), diagramText(in, phases)},
+            {countText(in, m), diagramText(in, phases)});
         break;
     case 3:
-        item = diagrams::dividePartialOpItem(tag, value, texts(in, m + n), texts(in, 4),
-                                             {diagramText(in), countText(in, n)}, texts(in, n));
+        item = diagrams::dividePartialOpItem(tag, value, texts(in, 2 * n + 1), texts(in, 4),
+                                             {diagramText(in, phases), countText(in, n)}, texts(in, n));
         break;
     case 4:
-        item = diagrams::divideOpItem(tag, value, texts(in, 2 * m), texts(in, 2 * m), texts(in, 4 * n),
-                                      texts(in, 4), {diagramText(in), countText(in, n)});
+        item = diagrams::divideOpItem(tag, value, texts(in, 2 * m, codes), texts(in, 2 * m, codes),
+                                      texts(in, 4 * n), texts(in, 4),
+                                      {diagramText(in, phases), countText(in, n)});
         break;
     case 5:
         item = diagrams::addColumnItem(tag, value,
                                        in.byte() % 8 ? static_cast<std::int64_t>(n) : in.interestingInt64(),
-                                       grid(in, m, n), grid(in, m, n));
+                                       grid(in, m, n), grid(in, m, n, pairCodes));
         break;
     case 6:
-        item = diagrams::countOpItem(tag, value, grid(in, m, 3),
-                                     {diagramText(in), countText(in, m), countText(in, 3), diagramText(in)},
-                                     {diagramText(in), countText(in, m)}, texts(in, m));
+        item = diagrams::countOpItem(
+            tag, value, grid(in, m, 3),
+            {diagramText(in, phases), countText(in, m), countText(in, 3), diagramText(in)},
+            {diagramText(in, phases), countText(in, m)}, texts(in, m));
         break;
     default: {
         std::vector<algebra::PrimeTreeRow> pairs(in.byte() % 6);
@@ -235,7 +252,7 @@ display::StepItems diagramStep(fuzz::ByteReader& in) {
     }
     }
     if (in.byte() % 4 == 0) {
-        item = display::joinItems(in.byte() % 2 ? "=" : "🖇", display::messageItem(diagramText(in)),
+        item = display::joinItems(in.byte() % 2 ? "=" : "🖇", display::messageItem(diagramText(in, phases)),
                                   std::move(item));
     }
     display::StepItems lines{std::move(item)};
