@@ -4,7 +4,7 @@
 // coefficients over the whole int64 range, fractions, zero denominators, empty groups, and
 // factors pointing anywhere with any exponent.
 
-#include "FuzzSupport.h"
+#include "SolverInput.h"
 
 #include "algebra/Polynomial_XL.h"
 #include "model/Zavontile_Quadratic_Model.h"
@@ -13,10 +13,6 @@
 #include <string>
 
 namespace fuzz {
-
-inline algebra::Color colour(ByteReader& in) {
-    return static_cast<algebra::Color>(in.byte() % (static_cast<int>(algebra::Color::magenta) + 1));
-}
 
 inline std::uint64_t smallOrAny(ByteReader& in, std::uint8_t small) {
     const std::uint8_t choice = in.byte();

@@ -5,7 +5,7 @@
 // model poses, its answer is checked by putting values back into both sides in exact arithmetic (a
 // case whose arithmetic does not fit in 64 bits is skipped).
 
-#include "FuzzSupport.h"
+#include "SolverInput.h"
 
 #include "algebra/Checked.h"
 #include "linear_forms/LinearEquationModel.h"
@@ -18,26 +18,6 @@
 namespace {
 
 using algebra::Rational;
-
-algebra::Color colour(fuzz::ByteReader& in) {
-    return static_cast<algebra::Color>(in.byte() % (static_cast<int>(algebra::Color::magenta) + 1));
-}
-
-Rational coefficient(fuzz::ByteReader& in) {
-    const std::uint8_t choice = in.byte();
-    const std::int64_t numerator =
-        choice < 160 ? static_cast<std::int64_t>(in.byte() % 41) - 20 : in.interestingInt64();
-    switch (in.byte() % 8) {
-    case 0:
-        return Rational(numerator, in.interestingInt64(), colour(in), colour(in), colour(in));
-    case 1:
-        return Rational(numerator, 0);
-    case 2:
-        return Rational(numerator, static_cast<std::int64_t>(in.byte() % 21) - 10);
-    default:
-        return Rational(numerator, 1, colour(in));
-    }
-}
 
 // A template of the catalogue, sometimes with blanks, a character changed or cut; or made-up text.
 std::string formatText(fuzz::ByteReader& in) {
@@ -72,11 +52,11 @@ linear_forms::SideCoefficients coefficients(fuzz::ByteReader& in) {
     linear_forms::SideCoefficients result;
     for (char letter = 'a'; letter <= 'i'; ++letter) {
         if (in.byte() % 16 != 0) {
-            result[letter] = coefficient(in);
+            result[letter] = fuzz::smallCoefficient(in);
         }
     }
     if (in.byte() % 8 == 0) {
-        result[static_cast<char>(in.byte())] = coefficient(in);
+        result[static_cast<char>(in.byte())] = fuzz::smallCoefficient(in);
     }
     return result;
 }
@@ -216,16 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<algebra::Method>(in.byte() % 2));
 
     const display::StepData solution = model.solve();
-    FUZZ_CHECK(!solution.detailSteps.empty());
-    FUZZ_CHECK(solution.detailSteps.size() == solution.detailComments.size());
-    for (std::size_t i = 0; i < solution.detailSteps.size(); ++i) {
-        FUZZ_CHECK(!solution.detailSteps[i].empty());
-        FUZZ_CHECK(!solution.detailComments[i].empty());
-        for (const auto& line : solution.detailSteps[i]) {
-            FUZZ_CHECK(!line.empty());
-        }
-    }
-    FUZZ_CHECK(solution.detailParameters == std::vector<std::string>{"?"});
+    fuzz::checkWorkedSolution(solution, {"?"});
     checkBySubstitution(model);
     return 0;
 }

@@ -9,14 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const algebra::Polynomial_XL polynomial = plain ? fuzz::smallTrinomial(in) : fuzz::polynomial(in);
     const model::Zavontile_Quadratic_Model model = fuzz::problem(in, polynomial);
     const display::StepData solution = model.detailedSolution();
-    FUZZ_CHECK(!solution.detailSteps.empty());
-    FUZZ_CHECK(solution.detailSteps.size() == solution.detailComments.size());
-    for (const auto& step : solution.detailSteps) {
-        FUZZ_CHECK(!step.empty());
-        for (const auto& line : step) {
-            FUZZ_CHECK(!line.empty());
-        }
-    }
-    FUZZ_CHECK(solution.detailParameters == std::vector<std::string>{"NA"});
+    fuzz::checkWorkedSolution(solution, {"NA"});
     return 0;
 }

@@ -3,31 +3,11 @@
 // every option. Whatever the equation, each writer answers a complete worked solution: at least one
 // step unless embedded, a title list for every step, every line with a row, and no parameters.
 
-#include "FuzzSupport.h"
+#include "SolverInput.h"
 
 #include "solvers/quadratic/QuadraticDrivers.h"
 
 namespace {
-
-algebra::Color colour(fuzz::ByteReader& in) {
-    return static_cast<algebra::Color>(in.byte() % (static_cast<int>(algebra::Color::magenta) + 1));
-}
-
-algebra::Rational coefficient(fuzz::ByteReader& in) {
-    const std::uint8_t choice = in.byte();
-    const std::int64_t numerator =
-        choice < 200 ? static_cast<std::int64_t>(in.byte() % 41) - 20 : in.interestingInt64();
-    switch (in.byte() % 8) {
-    case 0:
-        return algebra::Rational(numerator, in.interestingInt64(), colour(in), colour(in), colour(in));
-    case 1:
-        return algebra::Rational(numerator, 0);
-    case 2:
-        return algebra::Rational(numerator, 1 + in.byte() % 8);
-    default:
-        return algebra::Rational(numerator, 1, colour(in));
-    }
-}
 
 // At most five terms a side; exponents mostly 0 to 3, sometimes far beyond.
 algebra::Polynomial side(fuzz::ByteReader& in) {
@@ -36,7 +16,7 @@ algebra::Polynomial side(fuzz::ByteReader& in) {
         const char variable = in.byte() % 16 == 0 ? static_cast<char>(in.byte()) : 'x';
         const std::uint8_t e = in.byte();
         const std::uint64_t exponent = e < 240 ? e % 4 : (e % 2 ? UINT64_MAX : 1u << (e % 8));
-        term = algebra::Monomial(coefficient(in), exponent, variable, colour(in));
+        term = algebra::Monomial(fuzz::smallCoefficient(in), exponent, variable, fuzz::colour(in));
     }
     return algebra::Polynomial(std::move(terms));
 }
@@ -55,20 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto relation = static_cast<algebra::Relation>(in.byte() % 5);
     algebra::Polynomial left = side(in);
     algebra::Polynomial right = side(in);
-    const algebra::PolyEquation equation(std::move(left), std::move(right), relation, colour(in));
+    const algebra::PolyEquation equation(std::move(left), std::move(right), relation, fuzz::colour(in));
 
     const display::StepData solution = solvers::solveQuadraticSteps(
         method, technique, highlight, embedded, style, stepMethod, clearFractions, equation);
     // Inside another derivation an equation that is already solved needs no step at all.
-    FUZZ_CHECK(embedded || !solution.detailSteps.empty());
-    FUZZ_CHECK(solution.detailSteps.size() == solution.detailComments.size());
-    for (std::size_t i = 0; i < solution.detailSteps.size(); ++i) {
-        FUZZ_CHECK(!solution.detailSteps[i].empty());
-        FUZZ_CHECK(!solution.detailComments[i].empty());
-        for (const auto& line : solution.detailSteps[i]) {
-            FUZZ_CHECK(!line.empty());
-        }
-    }
-    FUZZ_CHECK(solution.detailParameters.empty());
+    fuzz::checkWorkedSolution(solution, {}, embedded);
     return 0;
 }

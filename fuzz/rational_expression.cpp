@@ -4,7 +4,7 @@
 // (std::invalid_argument for a malformed side, algebra::OverflowError past 64 bits); the whole
 // simplification as steps always answers a complete worked solution.
 
-#include "FuzzSupport.h"
+#include "SolverInput.h"
 
 #include "algebra/Checked.h"
 #include "rational_expressions/Rational_Expression.h"
@@ -16,27 +16,6 @@ namespace {
 
 using rational_expressions::Derivation;
 using rational_expressions::Rational_Expression;
-
-algebra::Color colour(fuzz::ByteReader& in) {
-    return static_cast<algebra::Color>(in.byte() % (static_cast<int>(algebra::Color::magenta) + 1));
-}
-
-// Mostly small, sometimes large or at the ends of the range, sometimes over a zero denominator.
-algebra::Rational coefficient(fuzz::ByteReader& in) {
-    const std::uint8_t choice = in.byte();
-    const std::int64_t numerator =
-        choice < 200 ? static_cast<std::int64_t>(in.byte() % 25) - 12 : in.interestingInt64();
-    switch (in.byte() % 8) {
-    case 0:
-        return algebra::Rational(numerator, in.interestingInt64(), colour(in), colour(in), colour(in));
-    case 1:
-        return algebra::Rational(numerator, 0);
-    case 2:
-        return algebra::Rational(numerator, 1 + in.byte() % 6);
-    default:
-        return algebra::Rational(numerator, 1, colour(in));
-    }
-}
 
 // Exponents of factors: small, or on either side of the largest one the derivations accept.
 std::uint64_t factorExponent(fuzz::ByteReader& in) {
@@ -57,12 +36,13 @@ algebra::Polynomial_XL side(fuzz::ByteReader& in) {
             const char variable = in.byte() % 16 == 0 ? static_cast<char>(in.byte()) : 'x';
             const std::uint8_t e = in.byte();
             const std::uint64_t exponent = e < 240 ? e % 4 : (e % 2 ? UINT64_MAX : 63);
-            term.monomial = algebra::Monomial(coefficient(in), exponent, variable, colour(in));
+            term.monomial =
+                algebra::Monomial(fuzz::smallCoefficient(in), exponent, variable, fuzz::colour(in));
             term.factors.resize(in.byte() % 4);
             for (auto& factor : term.factors) {
                 const std::uint8_t p = in.byte();
                 const std::uint64_t pointer = p < 240 ? p % 5 : in.bits64();
-                factor = algebra::Factor(pointer, factorExponent(in), colour(in), colour(in));
+                factor = algebra::Factor(pointer, factorExponent(in), fuzz::colour(in), fuzz::colour(in));
             }
         }
     }
@@ -110,7 +90,7 @@ template <typename Derive> void derive(const char* name, Derive derivation, bool
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::ByteReader in(data, size);
-    const Rational_Expression expression(side(in), side(in), colour(in));
+    const Rational_Expression expression(side(in), side(in), fuzz::colour(in));
     const bool quick = quickToFactorise(expression.poly_N) && quickToFactorise(expression.poly_D);
 
     derive(
@@ -136,12 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const display::StepData steps = expression.simplificationSteps();
-    FUZZ_CHECK(!steps.detailSteps.empty());
-    FUZZ_CHECK(steps.detailSteps.size() == steps.detailComments.size());
-    for (std::size_t i = 0; i < steps.detailSteps.size(); ++i) {
-        FUZZ_CHECK(!steps.detailSteps[i].empty());
-        FUZZ_CHECK(!steps.detailComments[i].empty());
-    }
-    FUZZ_CHECK(steps.detailParameters == std::vector<std::string>{"NA"});
+    fuzz::checkWorkedSolution(steps, {"NA"});
     return 0;
 }
