@@ -23,8 +23,9 @@ struct SimplificationStep;
 // A derivation's answer: absent when its transformation does not apply; otherwise [before, after],
 // before being the given expression with what changes marked (red above the bar, blue below) and
 // after the transformed expression. Only the closing step may answer one entry, the expression
-// itself, meaning that nothing is left to do. Both entries of a pair are new expressions with a
-// black bar; a derivation never changes the expression it is given.
+// itself, meaning that nothing is left to do. The after entry has a black bar; the before entry keeps
+// the given bar's colour where it is the given expression itself (the closing step, and cancelling
+// brackets when nothing is shared). A derivation never changes the expression it is given.
 using Derivation = std::optional<std::vector<Rational_Expression>>;
 
 // Where the monomial picked on one side lies: the group whose first term holds it, the index of the
