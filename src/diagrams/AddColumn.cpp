@@ -7,7 +7,6 @@
 #include "platform/graphics/CurrentContext.h"
 #include "platform/text/StringDrawing.h"
 
-#include <algorithm>
 #include <numbers>
 
 namespace diagrams {
@@ -55,48 +54,38 @@ void drawAddColumn(double x, double y, double size, const std::string& value, st
     if (!cells) {
         return;
     }
-    const double s = spacingUnit(size);
-    const platform::Font mainFont = diagramFont(size, 1.0);
-    const platform::Font smallFont = diagramFont(size, 0.7);
-    const platform::Font labelFont = diagramFont(size, 0.5);
+    const ColumnFonts fonts = columnFonts(size, cols);
+    const double s = fonts.spacing;
+    const double d = fonts.digitWidth;
+    const double lineHeight = fonts.lineHeight;
     const double ascent = measureAddColumn(size, value, n, rows, cols).ascent;
-    const std::string p = placeValueLabel(cols - 1);
 
     // One attribute set, changed as the drawing goes.
     platform::TextAttributes text =
-        platform::TextAttributes{mainFont, platform::Color::blackColor(), platform::Color::clearColor()};
-    const platform::Size zero = platform::sizeWithAttributes("0", text);
-    const double d = zero.width;
-    const double hd = zero.height;
+        platform::TextAttributes{fonts.main, platform::Color::blackColor(), platform::Color::clearColor()};
+    const double hd = platform::sizeWithAttributes("0", text).height;
     const double vw = textWidth(value, text);
-    text.font = smallFont;
-    const double h7 = platform::sizeWithAttributes("0", text).height;
-    text.font = labelFont;
-    const double e = textWidth("0", text);
-    const platform::Size labelSize = platform::sizeWithAttributes(p, text);
-    text.font = mainFont;
-    const double lineHeight = mainFont.lineHeight();
 
     const double x0 = x + vw + s;
     const double pitch = d + s;
     const double xr = x0 + static_cast<double>(cols) * pitch - s;
     const double top = y - ascent;
-    const double r0 = top + std::max(labelSize.width, labelSize.height) + 5;
+    const double r0 = top + fonts.labelsHeight;
     const double r1 = r0 + lineHeight + 5;
     const double r2 = r1 + lineHeight + 10;
 
     platform::drawAtPoint(value, {x, r1}, text);
 
-    text.font = labelFont;
+    text.font = fonts.label;
     drawPlaceValueLabels({.columns = cols,
                           .firstColumn = x0,
                           .pitch = pitch,
                           .digitWidth = d,
-                          .labelDigitWidth = e,
+                          .labelDigitWidth = fonts.labelDigitWidth,
                           .bottom = r0,
                           .angle = labelAngle},
                          text);
-    text.font = mainFont;
+    text.font = fonts.main;
 
     if (platform::GraphicsContext* context = platform::currentContext()) {
         const platform::Color black = platform::Color::blackColor();
@@ -117,10 +106,11 @@ void drawAddColumn(double x, double y, double size, const std::string& value, st
                 if (algebra::characterTexts(cell.text).size() == 1) {
                     platform::drawAtPoint(cell.text, {cx, cy}, text);
                 } else {
-                    text.font = smallFont;
+                    text.font = fonts.small;
                     const double w7 = textWidth(cell.text, text);
-                    platform::drawAtPoint(cell.text, {cx + d / 2 - w7 / 2, cy + (hd - h7) / 2}, text);
-                    text.font = mainFont;
+                    platform::drawAtPoint(
+                        cell.text, {cx + d / 2 - w7 / 2, cy + (hd - fonts.smallDigitHeight) / 2}, text);
+                    text.font = fonts.main;
                 }
             }
             cx += pitch;

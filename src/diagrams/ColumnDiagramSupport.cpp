@@ -3,6 +3,7 @@
 #include "algebra/TextFunctions.h"
 #include "diagrams/DiagramConventions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -31,6 +32,24 @@ void drawPlaceValueLabels(const PlaceValueLabels& labels, const platform::TextAt
         drawRotated(placeValueLabel(labels.columns - 1 - k), left, labels.bottom - 5, labels.angle,
                     attributes);
     }
+}
+
+ColumnFonts columnFonts(double size, std::int64_t columns) {
+    ColumnFonts fonts;
+    fonts.spacing = spacingUnit(size);
+    fonts.main = diagramFont(size, 1.0);
+    fonts.small = diagramFont(size, 0.7);
+    fonts.label = diagramFont(size, 0.5);
+    fonts.lineHeight = fonts.main.lineHeight();
+    platform::TextAttributes text = diagramAttributes(size, 1.0);
+    fonts.digitWidth = textWidth("0", text);
+    text.font = fonts.small;
+    fonts.smallDigitHeight = textSize("0", text).height;
+    text.font = fonts.label;
+    fonts.labelDigitWidth = textWidth("0", text);
+    const platform::Size labelSize = textSize(placeValueLabel(columns - 1), text);
+    fonts.labelsHeight = std::max(labelSize.width, labelSize.height) + 5;
+    return fonts;
 }
 
 platform::Color codeBackground(std::string_view letter) {

@@ -6,6 +6,7 @@
 // node from being laid out.
 
 #include "platform/graphics/Color.h"
+#include "platform/text/Font.h"
 #include "platform/text/TextAttributes.h"
 
 #include <cstddef>
@@ -58,6 +59,23 @@ struct PlaceValueLabels {
 // Draws the labels 10^(columns − 1) … 1 in the attributes given (the label font); nothing without a
 // current context.
 void drawPlaceValueLabels(const PlaceValueLabels& labels, const platform::TextAttributes& attributes);
+
+// The fonts and digit measures the addition and the tableau are drawn with: the main font, the small
+// font (0.7) of two-character cells, and the label font (0.5) of the place-value labels over
+// `columns` digit columns.
+struct ColumnFonts {
+    double spacing = 0; // spacingUnit(size)
+    platform::Font main;
+    platform::Font small;
+    platform::Font label;
+    double lineHeight = 0;       // of the main font
+    double digitWidth = 0;       // of "0" in the main font
+    double labelDigitWidth = 0;  // of "0" in the label font
+    double smallDigitHeight = 0; // of "0" in the small font
+    // How far below the diagram's top the first row starts: the widest label, turned, and 5 under it.
+    double labelsHeight = 0;
+};
+ColumnFonts columnFonts(double size, std::int64_t columns);
 
 // The background a code letter asks for: "G" gray, "R" light gray, anything else clear. Letter case
 // counts.

@@ -105,35 +105,26 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
     if (!cells) {
         return;
     }
-    const double s = spacingUnit(size);
-    const platform::Font mainFont = diagramFont(size, 1.0);
-    const platform::Font smallFont = diagramFont(size, 0.7);
-    const platform::Font labelFont = diagramFont(size, 0.5);
+    const ColumnFonts fonts = columnFonts(size, layout->c);
+    const double s = fonts.spacing;
+    const double d = fonts.digitWidth;
+    const double lineHeight = fonts.lineHeight;
+    const double smallLineHeight = fonts.small.lineHeight();
     const double ascent = measure(size, *layout).ascent;
-    const std::string p = placeValueLabel(layout->c - 1);
     const platform::Color black = platform::Color::blackColor();
     const platform::Color clear = platform::Color::clearColor();
 
     // One attribute set, changed as the drawing goes.
-    platform::TextAttributes text = platform::TextAttributes{mainFont, black, clear};
-    const double d = textWidth("0", text);
+    platform::TextAttributes text = platform::TextAttributes{fonts.main, black, clear};
     const double wPlus = textWidth("+", text);
     const double vw = textWidth(value, text);
-    text.font = labelFont;
-    const double e = textWidth("0", text);
-    const platform::Size labelSize = platform::sizeWithAttributes(p, text);
-    text.font = smallFont;
-    const double h7 = platform::sizeWithAttributes("0", text).height;
-    text.font = mainFont;
-    const double lineHeight = mainFont.lineHeight();
-    const double smallLineHeight = smallFont.lineHeight();
 
     const double pitch = d + s;
     const double x0 = x + wPlus + s;
     const double xr = x0 + static_cast<double>(layout->c) * pitch - s;
     const double g = static_cast<double>(layout->g);
     const double top = y - ascent;
-    const double r0 = top + std::max(labelSize.width, labelSize.height) + 5;
+    const double r0 = top + fonts.labelsHeight;
     const double rG = r0 + g * (smallLineHeight + 5);
     const double rOp = rG + lineHeight + 5;
     const double rSum = rOp + lineHeight + 10;
@@ -146,16 +137,16 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
     const double o = value == "+" ? 0 : (wPlus - vw) / 2;
     platform::drawAtPoint(value, {x + o, rOp}, text);
 
-    text.font = labelFont;
+    text.font = fonts.label;
     drawPlaceValueLabels({.columns = layout->c,
                           .firstColumn = x0,
                           .pitch = pitch,
                           .digitWidth = d,
-                          .labelDigitWidth = e,
+                          .labelDigitWidth = fonts.labelDigitWidth,
                           .bottom = r0,
                           .angle = labelAngle},
                          text);
-    text.font = mainFont;
+    text.font = fonts.main;
 
     platform::GraphicsContext* context = platform::currentContext();
     if (context != nullptr) {
@@ -180,7 +171,7 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
                 // The background box is as wide as "10" whatever the text, centred on the column.
                 text.background = cell.background;
                 text.foreground = clear;
-                text.font = smallFont;
+                text.font = fonts.small;
                 const platform::Size box = platform::sizeWithAttributes("10", text);
                 const double bx = cx + d / 2;
                 const double xa = bx - box.width / 2;
@@ -188,9 +179,9 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
                 text.background = clear;
                 text.foreground = black;
                 platform::drawAtPoint(cell.text, {bx - textWidth(cell.text, text) / 2, cy}, text);
-                text.font = mainFont;
+                text.font = fonts.main;
                 if (cell.struck && context != nullptr) {
-                    const double yb = cy + smallLineHeight / 2 + h7 / 2;
+                    const double yb = cy + smallLineHeight / 2 + fonts.smallDigitHeight / 2;
                     display::drawLine(context, black, {xa, yb}, {xa + box.width, yb - box.height},
                                       strokeWidth);
                 }
