@@ -7,7 +7,8 @@
 
 #include "algebra/Polynomial_XL.h"
 
-// Shared readings of a polynomial's shape for the algebra sources (not part of the public API).
+// Shared readings of a polynomial's shape for the algebra sources and the engines that rewrite
+// brackets in place (not part of the public API).
 namespace algebra::shape {
 
 using Group = std::vector<Term_XL>;

@@ -14,6 +14,7 @@ using algebra::Monomial;
 using algebra::Polynomial_XL;
 using algebra::Rational;
 using algebra::Term_XL;
+using side::isPlain;
 
 namespace {
 
@@ -31,10 +32,6 @@ struct Match {
     std::size_t numerator, denominator;
     std::uint64_t power; // the smaller of the two powers: what cancels on both sides
 };
-
-bool isPlain(const Group& group) {
-    return std::all_of(group.begin(), group.end(), [](const Term_XL& term) { return term.factors.empty(); });
-}
 
 // What a side shows as factors, in index order with the power each is shown to: the brackets the
 // root term's factors point at and the root's own monomial (the root last), or a plain sum root

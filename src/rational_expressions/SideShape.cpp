@@ -1,5 +1,6 @@
 #include "rational_expressions/SideShape.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -56,13 +57,9 @@ void insertGroup(Groups& groups, std::size_t at, Group group) {
     groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(at), std::move(group));
 }
 
-std::optional<std::size_t> lastBracket(const algebra::Polynomial_XL& side) {
-    if (side.terms.size() == 1)
-        return 0;
-    const Group& root = side.terms.back();
-    if (root.empty() || root.front().factors.empty())
-        return std::nullopt;
-    return static_cast<std::size_t>(root.front().factors.back().pointer);
+bool isPlain(const Group& group) {
+    return std::all_of(group.begin(), group.end(),
+                       [](const algebra::Term_XL& term) { return term.factors.empty(); });
 }
 
 } // namespace rational_expressions::side

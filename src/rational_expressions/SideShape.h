@@ -31,9 +31,8 @@ std::size_t referencesTo(const Groups& groups, std::size_t group);
 // each factor keeps pointing at the group it pointed at.
 void insertGroup(Groups& groups, std::size_t at, Group group);
 
-// The index of the last bracket: 0 for a side of one group, otherwise the pointer of the last factor
-// of the root's first term; absent when that term has no factors.
-std::optional<std::size_t> lastBracket(const algebra::Polynomial_XL& side);
+// True when no term of the group is a product.
+bool isPlain(const Group& group);
 
 // True when the numerator and the denominator show a bracket (or monomial) in common that
 // cancelBracketsSteps would cancel; false when it would at most tidy the products up.

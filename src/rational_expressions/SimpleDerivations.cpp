@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "algebra/Integers.h"
+#include "algebra/PolynomialShape.h"
 #include "rational_expressions/Rational_Expression.h"
 #include "rational_expressions/SideShape.h"
 
@@ -13,27 +13,12 @@ using algebra::Monomial;
 using algebra::Polynomial_XL;
 using algebra::Rational;
 using algebra::Term_XL;
+using algebra::shape::gcdOfNumerators;
+using algebra::shape::leastExponent;
+using side::isPlain;
 using side::SidePair;
 
 namespace {
-
-bool isPlain(const Group& group) {
-    return std::all_of(group.begin(), group.end(), [](const Term_XL& term) { return term.factors.empty(); });
-}
-
-std::int64_t gcdOfNumerators(const Group& group) {
-    std::int64_t g = 0;
-    for (const Term_XL& term : group)
-        g = algebra::gcd(g, term.monomial.coefficient.numerator);
-    return g;
-}
-
-std::uint64_t leastExponent(const Group& group) {
-    std::uint64_t least = group.empty() ? 0 : group.front().monomial.exponent;
-    for (const Term_XL& term : group)
-        least = std::min(least, term.monomial.exponent);
-    return least;
-}
 
 // The layout taking out −1 makes: [−1], [P], [1·F(0,1)·F(1,1)]. The algebra's common factor knows it
 // and puts the factor between −1 and the bracket.
@@ -101,7 +86,7 @@ std::optional<SidePair> minusOneSide(const Polynomial_XL& side, Color colour) {
 std::optional<SidePair> commonFactorSide(const Polynomial_XL& side, Color colour) {
     if (!side.hasCommonFactor())
         return std::nullopt;
-    const std::size_t bracket = *side::lastBracket(side);
+    const std::size_t bracket = *algebra::shape::lastBracketIndex(side);
     const Group& terms = side.terms[bracket];
     // A bracket of zeros has no divisor to take out; a bracket whose terms are products would lose
     // their factors in the quotient.
@@ -126,7 +111,7 @@ std::optional<SidePair> commonFactorSide(const Polynomial_XL& side, Color colour
 std::optional<SidePair> factorisedSide(const Polynomial_XL& side, Color colour) {
     if (!side.canFactorFurther())
         return std::nullopt;
-    const std::size_t bracket = *side::lastBracket(side);
+    const std::size_t bracket = *algebra::shape::lastBracketIndex(side);
     const Group& terms = side.terms[bracket];
     // The roots are searched from the coefficients' numerators: only whole coefficients are sound.
     const bool whole = std::all_of(terms.begin(), terms.end(), [](const Term_XL& term) {
