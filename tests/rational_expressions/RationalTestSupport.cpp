@@ -6,8 +6,6 @@ namespace ratexpr_test {
 
 namespace {
 
-using Expansion = std::map<std::uint64_t, Rational>;
-
 std::optional<Rational> groupValue(const Polynomial_XL& side, std::size_t index, const Rational& x,
                                    int depth) {
     if (depth > 64 || index >= side.terms.size())
@@ -25,22 +23,6 @@ std::optional<Rational> groupValue(const Polynomial_XL& side, std::size_t index,
         sum = value && sum ? sum->adding(*value) : std::nullopt;
     }
     return sum;
-}
-
-Expansion product(const Expansion& a, const Expansion& b) {
-    Expansion result;
-    for (const auto& [e1, c1] : a) {
-        for (const auto& [e2, c2] : b) {
-            auto it = result.find(e1 + e2);
-            const Rational term = *c1.multiplied(c2);
-            if (it == result.end())
-                result.emplace(e1 + e2, term);
-            else
-                it->second = *it->second.adding(term);
-        }
-    }
-    std::erase_if(result, [](const auto& entry) { return entry.second.numerator == 0; });
-    return result;
 }
 
 } // namespace
@@ -107,8 +89,10 @@ std::string valueMismatch(const Rational_Expression& before, const Rational_Expr
     }
     if (compared == 0)
         return "no sample point where both are defined: " + structure(before);
-    const auto left = product(algebra_test::expand(before.poly_N), algebra_test::expand(after.poly_D));
-    const auto right = product(algebra_test::expand(after.poly_N), algebra_test::expand(before.poly_D));
+    const auto left =
+        algebra_test::multiply(algebra_test::expand(before.poly_N), algebra_test::expand(after.poly_D));
+    const auto right =
+        algebra_test::multiply(algebra_test::expand(after.poly_N), algebra_test::expand(before.poly_D));
     if (left != right)
         return "cross products differ: " + structure(before) + " against " + structure(after);
     return "";

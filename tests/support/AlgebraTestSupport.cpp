@@ -103,15 +103,6 @@ Expansion add(const Expansion& a, const Expansion& b) {
     return result;
 }
 
-Expansion multiply(const Expansion& a, const Expansion& b) {
-    Expansion result;
-    for (const auto& [e1, c1] : a) {
-        for (const auto& [e2, c2] : b)
-            result = add(result, Expansion{{e1 + e2, *c1.multiplied(c2)}});
-    }
-    return result;
-}
-
 Expansion groupValue(const Polynomial_XL& p, std::size_t index, int depth) {
     if (depth > 32)
         throw std::logic_error("factor pointers form a cycle");
@@ -165,6 +156,16 @@ std::string drawn(const Polynomial_XL& polynomial) {
     if (polynomial.terms.empty())
         return "";
     return groupDrawn(polynomial, polynomial.terms.size() - 1, 0);
+}
+
+std::map<std::uint64_t, Rational> multiply(const std::map<std::uint64_t, Rational>& a,
+                                           const std::map<std::uint64_t, Rational>& b) {
+    Expansion result;
+    for (const auto& [e1, c1] : a) {
+        for (const auto& [e2, c2] : b)
+            result = add(result, Expansion{{e1 + e2, *c1.multiplied(c2)}});
+    }
+    return result;
 }
 
 std::map<std::uint64_t, Rational> expand(const Polynomial_XL& polynomial) {

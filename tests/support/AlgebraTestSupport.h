@@ -34,6 +34,9 @@ std::string drawn(const Polynomial_XL& polynomial);
 // The value of the polynomial (its root group) multiplied out, as exponent → reduced coefficient,
 // zero coefficients left out. Variables are not told apart.
 std::map<std::uint64_t, Rational> expand(const Polynomial_XL& polynomial);
+// The product of two expansions, zero coefficients left out.
+std::map<std::uint64_t, Rational> multiply(const std::map<std::uint64_t, Rational>& a,
+                                           const std::map<std::uint64_t, Rational>& b);
 // Readable text of an expansion, highest power first: "2x^2 - 7x + 3"; "0" when empty.
 std::string expansionText(const std::map<std::uint64_t, Rational>& expansion);
 std::string expanded(const Polynomial_XL& polynomial);
