@@ -203,10 +203,7 @@ std::pair<Polynomial, bool> combiningLikeTerms(const Polynomial& polynomial, boo
 
 CommonDenominatorForm overCommonDenominator(const Polynomial& polynomial) {
     refuseZeroDenominator(polynomial);
-    std::int64_t l = 1;
-    for (const Monomial& term : polynomial.terms)
-        if (term.coefficient.denominator != 1)
-            l = algebra::lcm(l, term.coefficient.denominator);
+    const std::int64_t l = lcmOfDenominators(polynomial);
     if (l == 1)
         return {};
     CommonDenominatorForm form;
