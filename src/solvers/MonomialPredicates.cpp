@@ -38,4 +38,12 @@ Rational addCoefficient(const Rational& sum, const Monomial& term) {
     return *next;
 }
 
+Rational sumOfCoefficients(const algebra::Polynomial& side, bool (*picks)(const Monomial&)) {
+    Rational sum(0, 1);
+    for (const Monomial& term : side.terms)
+        if (picks(term))
+            sum = addCoefficient(sum, term);
+    return sum;
+}
+
 } // namespace solvers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/Monomial.h"
+#include "algebra/Polynomial.h"
 #include "algebra/Rational.h"
 
 // The small rules the equation writers hand to filters, tests and folds over the terms of a side.
@@ -26,6 +27,9 @@ bool isSquareTerm(const algebra::Monomial& term);
 // terms; the fold adds whatever it is given. A zero denominator in the sum or the term throws
 // std::invalid_argument; a sum that does not fit throws algebra::OverflowError.
 algebra::Rational addCoefficient(const algebra::Rational& sum, const algebra::Monomial& term);
+
+// The coefficients of the side's terms that pass the test, folded with addCoefficient from 0/1.
+algebra::Rational sumOfCoefficients(const algebra::Polynomial& side, bool (*picks)(const algebra::Monomial&));
 
 // The folds of the callers, each the one body above under the name its use gives it.
 inline constexpr auto& addSquareTermCoefficient = addCoefficient;

@@ -14,14 +14,6 @@ using algebra::Status;
 
 namespace {
 
-template <typename Predicate> Rational sumOf(const algebra::Polynomial& side, Predicate picks) {
-    Rational sum(0, 1);
-    for (const algebra::Monomial& term : side.terms)
-        if (picks(term))
-            sum = addCoefficient(sum, term);
-    return sum;
-}
-
 // The truth of 0 REL k.
 bool zeroRelates(Relation relation, std::int64_t k) {
     switch (relation) {
@@ -44,8 +36,10 @@ bool zeroRelates(Relation relation, std::int64_t k) {
 LinearOutcome linearStatus(const algebra::PolyEquation& equation) {
     if (hasZeroDenominator(equation))
         throw std::invalid_argument("the outcome of an equation with denominator 0 is undefined");
-    const Rational a = *sumOf(equation.LHS, isLinearTerm).subtracting(sumOf(equation.RHS, isLinearTerm));
-    const Rational k = *sumOf(equation.RHS, isConstantTerm).subtracting(sumOf(equation.LHS, isConstantTerm));
+    const Rational a = *sumOfCoefficients(equation.LHS, isLinearTerm)
+                            .subtracting(sumOfCoefficients(equation.RHS, isLinearTerm));
+    const Rational k = *sumOfCoefficients(equation.RHS, isConstantTerm)
+                            .subtracting(sumOfCoefficients(equation.LHS, isConstantTerm));
     if (a.numerator == 0) {
         const Status status = zeroRelates(equation.relation, k.numerator) ? Status::infinite : Status::none;
         return {Rational(0, 1), equation.relation, status};

@@ -14,20 +14,11 @@ using algebra::Rational;
 
 namespace {
 
-using TermTest = bool (*)(const algebra::Monomial&);
-using CoefficientFold = Rational (*)(const Rational&, const algebra::Monomial&);
-
-// The coefficient of one power in LHS − RHS, in lowest terms: the terms that pass the test folded on
-// each side from 0/1.
-Rational coefficientOf(const algebra::PolyEquation& equation, TermTest test, CoefficientFold fold) {
-    const auto sideSum = [&](const algebra::Polynomial& side) {
-        Rational sum(0, 1);
-        for (const algebra::Monomial& term : side.terms)
-            if (test(term))
-                sum = fold(sum, term);
-        return sum;
-    };
-    return *sideSum(equation.LHS).subtracting(sideSum(equation.RHS)); // both sums have positive denominators
+// The coefficient of one power in LHS − RHS, in lowest terms: the terms that pass the test summed on
+// each side.
+Rational coefficientOf(const algebra::PolyEquation& equation, bool (*test)(const algebra::Monomial&)) {
+    // Both sums have positive denominators.
+    return *sumOfCoefficients(equation.LHS, test).subtracting(sumOfCoefficients(equation.RHS, test));
 }
 
 // The numerator of value × multiplier: whole, because the multiplier is a multiple of the denominator.
@@ -46,9 +37,9 @@ Quadratic_solution rationalSolution(const Rational& value) {
 } // namespace
 
 QuadraticSolutions solveQuadratic(const algebra::PolyEquation& equation) {
-    const Rational a = coefficientOf(equation, isSquareTerm, addSquareTermCoefficient);
-    const Rational b = coefficientOf(equation, isLinearTerm, addLinearTermCoefficient);
-    const Rational c = coefficientOf(equation, isConstantTerm, addConstantTermCoefficient);
+    const Rational a = coefficientOf(equation, isSquareTerm);
+    const Rational b = coefficientOf(equation, isLinearTerm);
+    const Rational c = coefficientOf(equation, isConstantTerm);
     if (a.numerator == 0)
         throw std::invalid_argument("a quadratic equation needs a non-zero square coefficient");
 
