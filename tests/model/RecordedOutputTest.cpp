@@ -1,26 +1,19 @@
 #include "ModelTestSupport.h"
 
-#include "support/Flatten.h"
+#include "support/Recorded.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 using namespace modeltest;
 
-// The model's output recorded, so that reshaping the step writers cannot change what a learner sees.
-// Two records, both compared byte for byte:
-// - recorded_solutions.txt: the flattened steps (colours marked) of a few dozen problems chosen to
-//   reach every writer and branch. When it differs, the test writes what the model gives now beside
-//   the build's test folder (recorded_solutions.actual.txt): diff the two to see what changed, and
-//   copy it over the record only when the change is meant.
-// - digests: a 64-bit FNV-1a hash of the flattened output of every small problem, and one of the rows
-//   themselves (kinds, texts, colours, tags, locators), so that a changed byte anywhere in a large set
-//   fails even where the readable record has no example.
+// The model's output recorded (see support/Recorded.h): recorded_solutions.txt holds the flattened
+// steps of a few dozen problems chosen to reach every writer and branch; the digests cover every small
+// problem.
 namespace {
 
 struct Problem {
@@ -108,107 +101,22 @@ const Shape kShapes[] = {
     {"higher degree", {{1, 3}, {1, 0}}},
 };
 
-std::string recordOf(const display::StepData& data) {
-    std::ostringstream out;
-    for (std::size_t i = 0; i < data.detailSteps.size(); ++i) {
-        out << "step " << i + 1 << ":";
-        if (i < data.detailComments.size()) {
-            for (const auto& title : data.detailComments[i])
-                out << " [" << title << "]";
-        }
-        out << "\n";
-        for (const auto& line : support::flattenStep(data.detailSteps[i]))
-            out << "    " << line << "\n";
-    }
-    out << "parameters:";
-    for (const auto& parameter : data.detailParameters)
-        out << " " << parameter;
-    out << "\n";
-    return out.str();
-}
-
 std::string recordOfEveryProblem() {
     std::ostringstream out;
     for (const auto& p : kTrinomials) {
         out << "== " << p.a << ", " << p.b << ", " << p.c << " " << p.order << " " << p.method << "\n";
-        out << recordOf(solve(typed(p.a, p.b, p.c, p.order), p.method)) << "\n";
+        out << support::recordOf(solve(typed(p.a, p.b, p.c, p.order), p.method)) << "\n";
     }
     for (const auto& shape : kShapes) {
         out << "== " << shape.name << "\n";
-        out << recordOf(solve(polynomial(shape.terms))) << "\n";
+        out << support::recordOf(solve(polynomial(shape.terms))) << "\n";
     }
     return out.str();
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(RecordedOutput, FlattenedStepsOfChosenProblems) {
-    const std::string recordPath = std::string(ZAVONTILE_SOURCE_DIR) + "/tests/model/recorded_solutions.txt";
-    const std::string expected = readFile(recordPath);
-    const std::string actual = recordOfEveryProblem();
-    if (actual == expected)
-        return;
-    const std::string actualPath =
-        std::string(ZAVONTILE_BINARY_DIR) + "/tests/model/recorded_solutions.actual.txt";
-    std::ofstream(actualPath, std::ios::binary) << actual;
-    std::istringstream e(expected), a(actual);
-    std::string eLine, aLine;
-    int number = 1;
-    while (std::getline(e, eLine) && std::getline(a, aLine) && eLine == aLine)
-        ++number;
-    ADD_FAILURE() << "the model's output differs from " << recordPath << " first at line " << number
-                  << ":\n  recorded: " << eLine << "\n  now:      " << aLine << "\nwhole output written to "
-                  << actualPath;
+    support::expectMatchesRecord("tests/model/recorded_solutions.txt", recordOfEveryProblem());
 }
-
-// 64-bit FNV-1a.
-class Digest {
-public:
-    void add(const std::string& text) {
-        for (const unsigned char ch : text) {
-            hash_ ^= ch;
-            hash_ *= 0x100000001b3ULL;
-        }
-        // A separator that no text holds, so that moving a byte between texts changes the digest.
-        hash_ ^= 0xFF;
-        hash_ *= 0x100000001b3ULL;
-    }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
-
-struct Digests {
-    Digest flattened, rows;
-
-    void add(const display::StepData& data) {
-        flattened.add(recordOf(data));
-        for (const auto& title : data.detailComments) {
-            for (const auto& text : title)
-                rows.add(text);
-            rows.add("⟦title⟧");
-        }
-        for (const auto& step : data.detailSteps) {
-            for (const auto& line : step) {
-                for (const auto& row : line) {
-                    for (const auto& value : row)
-                        rows.add(value);
-                    rows.add("⟦row⟧");
-                }
-                rows.add("⟦line⟧");
-            }
-            rows.add("⟦step⟧");
-        }
-        for (const auto& parameter : data.detailParameters)
-            rows.add(parameter);
-    }
-};
 
 struct DigestRun {
     const char* name;
@@ -236,8 +144,8 @@ void PrintTo(const DigestRun& run, std::ostream* out) {
     *out << run.name;
 }
 
-Digests digestsOf(const DigestRun& run) {
-    Digests digests;
+support::StepDigests digestsOf(const DigestRun& run) {
+    support::StepDigests digests;
     if (run.method) {
         for (std::int64_t a = -6; a <= 6; ++a) {
             for (std::int64_t b = -6; b <= 6; ++b) {
@@ -263,11 +171,7 @@ class RecordedDigest : public testing::TestWithParam<DigestRun> {};
 
 TEST_P(RecordedDigest, FlattenedOutputAndRowsOfEverySmallProblem) {
     const auto& run = GetParam();
-    const Digests digests = digestsOf(run);
-    EXPECT_EQ(digests.flattened.value(), run.flattened)
-        << std::hex << std::showbase << "flattened digest now " << digests.flattened.value();
-    EXPECT_EQ(digests.rows.value(), run.rows)
-        << std::hex << std::showbase << "rows digest now " << digests.rows.value();
+    support::expectDigests(digestsOf(run), run.flattened, run.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, RecordedDigest, testing::ValuesIn(kRuns),
