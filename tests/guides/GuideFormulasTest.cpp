@@ -1,6 +1,9 @@
 // The built guides read back with poppler: every formula of the sources stands on one line of its
 // page, and the guide maker refuses a source whose formula cannot.
+#include "guides/GuideExample.h"
 #include "guides/GuideSource.h"
+
+#include "GuidePdf.h"
 
 #include <cairo.h>
 #include <glib.h>
@@ -20,70 +23,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using guidetest::Document;
+using guidetest::normalised;
+using guidetest::openGuide;
+using guidetest::pageLines;
+using guidetest::plainText;
 
-const fs::path sourcesDir = fs::path(ZAVONTILE_SOURCE_DIR) / "resources" / "guides";
-const fs::path guidesDir = ZAVONTILE_GUIDES_DIR;
-
-// The text without blanks of any kind (a no-break space included): the PDF's text layer keeps
-// the glyphs of a line but not always its blanks.
-std::string normalised(const std::string& text) {
-    std::string nbsp = "\u00A0";
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        bool blank = text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r';
-        std::size_t width = 1;
-        if (text.compare(i, nbsp.size(), nbsp) == 0) {
-            blank = true;
-            width = nbsp.size();
-        }
-        if (!blank) {
-            out += text[i];
-        }
-        i += width;
-    }
-    return out;
-}
-
-std::string plainText(const std::string& markup) {
-    char* text = nullptr;
-    EXPECT_TRUE(pango_parse_markup(markup.c_str(), -1, 0, nullptr, &text, nullptr, nullptr)) << markup;
-    std::string result = text ? text : "";
-    g_free(text);
-    return result;
-}
-
-struct DocumentDeleter {
-    void operator()(PopplerDocument* document) const { g_object_unref(document); }
-};
-using Document = std::unique_ptr<PopplerDocument, DocumentDeleter>;
-
-Document openGuide(const fs::path& pdf) {
-    GError* error = nullptr;
-    gchar* uri = g_filename_to_uri(pdf.c_str(), nullptr, nullptr);
-    Document document(poppler_document_new_from_file(uri, nullptr, &error));
-    g_free(uri);
-    if (error) {
-        g_error_free(error);
-    }
-    return document;
-}
-
-// The lines of a page's text as poppler lays them out, without blanks.
-std::vector<std::string> pageLines(PopplerDocument* document, int index) {
-    PopplerPage* page = poppler_document_get_page(document, index);
-    std::vector<std::string> lines;
-    if (!page) {
-        return lines;
-    }
-    gchar* text = poppler_page_get_text(page);
-    std::istringstream in(text ? text : "");
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(normalised(line));
-    }
-    g_free(text);
-    g_object_unref(page);
-    return lines;
-}
+const fs::path sourcesDir = guidetest::sourcesDir();
+const fs::path guidesDir = guidetest::guidesDir();
 
 // The formulas of a block as they should read on one line of the page, without blanks: the
 // formulas of a running text, and the whole of a formula line (or each part of it set apart by a
@@ -121,6 +68,7 @@ TEST(GuideFormulas, EveryFormulaOfTheSourcesStandsOnOneLineOfItsPage) {
         }
         guides::Guide guide;
         ASSERT_TRUE(guides::readSource(entry.path(), sourcesDir, guide, 0)) << entry.path();
+        ASSERT_TRUE(guides::resolveExamples(guide)) << entry.path();
         const fs::path pdf = guidesDir / (entry.path().stem().string() + ".pdf");
         Document document = openGuide(pdf);
         ASSERT_TRUE(document) << pdf;
@@ -171,21 +119,7 @@ TEST(GuideFormulas, TheFormulasOfARunningTextAreItsAlgebra) {
     }
 }
 
-// The maker run on a source of its own; answers its exit status and what it printed.
-int makeGuides(const std::string& source, std::string& output) {
-    const fs::path root = fs::temp_directory_path() / ("guide-maker-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "in");
-    std::ofstream(root / "in" / "Test_Guide.guide") << source;
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + ZAVONTILE_MAKE_GUIDES + "' '" +
-                                (root / "in").string() + "' '" + (root / "out").string() + "' 2>'" +
-                                (root / "log").string() + "'";
-    const int status = std::system(command.c_str());
-    std::ifstream log(root / "log");
-    output.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
-    fs::remove_all(root);
-    return status;
-}
+using guidetest::makeGuides;
 
 TEST(GuideMaker, RefusesAFormulaTooLongForALineAndShrinksAWideFormulaLine) {
     std::string output;

@@ -18,6 +18,9 @@ namespace guides {
 struct Block {
     std::string kind;
     std::string text;
+    // The example in force where the block stands ("grid or box: 6x² − 5x − 6"), empty if none: its
+    // values may be named in the text (GuideExample.h).
+    std::string example;
 };
 
 struct Page {
@@ -29,6 +32,8 @@ struct Page {
 struct Guide {
     std::string title;
     std::vector<Page> pages;
+    // While reading: the example named last in the current chapter.
+    std::string example;
 };
 
 inline std::string trim(const std::string& s) {
@@ -72,7 +77,10 @@ inline bool readSource(const std::filesystem::path& file, const std::filesystem:
             if (!readSource(root / text, root, guide, depth + 1)) {
                 return false;
             }
+        } else if (key == "example") {
+            guide.example = text;
         } else if (key == "chapter") {
+            guide.example.clear();
             Page page;
             const auto blank = text.rfind(' ');
             page.chapter = text.substr(0, blank);
@@ -86,7 +94,7 @@ inline bool readSource(const std::filesystem::path& file, const std::filesystem:
                 std::cerr << file << ":" << number << ": content before the first chapter\n";
                 return false;
             }
-            guide.pages.back().blocks.push_back({key, text});
+            guide.pages.back().blocks.push_back({key, text, guide.example});
         } else {
             std::cerr << file << ":" << number << ": unknown keyword \"" << key << "\"\n";
             return false;

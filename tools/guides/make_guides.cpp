@@ -15,9 +15,16 @@
 //                           the 2 x 2 box of the box method, cells and factors separated by "|",
 //                           row factors to the left, column factors above
 //   include: <file>         the lines of another source, relative to the sources folder
+//   example: <method>: <polynomial>
+//                           the worked example of the blocks that follow, up to the next example or
+//                           chapter: their texts may name its values in braces ("{m}", "{box}",
+//                           "{answer}"), which are read from the application's own steps for that
+//                           polynomial and method (GuideExample.h), so that a guide shows what the
+//                           application shows; a name the steps do not give fails the build
 // Texts may use pango markup (<b>, <i>, <span foreground="...">). Lines starting with # are comments.
 // A page whose content runs past its bottom margin fails the build, so nothing is ever clipped.
 
+#include "GuideExample.h"
 #include "GuideSource.h"
 
 #include <cairo-pdf.h>
@@ -364,7 +371,7 @@ int main(int argc, char** argv) {
             continue;
         }
         Guide guide;
-        if (!readSource(entry.path(), sources, guide, 0)) {
+        if (!readSource(entry.path(), sources, guide, 0) || !guides::resolveExamples(guide)) {
             ok = false;
             continue;
         }
