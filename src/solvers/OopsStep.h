@@ -13,6 +13,11 @@ namespace solvers {
 inline const std::vector<std::string> kZeroDenominatorMessages = {"division by zero", "please correct"};
 // A number that does not fit in 64 bits, in the input or on the way.
 inline const std::vector<std::string> kTooLargeMessages = {"numbers too large to work with"};
+// Input the writer has no steps for: terms in a second letter, an inequality a quadratic writer would
+// answer as an equation.
+inline const char kPleaseCorrectMessage[] = "please correct";
+// A power of the unknown above what the writer solves.
+inline const char kHigherDegreeMessage[] = "higher degree polynomial";
 
 // Titled "oops": the equation's row, two BLANK rows and the messages (black, "anon"). A row that cannot
 // be drawn (a magnitude past the largest Int has no text: algebra::OverflowError) is left out and the

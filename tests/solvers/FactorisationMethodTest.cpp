@@ -139,8 +139,8 @@ struct Case {
     PolyEquation given;
     Run options;
     Lines titles;
-    // The lines of the step after the factorisation ("zero-product rule" or "no solution"), without the
-    // running lines above its two BLANK rows.
+    // The lines of the step after the factorisation ("zero-product rule", "no solution" or "no integer
+    // factors"), without the running lines above its two BLANK rows.
     Lines outcome;
     // The last line of the closing step, when there is one.
     std::string closing;
@@ -187,7 +187,7 @@ TEST(FactorisationMethod, Cases) {
         {"irrational: not factorable over the integers",
          trinomialEquation(1, 3, 1),
          {.highlight = true},
-         {"🤔", "no solution", "😎"},
+         {"🤔", "no integer factors", "😎"},
          {"factors but not over integers"},
          "(number line order)\n\nshown for convenience"},
         {"no real solution",
@@ -242,7 +242,7 @@ TEST(FactorisationMethod, Cases) {
 TEST(FactorisationMethod, RowsOfTheStepsWithoutAProduct) {
     EXPECT_EQ(stepTitled(solve(equation({term(3, 2)}, {term(0, 0)})), "zero-product rule"),
               (Lines{"3x² = 0", "", "", "{red:x = 0}", "{clear:x = 0}"}));
-    EXPECT_EQ(stepTitled(solve(trinomialEquation(1, 3, 1)), "no solution"),
+    EXPECT_EQ(stepTitled(solve(trinomialEquation(1, 3, 1)), "no integer factors"),
               (Lines{"x² + 3x + 1 = 0", "", "", "factors but not over integers"}));
     // −x² + 2x = 0: no common factor step (no constant term), k = −1 carries the sign.
     EXPECT_EQ(stepTitled(solve(trinomialEquation(-1, 2, 0)), "complete the factorization"),

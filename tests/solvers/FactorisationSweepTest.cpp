@@ -110,7 +110,9 @@ TEST(FactorisationSweep, FactorsMultiplyBackAndSolvedFormsAreRoots) {
                 for (const auto& title : data.detailComments)
                     EXPECT_EQ(title.size(), 1u) << name;
                 EXPECT_EQ(hasTitle(data, "zero-product rule"), square) << name;
-                EXPECT_EQ(hasTitle(data, "no solution"), !square) << name;
+                // No real solution is "no solution"; real ones that are not rational have no integer factors.
+                EXPECT_EQ(hasTitle(data, "no solution"), d < 0) << name;
+                EXPECT_EQ(hasTitle(data, "no integer factors"), d >= 0 && !square) << name;
                 EXPECT_EQ(hasTitle(data, "complete the factorization"), product.has_value()) << name;
             }
     }

@@ -207,8 +207,9 @@ TEST(LinearBracketedSolverTest, TheClosingRow) {
         {"[x, 1], [2·[0]]", "[2x, 2]", "TRUE, solution is all values of variable"},
         {"[x, 1], [2·[0]]", "[2x, 3]", "FALSE, no solution"},
         {"[y, 1], [2·[0]]", "[4]", "y = 1"},
-        // The letter is the first exponent-1 term's, even with the coefficient 0.
-        {"[0y, 3], [2·[0], x]", "[x, 1], [1/2·[0]]", "y = -11"},
+        // A term of coefficient 0 names no letter when another exponent-1 term does: 0y is no second
+        // letter, and the equation is solved for x.
+        {"[0y, 3], [2·[0], x]", "[x, 1], [1/2·[0]]", "x = -11"},
     };
     for (const auto& c : outcomes) {
         const StepData data = solve(equation(c.lhs, Relation::equal_to, c.rhs));

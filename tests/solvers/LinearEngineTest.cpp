@@ -305,7 +305,7 @@ TEST(LinearStepEngine, NumbersTooLargeGiveOneOopsStep) {
 }
 
 TEST(LinearStepEngine, LetterComesFromTheFirstNonZeroVariableTerm) {
-    EXPECT_EQ(titles(run(eq({xTerm(3, 1, 'y'), xTerm(2)}, {term(5)}))).at(1), "solve for y");
+    EXPECT_EQ(titles(run(eq({xTerm(3, 1, 'y'), xTerm(0)}, {term(5)}))).at(1), "solve for y");
     EXPECT_EQ(titles(run(eq({xTerm(0, 1, 'y'), xTerm(2, 1, 'z')}, {term(5)}))).at(1), "solve for z");
     // Every exponent-1 term has numerator 0: the letter is x and the constants decide.
     const auto data = run(eq({xTerm(0, 1, 'y'), term(2)}, {term(5)}));
@@ -336,7 +336,7 @@ TEST(LinearStepEngine, DecimalCommentNamesThePowerOfTen) {
 }
 
 TEST(LinearStepEngine, SidesOutsideTheLinearShapesStillGetSteps) {
-    // A side without terms stands for 0; terms of other exponents take no part in the outcome.
+    // A side without terms stands for 0; a power above 1 has no linear steps and is refused.
     const auto empty = run(eq({}, {xTerm(2), term(4)}));
     EXPECT_EQ(titles(empty).front(), "🤔");
     EXPECT_EQ(steps(empty).back(), (std::vector<std::string>{"0 = 2x + 4", "x = -2"}));
@@ -344,8 +344,8 @@ TEST(LinearStepEngine, SidesOutsideTheLinearShapesStillGetSteps) {
          {eq({term(0)}, {term(1, 2, 2), xTerm(3)}), eq({term(1, 1, 2)}, {term(3, 2)}),
           eq({term(0)}, {term(2, 3, 2)})}) {
         const auto data = run(e);
-        EXPECT_EQ(titles(data).back(), "😎") << stored(e);
-        EXPECT_EQ(data.detailSteps.size(), data.detailComments.size());
+        EXPECT_EQ(titles(data), (std::vector<std::string>{"oops"})) << stored(e);
+        EXPECT_EQ(steps(data).back().back(), "higher degree polynomial") << stored(e);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "algebra/Checked.h"
 #include "display/ItemBuilders.h"
 #include "solvers/EquationRows.h"
+#include "solvers/OneUnknown.h"
 #include "solvers/OopsStep.h"
 #include "solvers/linear/BracketRewriting.h"
 #include "solvers/linear/BracketedDisplay.h"
@@ -46,13 +47,16 @@ Ext_polyEquation black(const Ext_polyEquation& equation) {
 }
 
 // The letter of the closing row: the first term of exponent 1, left side first, groups in their order,
-// whatever its coefficient; "x" when there is none.
+// a term of numerator 0 only when every such term has one (0y + 2x = 4 is solved for x); "x" when there
+// is none.
 char variableLetter(const Ext_polyEquation& equation) {
-    for (const algebra::Ext_polynomial* side : {&equation.LHS, &equation.RHS})
-        for (const Group& group : side->terms)
-            for (const algebra::Term& term : group)
-                if (term.monomial.exponent == 1)
-                    return term.monomial.variable;
+    for (const bool zeroCounts : {false, true})
+        for (const algebra::Ext_polynomial* side : {&equation.LHS, &equation.RHS})
+            for (const Group& group : side->terms)
+                for (const algebra::Term& term : group)
+                    if (term.monomial.exponent == 1 &&
+                        (zeroCounts || term.monomial.coefficient.numerator != 0))
+                        return term.monomial.variable;
     return algebra::rawValue(algebra::Var::x);
 }
 
@@ -222,7 +226,9 @@ StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool
     if (hasZeroDenominator(equation))
         return oopsStep(row, kZeroDenominatorMessages);
     if (!isWellFormed(equation))
-        return oopsStep(row, {"please correct"}); // the row itself reads "unexpected error"
+        return oopsStep(row, {kPleaseCorrectMessage}); // the row itself reads "unexpected error"
+    if (const std::optional<std::string> refusal = linearRefusal(equation))
+        return oopsStep(row, {*refusal});
     const BracketedOptions options{.technique = technique,
                                    .highlight = highlight,
                                    .embedded = embedded,
@@ -238,7 +244,7 @@ StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool
 }
 
 std::optional<LinearOutcome> solveLinearBracketedSilently(const Ext_polyEquation& equation) {
-    if (hasZeroDenominator(equation) || !isWellFormed(equation))
+    if (hasZeroDenominator(equation) || !isWellFormed(equation) || linearRefusal(equation))
         return std::nullopt;
     try {
         return linearStatus(silentlyFlattened(equation));

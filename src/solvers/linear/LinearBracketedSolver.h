@@ -18,8 +18,9 @@ namespace solvers {
 //
 // Input the steps cannot work with is answered by one step titled "oops" (whatever embedded says): a
 // zero denominator ("division by zero", "please correct"), a side without groups or a bracket that
-// names no group below its own (the row reads "unexpected error"), and numbers that do not fit in 64
-// bits ("numbers too large to work with").
+// names no group below its own (the row reads "unexpected error"), terms in a second letter ("please
+// correct") or of a degree above 1 counted through their brackets ("higher degree polynomial",
+// OneUnknown.h), and numbers that do not fit in 64 bits ("numbers too large to work with").
 display::StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool embedded,
                                        algebra::Style style, algebra::Method method,
                                        bool clearBracketFractions, bool clearFractions,

@@ -6,6 +6,7 @@
 #include "solvers/ClearingStep.h"
 #include "solvers/EquationOperations.h"
 #include "solvers/EquationRows.h"
+#include "solvers/OneUnknown.h"
 #include "solvers/OopsStep.h"
 #include "solvers/PolynomialOperations.h"
 #include "solvers/WriterOptions.h"
@@ -155,6 +156,8 @@ void LinearRun::computeStart() {
 StepData LinearRun::write() {
     if (hasZeroDenominator(given_))
         return oopsStep([this] { return row(given_); }, kZeroDenominatorMessages);
+    if (const std::optional<std::string> refusal = linearRefusal(given_))
+        return oopsStep([this] { return row(given_); }, {*refusal});
     computeStart();
     if (!o_.embedded)
         addStep({openingRow_}, kOpening);

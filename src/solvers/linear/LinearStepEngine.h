@@ -17,9 +17,11 @@ namespace solvers {
 // derivation (an early ending returns its own step alone); style: how coefficients are written;
 // method: passed to the advice on moving the variable terms; clearFractions: false never clears.
 //
-// A zero denominator gives the single step "oops" with "division by zero" and "please correct", and a
-// number that does not fit in 64 bits the single step "oops" with "numbers too large to work with",
-// embedded or not. The engine keeps nothing between calls.
+// A zero denominator gives the single step "oops" with "division by zero" and "please correct", terms in
+// a second letter the single step "oops" with "please correct", a power of the unknown above 1 (x² = 4)
+// the single step "oops" with "higher degree polynomial" (OneUnknown.h), and a number that does not fit
+// in 64 bits the single step "oops" with "numbers too large to work with", embedded or not. The engine
+// keeps nothing between calls.
 display::StepData linearStepEngine(algebra::Technique technique, bool highlight, bool embedded,
                                    algebra::Style style, algebra::Method method, bool clearFractions,
                                    const algebra::PolyEquation& equation);

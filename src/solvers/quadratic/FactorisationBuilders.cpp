@@ -187,10 +187,10 @@ ZeroProductOutcome zeroProductOutcome(bool highlight, const PolyEquation& equati
     const QuadraticSolutions solutions = solveQuadratic(equation);
     switch (solutions.status) {
     case Quadratic_status::none:
-        return {std::nullopt, std::nullopt, "no solution"};
+        return {std::nullopt, std::nullopt, "no solution", "no solution"};
     case Quadratic_status::irrational_distinct:
     case Quadratic_status::irrational_repeated:
-        return {std::nullopt, std::nullopt, "factors but not over integers"};
+        return {std::nullopt, std::nullopt, "factors but not over integers", "no integer factors"};
     case Quadratic_status::rational_repeated:
     case Quadratic_status::rational_distinct:
         break;

@@ -41,7 +41,8 @@ std::optional<FactorisedEquation> factorisedEquationDisplay(const algebra::PolyE
 // The polynomial as the product of the linear factors q·v − p of its rational solutions p/q, in order
 // of (denominator, |numerator|, numerator), or k·v times the other factor when one solution is 0; the
 // other side 0. Absent for irrational solutions, no solution and the repeated solution 0.
-std::optional<algebra::Polynomial_Equation_XL> linearFactorsOfSolutions(const algebra::PolyEquation& equation);
+std::optional<algebra::Polynomial_Equation_XL>
+linearFactorsOfSolutions(const algebra::PolyEquation& equation);
 
 // Either the message ("no solution", "factors but not over integers") alone, or the first list and,
 // for two distinct solutions, the second: each [factor = 0 marked, solved form]. Marked: every
@@ -50,6 +51,9 @@ struct ZeroProductOutcome {
     std::optional<std::vector<algebra::PolyEquation>> first;
     std::optional<std::vector<algebra::PolyEquation>> second;
     std::optional<std::string> message;
+    // The title of the step that shows the message: "no solution", or "no integer factors" for real
+    // solutions that are not rational (a learner must not read that x² − 2 = 0 has none).
+    std::string messageTitle = {};
 };
 
 ZeroProductOutcome zeroProductOutcome(bool highlight, const algebra::PolyEquation& equation);

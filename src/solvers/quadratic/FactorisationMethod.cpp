@@ -79,8 +79,8 @@ DisplayItem joined(std::vector<DisplayItem> parts) {
     return std::move(*line);
 }
 
-// "zero-product rule", or "no solution" with the builder's message. The equations are written as
-// fractions in every style: a solution such as 1/3 has no exact decimal.
+// "zero-product rule", or the builder's message under its title ("no solution", "no integer factors"). The
+// equations are written as fractions in every style: a solution such as 1/3 has no exact decimal.
 void zeroProductRule(QuadraticFrame& frame) {
     const ZeroProductOutcome outcome = zeroProductOutcome(frame.options().highlight, frame.working());
     const auto row = [](const PolyEquation& e) { return displayRow(Style::fraction, e); };
@@ -96,7 +96,7 @@ void zeroProductRule(QuadraticFrame& frame) {
         own.push_back(row(outcome.first->back()));
     } else if (outcome.message) {
         own.push_back(display::messageItem(*outcome.message));
-        frame.addStep(frame.withRunningLines(std::move(own)), "no solution");
+        frame.addStep(frame.withRunningLines(std::move(own)), outcome.messageTitle);
         return;
     } else {
         return;

@@ -5,6 +5,7 @@
 #include "solvers/EquationOperations.h"
 #include "solvers/EquationRows.h"
 #include "solvers/MonomialPredicates.h"
+#include "solvers/OneUnknown.h"
 #include "solvers/OopsStep.h"
 #include "solvers/linear/LinearOutcome.h"
 #include "solvers/linear/LinearStepEngine.h"
@@ -57,6 +58,9 @@ public:
     StepData write() {
         if (!frame_.options().embedded)
             frame_.addStep({frame_.openingRow()}, kOpening);
+        // The tidying steps would treat the letters alike (x² + 1 = y² + 3 cancels its squares).
+        if (hasSecondLetter(frame_.posed()))
+            return refused(kPleaseCorrectMessage);
         if (method_.preparation)
             method_.preparation(frame_);
         combineLikeTerms();
@@ -66,13 +70,13 @@ public:
             handOver();
             return std::move(frame_.data());
         }
+        // Every step so far holds for an inequality, and the hand-over solves a linear one; the
+        // arrangement exchanges sides without turning the relation round and the methods find roots.
+        if (frame_.working().relation != algebra::Relation::equal_to)
+            return refused(kPleaseCorrectMessage);
         arrange();
-        if (const char* refusal = refusalOfMethodStart()) {
-            // The shared "oops" step, after the steps so far.
-            StepData refused = equationOopsStep(frame_.style(), frame_.posed(), {refusal});
-            frame_.addStep(std::move(refused.detailSteps.front()), refused.detailComments.front().front());
-            return std::move(frame_.data());
-        }
+        if (const char* refusal = refusalOfMethodStart())
+            return refused(refusal);
         if (method_.methodSteps)
             method_.methodSteps(frame_);
         if (!frame_.options().embedded)
@@ -81,6 +85,13 @@ public:
     }
 
 private:
+    // The shared "oops" step, after the steps so far.
+    StepData refused(const std::string& message) {
+        StepData oops = equationOopsStep(frame_.style(), frame_.posed(), {message});
+        frame_.addStep(std::move(oops.detailSteps.front()), oops.detailComments.front().front());
+        return std::move(frame_.data());
+    }
+
     void combineLikeTerms() {
         auto [combined, changed] = combiningLikeTerms(frame_.working(), false);
         if (changed)
@@ -105,14 +116,14 @@ private:
         for (const Polynomial* side : {&working.LHS, &working.RHS})
             for (const Monomial& term : side->terms) {
                 if (term.exponent > 2)
-                    return "higher degree polynomial";
+                    return kHigherDegreeMessage;
                 if (isSquareTerm(term))
                     ++squares;
             }
         if (squares == 0)
-            return "higher degree polynomial";
+            return kHigherDegreeMessage;
         if (squares > 1 || working.LHS.terms.empty() || !isSquareTerm(working.LHS.terms.front()))
-            return "please correct";
+            return kPleaseCorrectMessage;
         return nullptr;
     }
 

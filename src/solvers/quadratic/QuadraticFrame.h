@@ -96,7 +96,9 @@ void simplifyStep(QuadraticFrame& frame);
 // embedded or not); "numbers too large to work with" for a number that does not fit in 64 bits (the
 // only step); "higher degree polynomial" in place of the method and closing steps when the equation the
 // method would start from holds a power above 2 or no square term; "please correct" in place of them
-// when its square terms have no single coefficient (several letters).
+// when its square terms have no single coefficient, or when the relation is not "=" (an inequality
+// whose square terms do not cancel: the methods find roots); "please correct" in place of every step
+// after the opening when terms of the posed equation name a second letter (OneUnknown.h).
 display::StepData writeQuadraticSteps(const QuadraticOptions& options, const algebra::PolyEquation& equation,
                                       const QuadraticMethod& method);
 
