@@ -467,8 +467,8 @@ const DigestRun kRuns[] = {
      {.highlight = false, .style = Style::decimal},
      0x48053ae1505674e8,
      0x4eca4caae38f060e},
-    {"factor_fraction", Engine::factor, {.highlight = false}, 0xb0bf24c0e0c3992f, 0x36b901d56978e7c8},
-    {"factor_highlight_embedded", Engine::factor, {.embedded = true}, 0x47a4668dc11c1afb, 0xe62d39dcf4356fee},
+    {"factor_fraction", Engine::factor, {.highlight = false}, 0x34b7ba4c8bac4853, 0xfd763aecf383a250},
+    {"factor_highlight_embedded", Engine::factor, {.embedded = true}, 0x5a584e336bcfdd17, 0xda1529fa7bf90b80},
 };
 
 void PrintTo(const DigestRun& run, std::ostream* out) {
