@@ -62,17 +62,17 @@ DisplayItem withMessage(const std::string& text, const DisplayItem& diagram) {
     return display::joinItems("🖇", display::messageItem(text), diagram);
 }
 
-// Steps 1 to 4: the lattice, the grid, the tree, and all three on one page.
-TEST(RenderedDiagramsTest, EachDiagramInAStepBesideAMessage) {
+// Steps 1 to 4: the lattice, the grid, the tree, and all three on one page. A diagram stands on its
+// own line under its question: an "=" beside it would stand against its first row's header and read
+// as "23 × 45 = 40".
+TEST(RenderedDiagramsTest, EachDiagramInAStepUnderItsQuestion) {
     display::StepData data;
     data.detailSteps = {
-        {display::messageItem("123 × 45"), withMessage("= ", lattice()),
-         display::messageItem("= 5535", Color::red)},
-        {display::messageItem("23 × 45"), withMessage("= ", grid()),
-         display::messageItem("= 800 + 120 + 100 + 15 = 1035")},
+        {display::messageItem("123 × 45"), lattice(), display::messageItem("= 5535", Color::red)},
+        {display::messageItem("23 × 45"), grid(), display::messageItem("= 800 + 120 + 100 + 15 = 1035")},
         {withMessage("split 60: ", tree()), display::blankItems(1)[0], display::blankItems(1)[0],
          display::blankItems(1)[0], display::messageItem("60 = 2 × 2 × 3 × 5")},
-        {withMessage("123 × 45 = ", lattice()), withMessage("23 × 45 = ", grid()),
+        {display::messageItem("123 × 45 = 5535"), lattice(), display::messageItem("23 × 45 = 1035"), grid(),
          withMessage("split 60: ", tree()), display::blankItems(1)[0], display::blankItems(1)[0]},
     };
     data.detailComments = {{"lattice"}, {"grid"}, {"prime tree"}, {"all three"}};

@@ -35,16 +35,15 @@ TEST(RenderedSteps, TakingOutMinusOne) {
     render(pairStep(d, "take out −1"), "minus-x-minus-1-over-3");
 }
 
+// Two derivations of one quotient, each a picture of its own named after what it shows (both start
+// from 2x + 4 over x² − 1).
 TEST(RenderedSteps, CommonFactorAboveAndFactorisationBelow) {
     const Rational_Expression e = quotient(single({{2, 1}, {4, 0}}), single({{1, 2}, {-1, 0}}));
     const Derivation common = e.commonFactorSteps();
     const Derivation factors = e.factorisationSteps();
     ASSERT_TRUE(common && factors);
-    display::StepData data = pairStep(common, "common factor");
-    const display::StepData second = pairStep(factors, "factorize");
-    data.detailSteps.push_back(second.detailSteps[0]);
-    data.detailComments.push_back(second.detailComments[0]);
-    render(data, "2x-plus-4-over-x2-minus-1");
+    render(pairStep(common, "common factor"), "2x-plus-4-over-x2-minus-1-common-factor");
+    render(pairStep(factors, "factorize"), "2x-plus-4-over-x2-minus-1-factorize");
 }
 
 TEST(RenderedSteps, CancellingACommonMonomial) {
