@@ -5,6 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -27,18 +29,23 @@ const Font& barTitleFont() {
     return font;
 }
 
-// What the back button shows in `room` points: "‹ " and the previous screen's title when it fits,
-// else "‹ Back", else "Back" cut short with "…", else the chevron alone (always shown).
-std::string backButtonTitle(const std::string& previous, double room) {
+// What the back button may show within `room` points, longest first: "‹ " and the previous
+// screen's title, "‹ Back", "Back" cut short with "…", and last the chevron alone (always shown).
+std::vector<std::string> backButtonTitles(const std::string& previous, double room) {
     const Font& font = barButtonFont();
     const std::string lead = backChevron + " ";
+    std::vector<std::string> titles;
     for (const std::string& title : {previous, std::string("Back")}) {
         if (!title.empty() && lineWidth(lead + title, font) <= room) {
-            return lead + title;
+            titles.push_back(lead + title);
         }
     }
-    std::string cut = lead + truncatedTail("Back", font, room - lineWidth(lead, font));
-    return lineWidth(cut, font) <= room ? cut : backChevron;
+    const std::string cut = lead + truncatedTail("Back", font, room - lineWidth(lead, font));
+    if (titles.empty() && lineWidth(cut, font) <= room) {
+        titles.push_back(cut);
+    }
+    titles.push_back(backChevron);
+    return titles;
 }
 
 // A bar button's or the title's text in `room` points: itself when it fits, else cut short
@@ -211,22 +218,27 @@ void NavigationController::layoutContent() {
     }
     content_->setFrame(Rect(0, barBottom, bounds.size.width, std::max(0.0, bounds.size.height - barBottom)));
 
-    // The bar's row: back button at the left (at most a third of the bar), items from the right
-    // edge inwards in what the buttons before them left, the title centred in what is left.
-    // A text that does not fit its room is cut short with "…" rather than clipped.
+    // The bar's row: the back button at the left (at most a third of the bar), the items from the
+    // right edge inwards, the title centred in what is left. The title has the first claim on the
+    // room: the back button gives up its text, down to the chevron alone, before the title shrinks
+    // (to half its size at most) or is cut short with "…". The items keep the room the chevron
+    // leaves them.
     const double rowTop = screenInsets.top;
-    double left = screenInsets.left + barMargin;
+    const double left = screenInsets.left + barMargin;
     double right = bounds.size.width - screenInsets.right - barMargin;
+    std::vector<std::string> backTitles;
     if (!backButton_->isHidden()) {
-        const double room = std::max(0.0, std::min(bounds.size.width / 3, right - left));
-        backButton_->setTitle(backButtonTitle(backTitle_, room));
-        const double width = backButton_->intrinsicContentSize().width;
-        backButton_->setFrame(Rect(left, rowTop, width, barHeight));
-        left += width + barButtonGap;
+        backTitles =
+            backButtonTitles(backTitle_, std::max(0.0, std::min(bounds.size.width / 3, right - left)));
     }
+    const auto backWidth = [&](const std::string& title) {
+        backButton_->setTitle(title);
+        return backButton_->intrinsicContentSize().width;
+    };
+    const double leftOfItems = backTitles.empty() ? left : left + backWidth(backTitles.back()) + barButtonGap;
     for (std::size_t i = 0; i < rightButtons_.size(); ++i) {
         Button* button = rightButtons_[i];
-        const double room = std::max(0.0, right - left);
+        const double room = std::max(0.0, right - leftOfItems);
         const std::optional<std::string>& title = rightTitles_[i];
         button->setTitle(title ? std::optional(fittedBarText(*title, barButtonFont(), room)) : std::nullopt);
         const double width = std::min(room, button->intrinsicContentSize().width);
@@ -234,22 +246,34 @@ void NavigationController::layoutContent() {
         button->setFrame(Rect(right, rowTop, width, barHeight));
         right -= barButtonGap;
     }
-    // Centred on the bar while the title fits there (at its smallest); otherwise it takes all
-    // the room between the buttons.
-    const double side = std::max(left, bounds.size.width - right);
-    double titleLeft = side;
-    double titleWidth = std::max(0.0, bounds.size.width - 2 * side);
-    const double smallestTitleWidth = title_ ? lineWidth(*title_, barTitleFont()) * titleMinimumScale : 0;
-    if (titleWidth < smallestTitleWidth && right - left > titleWidth) {
-        titleLeft = left;
-        titleWidth = right - left;
+    // The title's room beside a back button ending at `titleStart`: centred on the bar while it
+    // holds the title at `width`, else everything between the buttons.
+    const auto titleRoom = [&](double titleStart, double width) {
+        const double side = std::max(titleStart, bounds.size.width - right);
+        const double centred = std::max(0.0, bounds.size.width - 2 * side);
+        if (centred >= width || right - titleStart <= centred) {
+            return Rect(side, rowTop, centred, barHeight);
+        }
+        return Rect(titleStart, rowTop, std::max(0.0, right - titleStart), barHeight);
+    };
+    const double fullTitleWidth = title_ ? lineWidth(*title_, barTitleFont()) : 0;
+    double titleStart = left;
+    for (const std::string& title : backTitles) {
+        titleStart = left + backWidth(title) + barButtonGap;
+        if (titleRoom(titleStart, fullTitleWidth).size.width >= fullTitleWidth) {
+            break;
+        }
     }
-    titleLabel_->setFrame(Rect(titleLeft, rowTop, titleWidth, barHeight));
+    if (!backTitles.empty()) {
+        backButton_->setFrame(Rect(left, rowTop, titleStart - barButtonGap - left, barHeight));
+    }
+    const Rect titleFrame = titleRoom(titleStart, fullTitleWidth * titleMinimumScale);
+    titleLabel_->setFrame(titleFrame);
     // The label shrinks a long title down to half its size; beyond that it is cut short.
     titleLabel_->setText(
         title_ ? std::optional(fittedBarText(
                      *title_, barTitleFont().withSize(barTitleFont().pointSize() * titleMinimumScale),
-                     titleWidth))
+                     titleFrame.size.width))
                : std::nullopt);
 
     if (shown_) {

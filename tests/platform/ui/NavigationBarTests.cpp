@@ -1,5 +1,7 @@
 // The navigation bar's texts in their room, with the fixed-metrics font: a back title that fits,
-// one that gives way to "Back", one cut short with "…", and a long title between bar buttons.
+// one that gives way to "Back", one cut short with "…", a back button that gives up its text so
+// that a guide's title shows whole and at full size between the chapter buttons, and a title too
+// long for any room.
 #include "platform/graphics/RecordingContext.h"
 #include "platform/graphics/Screen.h"
 #include "platform/text/StringDrawing.h"
@@ -98,23 +100,41 @@ TEST_P(NavigationBarTest, EachTextFitsItsRoom) {
             expectInside(text, backFrame, "back button");
         } else if (text.text == shown) {
             expectInside(text, titleFrame, "title");
+            if (shown == c.title) {
+                EXPECT_EQ(text.font.pointSize, 17) << "a title with room is not shrunk";
+            }
         }
     }
 }
 
 // At 17 points: "‹ " is 21.25 wide, "‹ Back" 57.375, "‹ Menu" 61.625; the back button's room is a
-// third of the screen.
+// third of the screen. The chapter buttons take 187 and two gaps of 12; "Guess and check" needs 121.125
+// at 17 points semibold (122 are left beside "‹") and "Grouping" 65.875 (81.625 beside "‹ Back").
 INSTANTIATE_TEST_SUITE_P(
     Bars, NavigationBarTest,
     ::testing::Values(BarCase{"fits", 390, "Menu", "Steps", {}, "‹ Menu", "Steps"},
                       BarCase{"givesWayToBack", 390, "Inspection practice", "Steps", {}, "‹ Back", "Steps"},
                       BarCase{"backCutShort", 150, "Inspection practice", "Steps", {}, "‹ B…", "Steps"},
+                      BarCase{"guideTitleBeforeBackText",
+                              390,
+                              "Zavontile",
+                              "Guess and check",
+                              {"examples", "technique ", "intro "},
+                              "‹",
+                              "Guess and check"},
+                      BarCase{"guideTitleBesideBack",
+                              390,
+                              "Zavontile",
+                              "Grouping",
+                              {"examples", "technique ", "intro "},
+                              "‹ Back",
+                              "Grouping"},
                       BarCase{"longTitleBetweenItems",
                               390,
                               "Menu",
                               "Factorising a quadratic trinomial by grouping, in full detail",
                               {"examples", "technique ", "intro "},
-                              "‹ Menu",
+                              "‹",
                               "…"}),
     [](const ::testing::TestParamInfo<BarCase>& info) { return info.param.name; });
 
