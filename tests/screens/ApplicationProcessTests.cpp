@@ -119,6 +119,30 @@ TEST_F(ApplicationProcess, PlaysTheSameSessionInAWindowOnAVirtualDisplay) {
     expectTheSessionPlayed(result);
 }
 
+// The iPad's 820 × 1180 points do not fit a 1920 × 1080 display: the window shows them at 1080 / 1180
+// pixels a point, whole, and a tap at a point reaches the button drawn there. The window's own events
+// carry the tap, in pixels: "Guide: ax² + bx" stands at y = 638 points, 584 pixels, where at one pixel
+// a point "Guide: ax² + b" would be.
+TEST_F(ApplicationProcess, TheIPadWindowFitsAFullHdDisplayAndTapsFollowItsScale) {
+    if (run("command -v xvfb-run").status != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    const fs::path script = dir_ / "ipad.txt";
+    std::ofstream(script) << "device iPad\nscreenshot " << (dir_ / "menu.png").string()
+                          << "\ntap 410 638\ntexts\n";
+    ProcessRun result = run("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1920x1080x24' '" +
+                            program + "' --script '" + script.string() + "'");
+    if (result.status != 0 && result.output.find("xvfb-run: error") != std::string::npos) {
+        GTEST_SKIP() << "Xvfb cannot start here: " << result.output;
+    }
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("screen: ax² + bx\n"), std::string::npos) << result.output;
+    cairo_surface_t* menu = cairo_image_surface_create_from_png((dir_ / "menu.png").c_str());
+    EXPECT_EQ(cairo_image_surface_get_width(menu), 750) << "820 points at 1080 / 1180 pixels a point";
+    EXPECT_EQ(cairo_image_surface_get_height(menu), 1080);
+    cairo_surface_destroy(menu);
+}
+
 TEST_F(ApplicationProcess, WithoutADisplaySaysSoAndShowsTheHeadlessCommand) {
     ProcessRun result = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + program + "'");
     EXPECT_EQ(result.status, 1);
@@ -149,6 +173,10 @@ TEST_F(ApplicationProcess, RefusesABadCommandLineOrScript) {
     const std::pair<std::string, std::pair<int, std::string>> cases[] = {
         {"--frobnicate", {2, "usage:"}},
         {"--device Android", {2, "unknown device Android"}},
+        {"--scale 0 --headless '" + missing.string() + "'",
+         {2, "--scale takes a number from 0.1 to 4, not 0"}},
+        {"--scale 1e9", {2, "--scale takes a number from 0.1 to 4, not 1e9"}},
+        {"--scale", {2, "usage:"}},
         {"--headless", {2, "usage:"}},
         {"--headless '" + (dir_ / "none.txt").string() + "'", {2, "cannot read"}},
         {"--headless '" + bad.string() + "'", {2, "line 2: unknown step"}},

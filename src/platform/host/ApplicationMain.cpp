@@ -5,6 +5,7 @@
 #include "platform/host/SessionPlayer.h"
 #include "platform/host/StartupChecks.h"
 
+#include <exception>
 #include <iostream>
 #include <vector>
 
@@ -13,8 +14,10 @@ namespace platform {
 namespace {
 
 void usage(std::ostream& out, const std::string& program) {
-    out << "usage: " << program << " [--device iPhone|iPad] [--script FILE | --headless FILE]\n"
+    out << "usage: " << program << " [--device iPhone|iPad] [--scale S] [--script FILE | --headless FILE]\n"
         << "  --device    the device profile to start on (iPhone by default)\n"
+        << "  --scale     pixels per point, from 0.1 to 4: of the window (by default 1, or less when\n"
+        << "              the device's screen does not fit the display), of headless screenshots (2)\n"
         << "  --script    play a session script in the window, then end\n"
         << "  --headless  play a session script with no display, then end\n"
         << "A session script has one step a line:\n"
@@ -26,6 +29,22 @@ void usage(std::ostream& out, const std::string& program) {
         << "  drag x1 y1 x2 y2            drag a finger from one point to another\n"
         << "  screenshot file.png         write what the window shows\n"
         << "  texts                       print the screen's title, bar buttons and visible texts\n";
+}
+
+// A scale from the command line: a plain decimal number within what the window accepts.
+std::optional<double> parseScale(const std::string& text) {
+    if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string::npos) {
+        return std::nullopt;
+    }
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size() && value >= WindowScale::smallest && value <= WindowScale::largest) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,6 +60,7 @@ int applicationMain(int argc, char** argv, const std::optional<std::string>& pri
     std::string device = "iPhone";
     std::optional<std::string> script;
     bool headless = false;
+    std::optional<double> scale;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -51,6 +71,12 @@ int applicationMain(int argc, char** argv, const std::optional<std::string>& pri
             device = args[++i];
             if (device != "iPhone" && device != "iPad") {
                 std::cerr << program << ": unknown device " << device << " (iPhone or iPad)\n";
+                return 2;
+            }
+        } else if (arg == "--scale" && hasValue) {
+            scale = parseScale(args[++i]);
+            if (!scale) {
+                std::cerr << program << ": --scale takes a number from 0.1 to 4, not " << args[i] << "\n";
                 return 2;
             }
         } else if ((arg == "--script" || arg == "--headless") && hasValue && !script) {
@@ -91,7 +117,7 @@ int applicationMain(int argc, char** argv, const std::optional<std::string>& pri
     }
 
     if (headless) {
-        HeadlessHost host(*launcher);
+        HeadlessHost host(*launcher, scale.value_or(HeadlessHost::screenshotScale));
         SessionPlayer player(host, std::cout);
         if (!player.play(*session, error)) {
             std::cerr << program << ": " << *script << ": " << error << "\n";
@@ -100,7 +126,7 @@ int applicationMain(int argc, char** argv, const std::optional<std::string>& pri
         return 0;
     }
 
-    SdlHost host(*launcher);
+    SdlHost host(*launcher, scale);
     if (!host.open(error)) {
         std::cerr << program << ": " << error << "\n"
                   << "Without a display, play a session script headless:\n  " << program

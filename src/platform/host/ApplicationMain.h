@@ -13,6 +13,9 @@ namespace platform {
 //
 //   (nothing)                  a desktop window on the iPhone profile
 //   --device iPhone|iPad       the device profile to start on
+//   --scale S                  pixels per point (0.1 to 4) of the window, which otherwise takes 1
+//                              or less, so that the device's screen fits the display; of the
+//                              headless screenshots, which otherwise take 2
 //   --script FILE              play a session script in the window, then end
 //   --headless FILE            play a session script with no display, then end
 //   --help                     this list

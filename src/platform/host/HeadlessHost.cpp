@@ -6,7 +6,7 @@
 namespace platform {
 
 bool HeadlessHost::writeScreenshot(const std::string& path, std::string& error) {
-    if (!renderViewToPNG(window(), path, screenshotScale)) {
+    if (!renderViewToPNG(window(), path, pixelsPerPoint_)) {
         error = "cannot write " + path;
         return false;
     }

@@ -8,7 +8,9 @@ namespace platform {
 // are drawn with cairo into PNG files.
 class HeadlessHost : public SessionHost {
 public:
-    explicit HeadlessHost(Launcher& launcher) : launcher_(launcher) {}
+    // `pixelsPerPoint`: the screenshots' scale.
+    explicit HeadlessHost(Launcher& launcher, double pixelsPerPoint = screenshotScale)
+        : launcher_(launcher), pixelsPerPoint_(pixelsPerPoint) {}
 
     Window& window() override { return launcher_.window(); }
     void relaunch(const std::string& device) override { launcher_.relaunch(device); }
@@ -17,11 +19,13 @@ public:
     // learn what they show (the steps view its count of steps) when they are drawn.
     void stepDone() override;
 
-    // Pixels per point of the screenshots (the device's scale is larger than a reader needs).
+    // Pixels per point of the screenshots unless asked otherwise (the device's scale is larger
+    // than a reader needs).
     static constexpr double screenshotScale = 2;
 
 private:
     Launcher& launcher_;
+    double pixelsPerPoint_;
 };
 
 } // namespace platform

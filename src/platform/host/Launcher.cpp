@@ -1,6 +1,7 @@
 #include "platform/host/Launcher.h"
 
 #include "platform/graphics/Screen.h"
+#include "platform/ui/Touch.h"
 
 namespace platform {
 
@@ -57,6 +58,14 @@ void Launcher::terminate() {
     delegate.applicationWillResignActive(*application_);
     delegate.applicationDidEnterBackground(*application_);
     delegate.applicationWillTerminate(*application_);
+}
+
+void SessionHost::touch(Point down, Point up) {
+    Window& shown = window();
+    shown.layoutIfNeeded();
+    TouchDispatch touches(shown);
+    touches.touchDown(down);
+    touches.touchUp(up);
 }
 
 void sendPagingAction(Window& window, std::string_view action) {

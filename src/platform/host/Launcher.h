@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Geometry.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Storyboard.h"
 
@@ -53,6 +54,9 @@ public:
     virtual bool writeScreenshot(const std::string& path, std::string& error) = 0;
     // Called after every step, so that a window host can show it.
     virtual void stepDone() {}
+    // A finger put down at one point of the window and lifted at another (the same point for a
+    // tap), in points. A window host sends it as the mouse would, in the window's pixels.
+    virtual void touch(Point down, Point up);
 };
 
 // Sends a paging action ("pageLeftWithSender:", "pageRightWithSender:", "pageUpWithSender:",

@@ -6,13 +6,63 @@
 #include "platform/ui/NavigationController.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cairo.h>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 namespace platform {
 
-SdlHost::SdlHost(Launcher& launcher) : launcher_(launcher) {}
+namespace {
+
+// The window manager's frame around the window, in pixels.
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    friend bool operator==(const Frame&, const Frame&) = default;
+};
+
+Frame frameOf(SDL_Window* window) {
+    Frame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+        return Frame{};
+    }
+    return frame;
+}
+
+// The window's scale, size and place for a screen of `points` on a display: centred in the room
+// the display leaves for windows (no place when the display cannot say what that is). A window
+// larger than the room (a scale asked for by hand) keeps its top left corner, and so its
+// navigation bar, on the display.
+struct Placement {
+    WindowScale scale;
+    std::optional<int> x, y;
+    int width = 0, height = 0;
+};
+
+Placement placement(int display, Size points, std::optional<double> requested, const Frame& frame) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        usable = SDL_Rect{0, 0, 0, 0};
+    }
+    const int roomWidth = usable.w - frame.left - frame.right;
+    const int roomHeight = usable.h - frame.top - frame.bottom;
+    Placement result;
+    result.scale = WindowScale::choose(
+        points, Size{static_cast<double>(roomWidth), static_cast<double>(roomHeight)}, requested);
+    result.width = result.scale.pixelWidth(points);
+    result.height = result.scale.pixelHeight(points);
+    if (roomWidth > 0 && roomHeight > 0) {
+        result.x = usable.x + frame.left + std::max(0, (roomWidth - result.width) / 2);
+        result.y = usable.y + frame.top + std::max(0, (roomHeight - result.height) / 2);
+    }
+    return result;
+}
+
+} // namespace
+
+SdlHost::SdlHost(Launcher& launcher, std::optional<double> requestedScale)
+    : launcher_(launcher), requestedScale_(requestedScale) {}
 
 SdlHost::~SdlHost() {
     touches_.reset();
@@ -37,21 +87,32 @@ bool SdlHost::open(std::string& error) {
         error = "no display to open a window on (SDL chose the video driver \"" + driver + "\")";
         return false;
     }
-    const Size size = mainScreen().bounds.size;
-    sdlWindow_ =
-        SDL_CreateWindow("Zavontile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         static_cast<int>(size.width), static_cast<int>(size.height), SDL_WINDOW_SHOWN);
+    const Size points = mainScreen().bounds.size;
+    const Placement first = placement(0, points, requestedScale_, Frame{});
+    scale_ = first.scale;
+    sdlWindow_ = SDL_CreateWindow("Zavontile", first.x.value_or(SDL_WINDOWPOS_CENTERED),
+                                  first.y.value_or(SDL_WINDOWPOS_CENTERED), first.width, first.height,
+                                  SDL_WINDOW_SHOWN);
     if (!sdlWindow_) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return false;
+    }
+    // The frame a window manager puts around the window is known once it shows: fit again with it.
+    if (frameOf(sdlWindow_) != Frame{}) {
+        fitToDisplay();
     }
     present();
     return true;
 }
 
-void SdlHost::resizeToProfile() {
-    const Size size = mainScreen().bounds.size;
-    SDL_SetWindowSize(sdlWindow_, static_cast<int>(size.width), static_cast<int>(size.height));
+void SdlHost::fitToDisplay() {
+    const Placement fitted = placement(std::max(0, SDL_GetWindowDisplayIndex(sdlWindow_)),
+                                       mainScreen().bounds.size, requestedScale_, frameOf(sdlWindow_));
+    scale_ = fitted.scale;
+    SDL_SetWindowSize(sdlWindow_, fitted.width, fitted.height);
+    if (fitted.x && fitted.y) {
+        SDL_SetWindowPosition(sdlWindow_, *fitted.x, *fitted.y);
+    }
 }
 
 void SdlHost::relaunch(const std::string& device) {
@@ -59,7 +120,7 @@ void SdlHost::relaunch(const std::string& device) {
     touchWindow_ = nullptr;
     launcher_.relaunch(device);
     if (sdlWindow_) {
-        resizeToProfile();
+        fitToDisplay();
         present();
     }
 }
@@ -71,7 +132,7 @@ void SdlHost::present() {
     Window& shown = window();
     shown.layoutIfNeeded();
     const Size size = shown.bounds().size;
-    ImageSurface image(size, 1);
+    ImageSurface image(size, scale_.pixelsPerPoint);
     GraphicsContext& context = image.context();
     context.setFillColor(Color::whiteColor());
     context.fillRect(shown.bounds());
@@ -109,14 +170,12 @@ bool SdlHost::handleEvent(const void* raw) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
             shown.layoutIfNeeded();
-            touches_->touchDown(
-                Point{static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
+            touches_->touchDown(scale_.pointAt(event.button.x, event.button.y));
         }
         return true;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            touches_->touchUp(
-                Point{static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
+            touches_->touchUp(scale_.pointAt(event.button.x, event.button.y));
         }
         return true;
     case SDL_KEYDOWN: {
@@ -167,6 +226,30 @@ void SdlHost::run() {
 void SdlHost::stepDone() {
     present();
     pumpEvents(stepDelayMs_);
+}
+
+void SdlHost::touch(Point down, Point up) {
+    if (!sdlWindow_) {
+        SessionHost::touch(down, up);
+        return;
+    }
+    window().layoutIfNeeded();
+    const auto send = [this](Uint32 type, Point point) {
+        const Point pixel = scale_.pixelOf(point);
+        SDL_Event event{};
+        event.button.type = type;
+        event.button.windowID = SDL_GetWindowID(sdlWindow_);
+        event.button.which = 0;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = static_cast<Sint32>(std::lround(pixel.x));
+        event.button.y = static_cast<Sint32>(std::lround(pixel.y));
+        SDL_PushEvent(&event);
+    };
+    send(SDL_MOUSEBUTTONDOWN, down);
+    send(SDL_MOUSEBUTTONUP, up);
+    pumpEvents(0);
 }
 
 bool SdlHost::play(const SessionScript& script, std::ostream& out, std::string& error, int stepDelayMs) {

@@ -2,6 +2,7 @@
 
 #include "platform/host/Launcher.h"
 #include "platform/host/SessionScript.h"
+#include "platform/host/WindowScale.h"
 
 #include <memory>
 #include <optional>
@@ -12,14 +13,16 @@ struct SDL_Window;
 
 namespace platform {
 
-// Shows the application in a desktop window of the device profile's size in points. The
-// mouse acts as a finger; Escape or Backspace goes back; the arrow keys send the actions
-// "pageLeftWithSender:", "pageRightWithSender:", "pageUpWithSender:" and
-// "pageDownWithSender:" up the responder chain from the view under the window's centre
-// (a paged view handles them). The window is drawn again whenever a view needs it.
+// Shows the application in a desktop window of the device profile's size in points, drawn at one
+// pixel a point, or smaller when the profile's screen does not fit the room the display leaves for
+// windows (or at the scale asked for). The mouse acts as a finger where it points, whatever the scale; Escape
+// or Backspace goes back; the arrow keys send the actions "pageLeftWithSender:", "pageRightWithSender:",
+// "pageUpWithSender:" and "pageDownWithSender:" up the responder chain from the view under the window's
+// centre (a paged view handles them). The window is drawn again whenever a view needs it.
 class SdlHost : public SessionHost {
 public:
-    explicit SdlHost(Launcher& launcher);
+    // `requestedScale`: pixels per point asked for by hand; none to fit the display.
+    explicit SdlHost(Launcher& launcher, std::optional<double> requestedScale = std::nullopt);
     ~SdlHost() override;
 
     // Opens the window; false (with a message) when there is no display.
@@ -34,11 +37,16 @@ public:
     // Reads back what the window shows and writes it as PNG.
     bool writeScreenshot(const std::string& path, std::string& error) override;
     void stepDone() override;
+    // Sent as the mouse's button down and up at the window's pixels, through the window's own events.
+    void touch(Point down, Point up) override;
+    WindowScale scale() const { return scale_; }
 
 private:
     void present();
     void pumpEvents(int waitMs);
-    void resizeToProfile();
+    // Sizes the window for the profile's screen at the chosen scale and centres it in the room the
+    // display leaves for windows.
+    void fitToDisplay();
     bool handleEvent(const void* event);
 
     Launcher& launcher_;
@@ -46,6 +54,8 @@ private:
     bool sdlStarted_ = false;
     bool quit_ = false;
     int stepDelayMs_ = 0;
+    std::optional<double> requestedScale_;
+    WindowScale scale_;
     std::unique_ptr<class TouchDispatch> touches_;
     Window* touchWindow_ = nullptr;
 };

@@ -118,12 +118,12 @@ bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
                     " on the screen";
             return false;
         }
-        TouchDispatch::tap(window, button->frameInRoot().center());
+        const Point center = button->frameInRoot().center();
+        host_.touch(center, center);
         break;
     }
     case SessionStep::Kind::tapPoint:
-        window.layoutIfNeeded();
-        TouchDispatch::tap(window, Point{step.x, step.y});
+        host_.touch(Point{step.x, step.y}, Point{step.x, step.y});
         break;
     case SessionStep::Kind::back: {
         auto* navigation = navigationOf(window);
@@ -132,7 +132,8 @@ bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
             error = where + "there is no screen to go back to";
             return false;
         }
-        TouchDispatch::tap(window, navigation->backButton()->frameInRoot().center());
+        const Point center = navigation->backButton()->frameInRoot().center();
+        host_.touch(center, center);
         break;
     }
     case SessionStep::Kind::screenshot: {
@@ -159,10 +160,7 @@ bool SessionPlayer::playStep(const SessionStep& step, std::string& error) {
         break;
     }
     case SessionStep::Kind::drag: {
-        window.layoutIfNeeded();
-        TouchDispatch touches(window);
-        touches.touchDown(Point{step.x, step.y});
-        touches.touchUp(Point{step.x2, step.y2});
+        host_.touch(Point{step.x, step.y}, Point{step.x2, step.y2});
         break;
     }
     case SessionStep::Kind::texts:
