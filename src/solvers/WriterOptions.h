@@ -20,4 +20,16 @@ struct WriterOptions {
     bool clearFractions = false;
 };
 
+// The options in the order the writers' long signatures take them, for those signatures alone; every
+// other caller names its options.
+inline WriterOptions writerOptions(algebra::Technique technique, bool highlight, bool embedded,
+                                   algebra::Style style, algebra::Method method, bool clearFractions) {
+    return {.technique = technique,
+            .highlight = highlight,
+            .embedded = embedded,
+            .style = style,
+            .method = method,
+            .clearFractions = clearFractions};
+}
+
 } // namespace solvers

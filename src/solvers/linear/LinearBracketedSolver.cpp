@@ -157,9 +157,13 @@ private:
     void handOver(const PolyEquation& plain, const StepItems& prefix) {
         // Numbers too large for the engine are answered for the whole derivation, not by an "oops" step
         // between the bracket phase and the closing step.
-        const StepData engine =
-            linearStepEngineThrowing(options_.technique, options_.highlight, true, options_.style,
-                                     options_.method, options_.clearFractions, plain);
+        const StepData engine = linearStepEngineThrowing({.technique = options_.technique,
+                                                          .highlight = options_.highlight,
+                                                          .embedded = true,
+                                                          .style = options_.style,
+                                                          .method = options_.method,
+                                                          .clearFractions = options_.clearFractions},
+                                                         plain);
         for (std::size_t i = 0; i < engine.detailSteps.size(); ++i) {
             StepItems items = prefix;
             items.insert(items.end(), engine.detailSteps[i].begin(), engine.detailSteps[i].end());

@@ -1,6 +1,8 @@
 #include "solvers/linear/LinearOutcome.h"
 
+#include "display/ItemBuilders.h"
 #include "solvers/EquationOperations.h"
+#include "solvers/EquationRows.h"
 #include "solvers/MonomialPredicates.h"
 #include "solvers/linear/StepExclusions.h"
 
@@ -50,6 +52,16 @@ LinearOutcome linearStatus(const algebra::PolyEquation& equation) {
 
 bool isSolvedForm(const algebra::PolyEquation& equation, bool decimalStyle) {
     return isSingleVariableTerm(equation.LHS, false) && isSingleConstant(equation.RHS, !decimalStyle);
+}
+
+display::DisplayItem linearAnswerRow(char letter, algebra::Style style, const LinearOutcome& outcome) {
+    if (outcome.status != Status::unique)
+        return display::messageItem(algebra::rawValue(outcome.status));
+    const algebra::PolyEquation answer(algebra::Polynomial({algebra::Monomial(Rational(1, 1), 1, letter)}),
+                                       algebra::Polynomial({algebra::Monomial(outcome.value, 0)}),
+                                       outcome.relation);
+    return displayRow(style == algebra::Style::decimal ? algebra::Style::decimal : algebra::Style::fraction,
+                      answer);
 }
 
 } // namespace solvers

@@ -4,6 +4,7 @@
 #include "algebra/Equations.h"
 #include "algebra/Rational.h"
 #include "algebra/Vocabulary.h"
+#include "display/Items.h"
 
 namespace solvers {
 
@@ -25,5 +26,10 @@ LinearOutcome linearStatus(const algebra::PolyEquation& equation);
 // The left side is the single term 1·v and the right side a single constant, in lowest terms with a
 // positive denominator unless decimalStyle.
 bool isSolvedForm(const algebra::PolyEquation& equation, bool decimalStyle);
+
+// The row that answers a linear equation in the letter: v relation value for a unique outcome (1·v on
+// the left, the value as a constant on the right, the relation black), in the decimal style when style
+// is decimal and in fractions otherwise; the status text for infinite and none.
+display::DisplayItem linearAnswerRow(char letter, algebra::Style style, const LinearOutcome& outcome);
 
 } // namespace solvers

@@ -3,18 +3,19 @@
 #include "algebra/Checked.h"
 #include "display/AlgebraItems.h"
 #include "display/ItemBuilders.h"
-#include "solvers/ClearingStep.h"
+#include "solvers/Defined.h"
 #include "solvers/EquationOperations.h"
 #include "solvers/EquationRows.h"
 #include "solvers/OneUnknown.h"
 #include "solvers/OopsStep.h"
 #include "solvers/PolynomialOperations.h"
-#include "solvers/WriterOptions.h"
+#include "solvers/StepWriter.h"
 #include "solvers/linear/LinearOutcome.h"
 #include "solvers/linear/StepExclusions.h"
 #include "solvers/linear/TransposingConstants.h"
 #include "solvers/linear/TranspositionAdvice.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -43,12 +44,6 @@ Polynomial constantSide(const Rational& value) {
     return Polynomial({Monomial(value, 0)});
 }
 
-template <typename T> T required(std::optional<T> value) {
-    if (!value)
-        throw std::logic_error("a value the linear engine relies on is absent");
-    return std::move(*value);
-}
-
 // The letter of the first exponent-1 term with a non-zero numerator, left side first; x when none.
 // Only exponent 1 counts: the engine solves for the letter of its variable term, where the quadratic
 // writers' equationLetter names the letter of a square term too.
@@ -60,6 +55,41 @@ char variableLetter(const PolyEquation& equation) {
     return algebra::rawValue(algebra::Var::x);
 }
 
+// An equation already (next to) solved: one term on each side, both constants, or v or −v alone on one
+// side and a constant on the other.
+struct EarlyShape {
+    enum class Sides { constants, variableLeft, variableRight };
+    Sides sides = Sides::constants;
+    // The variable term is −v.
+    bool negated = false;
+    // The constant (both, for two constants) in lowest terms with a positive denominator.
+    bool reduced = false;
+};
+
+std::optional<EarlyShape> earlyShape(const PolyEquation& equation) {
+    using Sides = EarlyShape::Sides;
+    const auto constant = [](const Polynomial& side) { return isSingleConstant(side, false); };
+    const auto reduced = [](const Polynomial& side) { return isSingleConstant(side, true); };
+    // Whether the side is −v, when it is v or −v.
+    const auto unit = [](const Polynomial& side) -> std::optional<bool> {
+        if (isSingleVariableTerm(side, false))
+            return false;
+        if (isSingleVariableTerm(side, true))
+            return true;
+        return std::nullopt;
+    };
+    const Polynomial& left = equation.LHS;
+    const Polynomial& right = equation.RHS;
+    if (constant(left) && constant(right))
+        return EarlyShape{
+            .sides = Sides::constants, .negated = false, .reduced = reduced(left) && reduced(right)};
+    if (const std::optional<bool> negated = unit(left); negated && constant(right))
+        return EarlyShape{.sides = Sides::variableLeft, .negated = *negated, .reduced = reduced(right)};
+    if (const std::optional<bool> negated = unit(right); negated && constant(left))
+        return EarlyShape{.sides = Sides::variableRight, .negated = *negated, .reduced = reduced(left)};
+    return std::nullopt;
+}
+
 // One run of the engine: the working values and the steps written so far.
 class LinearRun {
 public:
@@ -69,32 +99,40 @@ public:
           c_(options.highlight ? Color::red : Color::black),
           exchangeColour_(given.relation == Relation::equal_to || !options.highlight ? Color::black
                                                                                      : Color::red),
-          endStyle_(options.style == Style::decimal ? Style::decimal : Style::fraction) {}
+          endStyle_(options.style == Style::decimal ? Style::decimal : Style::fraction),
+          steps_(options.style) {}
 
     StepData write();
 
 private:
-    DisplayItem row(const PolyEquation& e) const { return displayRow(o_.style, e); }
+    DisplayItem row(const PolyEquation& e) const { return steps_.row(e); }
     DisplayItem row(const PolyEquation& e, Style style) const { return displayRow(style, e); }
+    // v relation value, and value flipped-relation v, with the relation in the colour given.
+    PolyEquation valueEquation(Color relationColour) const {
+        return PolyEquation(Polynomial({unit_}), constantSide(outcome_.value), outcome_.relation,
+                            relationColour);
+    }
+    PolyEquation flippedValueEquation(Color relationColour) const {
+        return PolyEquation(constantSide(outcome_.value), Polynomial({unit_}),
+                            algebra::flipped(outcome_.relation), relationColour);
+    }
+    // The rows of the value equations as the last rows of a solution show them: the relation red where
+    // a highlighted inequality was turned round.
+    DisplayItem valueRow(Style style) const { return row(valueEquation(exchangeColour_), style); }
+    DisplayItem flippedValueRow(Style style) const {
+        return row(flippedValueEquation(exchangeColour_), style);
+    }
     DisplayItem signNotice() const {
         return display::messageItem(std::string("notice  -") + v_ + "  to  " + v_ +
                                     "  conversion\nmultiplication of both sides\nby (-1)");
-    }
-    void addStep(StepItems items, std::string title) {
-        data_.detailSteps.push_back(std::move(items));
-        data_.detailComments.push_back({std::move(title)});
-    }
-    // The running lines followed by the stage's own rows.
-    StepItems withRunningLines(StepItems own) const {
-        StepItems items = runningLines_;
-        appendAll(items, std::move(own));
-        return items;
     }
     StepItems noticeRows() const;
 
     void computeStart();
     bool earlyEnding();
-    StepData earlyReturn(StepItems ending);
+    // The ending step of a shape, reduced the equation with its coefficients in lowest terms.
+    StepItems earlyEndingRows(const EarlyShape& shape, const PolyEquation& reduced) const;
+    void endEarly(StepItems ending, StepItems closing);
     void simplify();
     // "combine simple like terms" (simple) or "combine like terms".
     void combine(bool simple);
@@ -120,12 +158,10 @@ private:
     algebra::Step_exclusions startExclusions_ = algebra::Step_exclusions::none;
     LinearOutcome outcome_;
     DisplayItem openingRow_;
-    PolyEquation valueEquation_;
     StepItems closingRows_;
     StepItems closingStep_;
-    StepItems runningLines_;
     PolyEquation current_;
-    StepData data_;
+    StepWriter steps_;
 };
 
 StepItems LinearRun::noticeRows() const {
@@ -141,13 +177,9 @@ void LinearRun::computeStart() {
     startExclusions_ = stepExclusions(start_, o_.style);
     outcome_ = linearStatus(start_);
     openingRow_ = row(start_);
-    valueEquation_ = PolyEquation(Polynomial({unit_}), constantSide(outcome_.value), outcome_.relation);
-    if (outcome_.status == algebra::Status::unique) {
-        if (!isSolvedForm(start_, o_.style == Style::decimal) || o_.style == Style::rational_fraction)
-            closingRows_.push_back(row(valueEquation_, endStyle_));
-    } else {
-        closingRows_.push_back(display::messageItem(algebra::rawValue(outcome_.status)));
-    }
+    if (outcome_.status != algebra::Status::unique || !isSolvedForm(start_, o_.style == Style::decimal) ||
+        o_.style == Style::rational_fraction)
+        closingRows_.push_back(linearAnswerRow(v_, o_.style, outcome_));
     closingStep_ = {openingRow_};
     appendAll(closingStep_, closingRows_);
     current_ = start_;
@@ -160,9 +192,9 @@ StepData LinearRun::write() {
         return oopsStep([this] { return row(given_); }, {*refusal});
     computeStart();
     if (!o_.embedded)
-        addStep({openingRow_}, kOpening);
+        steps_.addStep({openingRow_}, kOpening);
     if (earlyEnding())
-        return std::move(data_);
+        return steps_.finished();
     simplify();
     combine(true);
     clearFractions();
@@ -171,93 +203,66 @@ StepData LinearRun::write() {
     constantTermsOpposite();
     solve();
     if (!o_.embedded)
-        addStep(closingStep_, kClosing);
-    return std::move(data_);
+        steps_.addStep(closingStep_, kClosing);
+    return steps_.finished();
 }
 
-StepData LinearRun::earlyReturn(StepItems ending) {
-    if (o_.embedded) {
-        StepData only;
-        only.detailSteps.push_back(std::move(ending));
-        only.detailComments.push_back({kSolve});
-        return only;
-    }
-    addStep(std::move(ending), kSolve);
-    addStep(closingStep_, kClosing);
-    return std::move(data_);
+// The ending step "solve", then (not embedded) the closing step. Embedded, no step was written before.
+void LinearRun::endEarly(StepItems ending, StepItems closing) {
+    steps_.addStep(std::move(ending), kSolve);
+    if (!o_.embedded)
+        steps_.addStep(std::move(closing), kClosing);
 }
 
 bool LinearRun::earlyEnding() {
-    const Polynomial& l = start_.LHS;
-    const Polynomial& r = start_.RHS;
-    const auto c = [](const Polynomial& p) { return isSingleConstant(p, false); };
-    const auto cr = [](const Polynomial& p) { return isSingleConstant(p, true); };
-    const auto vp = [](const Polynomial& p) { return isSingleVariableTerm(p, false); };
-    const auto vn = [](const Polynomial& p) { return isSingleVariableTerm(p, true); };
-    const bool decimal = o_.style == Style::decimal;
     const PolyEquation reduced = reducedCoefficients(start_);
-    const auto reducedRow = [&]() -> StepItems {
-        if (decimal)
-            return {};
-        return {row(reduced, Style::fraction)};
-    };
-    const DisplayItem valueRow = row(
-        PolyEquation(Polynomial({unit_}), constantSide(outcome_.value), outcome_.relation, exchangeColour_),
-        endStyle_);
-    const auto flippedValueRow = [&] {
-        return row(PolyEquation(constantSide(outcome_.value), Polynomial({unit_}),
-                                algebra::flipped(outcome_.relation), exchangeColour_),
-                   endStyle_);
-    };
-    const auto steps = [](std::initializer_list<StepItems> parts) {
-        StepItems items;
-        for (const StepItems& part : parts)
-            appendAll(items, part);
-        return items;
-    };
-
-    if (cr(l) && cr(r)) {
-        data_ = earlyReturn(closingStep_);
-        return true;
-    }
-    StepItems ending;
-    if (c(l) && c(r)) {
-        ending = steps({{openingRow_}, decimal ? StepItems{} : StepItems{row(reduced)}, closingRows_});
-    } else if (vn(l) && cr(r)) {
-        ending = steps({{openingRow_}, {valueRow}, noticeRows()});
-    } else if (vn(l) && c(r)) {
-        ending = steps({{openingRow_}, reducedRow(), {valueRow}, noticeRows()});
-    } else if (vp(l) && cr(r)) {
+    const std::optional<EarlyShape> shape = earlyShape(start_);
+    if (!shape)
+        return false;
+    if (shape->sides == EarlyShape::Sides::constants && shape->reduced) {
+        // The outcome text is all there is to show, in both steps.
+        endEarly(closingStep_, closingStep_);
+    } else if (shape->sides == EarlyShape::Sides::variableLeft && !shape->negated && shape->reduced) {
         // Already solved: every step shows the equation alone, the closing one too (in the
         // rational_fraction style the closing rows would repeat it as a value row).
-        if (o_.embedded) {
-            data_ = earlyReturn({openingRow_});
-        } else {
-            addStep({openingRow_}, kSolve);
-            addStep({openingRow_}, kClosing);
-        }
-        return true;
-    } else if (vp(l) && c(r)) {
-        ending = steps({{openingRow_}, reducedRow()});
-    } else if (vn(r) && cr(l)) {
-        ending = steps({{openingRow_}, {flippedValueRow()}, {valueRow}, noticeRows()});
-    } else if (vn(r) && c(l)) {
-        ending = steps({{openingRow_}, reducedRow(), {flippedValueRow()}, {valueRow}, noticeRows()});
-    } else if (cr(l) && vp(r)) {
-        ending =
-            steps({{openingRow_},
-                   {row(PolyEquation(r, l, algebra::flipped(given_.relation), exchangeColour_), endStyle_)}});
-    } else if (c(l) && vp(r)) {
-        const Polynomial& left = decimal ? l : reduced.LHS;
-        ending = steps(
-            {{openingRow_},
-             reducedRow(),
-             {row(PolyEquation(r, left, algebra::flipped(given_.relation), exchangeColour_), endStyle_)}});
+        endEarly({openingRow_}, {openingRow_});
     } else {
-        return false;
+        endEarly(earlyEndingRows(*shape, reduced), closingStep_);
     }
-    data_ = earlyReturn(std::move(ending));
     return true;
+}
+
+StepItems LinearRun::earlyEndingRows(const EarlyShape& shape, const PolyEquation& reduced) const {
+    const bool decimal = o_.style == Style::decimal;
+    StepItems rows{openingRow_};
+    // Two constants show their reduced row in the call's style, the other shapes in fractions.
+    if (!shape.reduced && !decimal)
+        rows.push_back(shape.sides == EarlyShape::Sides::constants ? row(reduced)
+                                                                   : row(reduced, Style::fraction));
+    switch (shape.sides) {
+    case EarlyShape::Sides::constants:
+        appendAll(rows, closingRows_);
+        return rows;
+    case EarlyShape::Sides::variableLeft:
+        if (shape.negated) {
+            rows.push_back(valueRow(endStyle_));
+            appendAll(rows, noticeRows());
+        }
+        return rows;
+    case EarlyShape::Sides::variableRight:
+        break;
+    }
+    if (shape.negated) {
+        rows.push_back(flippedValueRow(endStyle_));
+        rows.push_back(valueRow(endStyle_));
+        appendAll(rows, noticeRows());
+        return rows;
+    }
+    // The sides exchanged, the given relation turned round.
+    const Polynomial& left = shape.reduced || decimal ? start_.LHS : reduced.LHS;
+    rows.push_back(
+        row(PolyEquation(start_.RHS, left, algebra::flipped(given_.relation), exchangeColour_), endStyle_));
+    return rows;
 }
 
 void LinearRun::simplify() {
@@ -265,18 +270,16 @@ void LinearRun::simplify() {
     if (startExclusions_ == Step_exclusions::reduce ||
         startExclusions_ == Step_exclusions::reduce_and_clear || !hasUnreducedCoefficient(start_))
         return;
-    const PolyEquation reduced = reducedCoefficients(start_);
-    addStep(withRunningLines({row(start_), row(reduced)}), "simplify");
-    runningLines_.push_back(row(start_));
-    current_ = reduced;
+    PolyEquation reduced = reducedCoefficients(start_);
+    steps_.takeStep(start_, reduced, "simplify");
+    current_ = std::move(reduced);
 }
 
 void LinearRun::combine(bool simple) {
     auto [next, changed] = combiningLikeTerms(current_, simple);
     if (!changed)
         return;
-    runningLines_.push_back(row(current_));
-    addStep(withRunningLines({row(next)}), simple ? "combine simple like terms" : "combine like terms");
+    steps_.takeStep(current_, next, simple ? "combine simple like terms" : "combine like terms");
     current_ = std::move(next);
 }
 
@@ -286,36 +289,27 @@ void LinearRun::clearFractions() {
     if (!o_.clearFractions || exclusions == Step_exclusions::clear ||
         exclusions == Step_exclusions::reduce_and_clear || !hasFractionalCoefficient(current_))
         return;
-    ClearingStep step = clearingStep(o_.style, o_.highlight, current_);
-    addStep(withRunningLines(std::move(step.rows)), std::move(step.title));
-    appendAll(runningLines_, std::move(step.runningLines));
-    current_ = std::move(step.cleared);
+    current_ = steps_.clearingStep(o_.highlight, current_);
 }
 
 void LinearRun::variableTermsToOneSide() {
     const auto advice = transpositionAdvice(o_.technique, o_.highlight, o_.method, current_);
     if (!advice)
         return;
-    StepItems own;
-    for (const PolyEquation& form : advice->forms)
-        own.push_back(row(form));
-    own.push_back(display::messageItem(advice->advice));
-    addStep(withRunningLines(std::move(own)), std::string(1, v_) + " terms to one side");
-    for (std::size_t i = 0; i + 1 < advice->forms.size(); ++i)
-        runningLines_.push_back(row(colouringCoefficients(advice->forms[i])));
-    current_ = colouringCoefficients(advice->forms.back());
+    const auto black = [](const PolyEquation& form) { return colouringCoefficients(form); };
+    steps_.formsStep(advice->forms, {display::messageItem(advice->advice)},
+                     std::string(1, v_) + " terms to one side", black);
+    current_ = black(advice->forms.back());
 }
 
 void LinearRun::constantTermsOpposite() {
     const ConstantTransposition move = transposingConstants(o_.technique, o_.highlight, current_);
     if (!move.didMove)
         return;
-    const PolyEquation combined = combiningLikeTerms(move.movedPlain, false).first;
-    addStep(withRunningLines({row(move.marked), row(move.moved), row(combined)}),
-            std::string("constant terms opposite to ") + v_);
-    runningLines_.push_back(row(current_));
-    runningLines_.push_back(row(move.movedPlain));
-    current_ = combined;
+    PolyEquation combined = combiningLikeTerms(move.movedPlain, false).first;
+    steps_.step({row(move.marked), row(move.moved), row(combined)},
+                std::string("constant terms opposite to ") + v_, {row(current_), row(move.movedPlain)});
+    current_ = std::move(combined);
 }
 
 void LinearRun::solve() {
@@ -335,8 +329,7 @@ void LinearRun::solve() {
     // A variable coefficient of 0 can only stand first when a side holds terms of other exponents;
     // there is nothing to divide by, so the outcome is stated as for two constants.
     if ((varTerm.exponent == 0 && constTerm.exponent == 0) || varTerm.coefficient.numerator == 0) {
-        runningLines_.push_back(row(current_));
-        addStep(withRunningLines({display::messageItem(algebra::rawValue(outcome_.status))}), kSolve);
+        steps_.step({row(current_), display::messageItem(algebra::rawValue(outcome_.status))}, kSolve);
         return;
     }
     Rational a = varTerm.coefficient;
@@ -344,9 +337,9 @@ void LinearRun::solve() {
     varTerm.coefficient = a.coloured(c_);
     DisplayItem varItem = display::coefficientItem(varTerm, o_.style);
     DisplayItem constItem = display::coefficientItem(constTerm, o_.style);
-    runningLines_.push_back(display::joinItems(algebra::rawValue(current_.relation),
-                                               leftIsVar ? std::move(varItem) : std::move(constItem),
-                                               leftIsVar ? std::move(constItem) : std::move(varItem)));
+    steps_.keep(display::joinItems(algebra::rawValue(current_.relation),
+                                   leftIsVar ? std::move(varItem) : std::move(constItem),
+                                   leftIsVar ? std::move(constItem) : std::move(varItem)));
     if (a.denominator == 1 && b.denominator == 1)
         solveByWholeDivision(leftIsVar);
     else
@@ -354,23 +347,18 @@ void LinearRun::solve() {
 }
 
 void LinearRun::solveUnitForm(const Monomial& varTerm, bool leftIsVar) {
-    const DisplayItem valueRow =
-        row(PolyEquation(valueEquation_.LHS, valueEquation_.RHS, valueEquation_.relation, exchangeColour_));
     const bool negative = varTerm == negatedUnit_;
     StepItems own;
     if (leftIsVar || !negative) {
         // v alone on the right is written like the other single-term shapes: the equation, then the
         // value equation.
-        own = {row(current_), valueRow};
+        own = {row(current_), valueRow(o_.style)};
     } else {
-        runningLines_.push_back(row(current_));
-        runningLines_.push_back(row(PolyEquation(constantSide(outcome_.value), Polynomial({unit_}),
-                                                 algebra::flipped(outcome_.relation), exchangeColour_)));
-        own = {valueRow};
+        own = {row(current_), flippedValueRow(o_.style), valueRow(o_.style)};
     }
     if (negative)
         appendAll(own, noticeRows());
-    addStep(withRunningLines(std::move(own)), solveForTitle_);
+    steps_.step(std::move(own), solveForTitle_);
 }
 
 void LinearRun::solveByWholeDivision(bool leftIsVar) {
@@ -392,27 +380,23 @@ void LinearRun::solveByWholeDivision(bool leftIsVar) {
     const Relation rel = n < 1 ? algebra::flipped(current_.relation) : current_.relation;
     const Color rc =
         given_.relation == Relation::equal_to || n > 0 || !o_.highlight ? Color::black : Color::red;
-    runningLines_.push_back(display::joinItems(algebra::rawValue(rel),
-                                               leftIsVar ? std::move(varItem) : std::move(constItem),
-                                               leftIsVar ? std::move(constItem) : std::move(varItem), rc));
+    StepItems own{display::joinItems(algebra::rawValue(rel),
+                                     leftIsVar ? std::move(varItem) : std::move(constItem),
+                                     leftIsVar ? std::move(constItem) : std::move(varItem), rc)};
     if (leftIsVar) {
-        runningLines_.push_back(row(valueEquation_, Style::fraction));
+        own.push_back(row(valueEquation(Color::black), Style::fraction));
     } else {
-        runningLines_.push_back(row(PolyEquation(constantSide(outcome_.value), Polynomial({unit_}),
-                                                 algebra::flipped(outcome_.relation)),
-                                    Style::fraction));
-        runningLines_.push_back(row(
-            PolyEquation(valueEquation_.LHS, valueEquation_.RHS, valueEquation_.relation, exchangeColour_),
-            Style::fraction));
+        own.push_back(row(flippedValueEquation(Color::black), Style::fraction));
+        own.push_back(valueRow(Style::fraction));
     }
-    addStep(runningLines_, solveForTitle_);
+    steps_.step(std::move(own), solveForTitle_);
 }
 
 void LinearRun::solveByReciprocal(const Rational& a, const Rational& b, bool leftIsVar) {
     const bool whole = !(a.numerator == 1 && b.denominator == 1);
-    const bool negative = required(a.isNegative());
+    const bool negative = definedOrThrow(a.isNegative(), "the sign of the variable coefficient");
     const Relation rel = negative ? algebra::flipped(current_.relation) : current_.relation;
-    const Rational reciprocal = required(a.reciprocal());
+    const Rational reciprocal = definedOrThrow(a.reciprocal(), "the reciprocal of the variable coefficient");
     const Rational r = reciprocal.coloured(c_);
 
     const Monomial& variableFirst = leftIsVar ? current_.LHS.terms.front() : current_.RHS.terms.front();
@@ -427,45 +411,40 @@ void LinearRun::solveByReciprocal(const Rational& a, const Rational& b, bool lef
                            display::unaryItem("()", display::displayItem(b, whole, o_.style)));
     const Color rc =
         given_.relation == Relation::equal_to || !negative || !o_.highlight ? Color::black : Color::red;
-    runningLines_.push_back(display::joinItems(algebra::rawValue(rel),
-                                               leftIsVar ? std::move(varSide) : std::move(constSide),
-                                               leftIsVar ? std::move(constSide) : std::move(varSide), rc));
+    StepItems own{display::joinItems(algebra::rawValue(rel),
+                                     leftIsVar ? std::move(varSide) : std::move(constSide),
+                                     leftIsVar ? std::move(constSide) : std::move(varSide), rc)};
 
-    const Rational value = required(b.multiplied(reciprocal, false));
-    const auto valueRow = [&](const Rational& x) {
+    const Rational value = definedOrThrow(b.multiplied(reciprocal, false), "the value of the variable");
+    const auto valueRowOf = [&](const Rational& x) {
         return leftIsVar ? row(PolyEquation(Polynomial({unit_}), constantSide(x), rel), Style::fraction)
                          : row(PolyEquation(constantSide(x), Polynomial({unit_}), rel), Style::fraction);
     };
-    runningLines_.push_back(valueRow(value));
-    if (required(value.canBeSimplified()))
-        runningLines_.push_back(valueRow(required(value.reduced())));
+    own.push_back(valueRowOf(value));
+    if (definedOrThrow(value.canBeSimplified(), "the value of the variable"))
+        own.push_back(valueRowOf(definedOrThrow(value.reduced(), "the value of the variable")));
     if (!leftIsVar)
-        runningLines_.push_back(row(
-            PolyEquation(valueEquation_.LHS, valueEquation_.RHS, valueEquation_.relation, exchangeColour_),
-            Style::fraction));
-    addStep(runningLines_, solveForTitle_);
+        own.push_back(valueRow(Style::fraction));
+    steps_.step(std::move(own), solveForTitle_);
 }
 
 } // namespace
 
 StepData linearStepEngine(algebra::Technique technique, bool highlight, bool embedded, Style style,
                           algebra::Method method, bool clearFractions, const PolyEquation& equation) {
+    return linearStepEngine(writerOptions(technique, highlight, embedded, style, method, clearFractions),
+                            equation);
+}
+
+StepData linearStepEngine(const WriterOptions& options, const PolyEquation& equation) {
     try {
-        return linearStepEngineThrowing(technique, highlight, embedded, style, method, clearFractions,
-                                        equation);
+        return linearStepEngineThrowing(options, equation);
     } catch (const algebra::OverflowError&) {
-        return oopsStep([&] { return displayRow(style, equation); }, kTooLargeMessages);
+        return oopsStep([&] { return displayRow(options.style, equation); }, kTooLargeMessages);
     }
 }
 
-StepData linearStepEngineThrowing(algebra::Technique technique, bool highlight, bool embedded, Style style,
-                                  algebra::Method method, bool clearFractions, const PolyEquation& equation) {
-    const WriterOptions options{.technique = technique,
-                                .highlight = highlight,
-                                .embedded = embedded,
-                                .style = style,
-                                .method = method,
-                                .clearFractions = clearFractions};
+StepData linearStepEngineThrowing(const WriterOptions& options, const PolyEquation& equation) {
     return LinearRun(options, equation).write();
 }
 

@@ -3,6 +3,7 @@
 #include "algebra/Enumerations.h"
 #include "algebra/Equations.h"
 #include "display/Items.h"
+#include "solvers/WriterOptions.h"
 
 namespace solvers {
 
@@ -22,15 +23,17 @@ namespace solvers {
 // the single step "oops" with "higher degree polynomial" (OneUnknown.h), and a number that does not fit
 // in 64 bits the single step "oops" with "numbers too large to work with", embedded or not. The engine
 // keeps nothing between calls.
+display::StepData linearStepEngine(const WriterOptions& options, const algebra::PolyEquation& equation);
+
+// The same with the options in the order of the engine's long signature.
 display::StepData linearStepEngine(algebra::Technique technique, bool highlight, bool embedded,
                                    algebra::Style style, algebra::Method method, bool clearFractions,
                                    const algebra::PolyEquation& equation);
 
 // The same steps for a caller that writes them inside its own derivation: a number that does not fit
 // in 64 bits is thrown as algebra::OverflowError instead of answered by a step of its own, so that the
-// caller answers for the whole derivation at once. A zero denominator still gives the "oops" step.
-display::StepData linearStepEngineThrowing(algebra::Technique technique, bool highlight, bool embedded,
-                                           algebra::Style style, algebra::Method method, bool clearFractions,
+// caller answers for the whole derivation at once. The refusals still give their "oops" step.
+display::StepData linearStepEngineThrowing(const WriterOptions& options,
                                            const algebra::PolyEquation& equation);
 
 } // namespace solvers

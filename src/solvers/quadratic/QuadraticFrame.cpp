@@ -133,9 +133,13 @@ private:
         const QuadraticOptions& o = frame_.options();
         const PolyEquation& working = frame_.working();
         if (!isSolvedForm(working, o.style == Style::decimal)) {
-            const StepData engine =
-                linearStepEngineThrowing(algebra::Technique::transpose, false, true, o.style,
-                                         algebra::Method::smart, o.clearFractions, working);
+            const StepData engine = linearStepEngineThrowing({.technique = algebra::Technique::transpose,
+                                                              .highlight = false,
+                                                              .embedded = true,
+                                                              .style = o.style,
+                                                              .method = algebra::Method::smart,
+                                                              .clearFractions = o.clearFractions},
+                                                             working);
             StepData& data = frame_.data();
             for (std::size_t i = 0; i < engine.detailSteps.size(); ++i) {
                 data.detailSteps.push_back(frame_.withRunningLines(engine.detailSteps[i]));
