@@ -7,6 +7,10 @@
 #include "engine/UniversalEngineVC.h"
 #include "model/PracticeTrinomial.h"
 #include "pads/UniversalIntegerPracticePadView.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/text/StringDrawing.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "screens/Zavontile_Binomial_VC.h"
 #include "screens/Zavontile_Quadratic_Inspection_Practice_VC.h"
 #include "screens/Zavontile_Quadratic_Inspection_abc_VC.h"
@@ -301,6 +305,42 @@ TEST(LearnerSession, APracticeExampleStaysUntilAFaceIsTapped) {
     ASSERT_TRUE(app.play("tap \" guess and check \"\ntap \"🤔\"\nback\ntap \" group \"\ntap \"🤔\"\n"));
     EXPECT_EQ(screen->thePadView().inputs(), example);
     EXPECT_EQ(screen->theModel.method, "group");
+}
+
+// With the real fonts on a phone, every guide's title shows whole between the back button and the
+// three chapter buttons; a title that has to shrink does so only once the back button shows "‹" alone.
+TEST(LearnerSession, OnAPhoneEveryGuideTitleShowsWholeBesideItsChapterButtons) {
+    const std::pair<const char*, const char*> guides[] = {
+        {"Guide: grid or box", "Grid or box"},
+        {"Guide: grouping", "Grouping"},
+        {"Guide: guess and check", "Guess and check"},
+        {"Guide: inspection", "Inspection"},
+        {"Guide: ax² + b", "ax² + b"},
+        {"Guide: ax² + bx", "ax² + bx"},
+        {"Guide: ax + b", "ax + b"},
+    };
+    AppSession app("iPhone");
+    // The storyboard is read; the guides the build wrote are the bundle the guide screens open.
+    platform::Bundle::setMainBundlePath(std::string(ZAVONTILE_BINARY_DIR) + "/guides");
+    for (const auto& [button, title] : guides) {
+        SCOPED_TRACE(title);
+        ASSERT_TRUE(app.play(std::string("tap \"") + button + "\""));
+        app.window().layoutIfNeeded();
+        const platform::Label& shown = *app.navigation().titleLabel();
+        EXPECT_EQ(shown.text(), title);
+        const std::string back = app.navigation().backButton()->currentTitle().value_or("");
+        EXPECT_TRUE(back.starts_with("‹")) << back;
+        if (platform::lineWidth(title, shown.font()) > shown.frame().size.width) {
+            EXPECT_EQ(back, "‹") << "the title shrinks only once the back button has given up its text";
+        }
+        std::vector<std::string> chapters;
+        for (platform::Button* chapter : app.navigation().rightButtons()) {
+            chapters.push_back(chapter->currentTitle().value_or(""));
+        }
+        EXPECT_EQ(chapters, (std::vector<std::string>{"examples", "technique ", "intro "}));
+        ASSERT_TRUE(app.play("back"));
+    }
+    platform::Bundle::setMainBundlePath(std::string(ZAVONTILE_SOURCE_DIR) + "/resources");
 }
 
 TEST(LearnerSession, EveryMenuEntryOpensItsScreen) {
