@@ -38,7 +38,9 @@ bool sameSteps(const display::StepData& a, const display::StepData& b) {
 TEST(QuadraticEntry, PicksTheWriterOfTheMethod) {
     const algebra::PolyEquation e = equation({term(2, 2), term(-12, 1)}, {term(-10, 0)});
     const WriterRun o{.highlight = true};
-    const auto writer = [&](auto fn) {
+    using LongSignature = display::StepData (*)(algebra::Technique, bool, bool, algebra::Style,
+                                                algebra::Method, bool, const algebra::PolyEquation&);
+    const auto writer = [&](LongSignature fn) {
         return fn(o.technique, o.highlight, o.embedded, o.style, o.method, o.clearFractions, e);
     };
     EXPECT_TRUE(

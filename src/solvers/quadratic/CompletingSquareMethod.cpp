@@ -5,7 +5,6 @@
 #include "solvers/linear/BracketedDisplay.h"
 #include "solvers/linear/BracketedEquation.h"
 #include "solvers/quadratic/CompletingSquareBuilders.h"
-#include "solvers/quadratic/QuadraticArrangement.h"
 #include "solvers/quadratic/QuadraticDrivers.h"
 #include "solvers/quadratic/QuadraticFrame.h"
 
@@ -32,14 +31,11 @@ void divideBySquareCoefficient(QuadraticFrame& frame) {
     auto division = completingSquareDivideStep(frame.working());
     if (!division)
         return;
-    const Style style = frame.style();
-    StepItems own{displayRow(style, division->before), displayRow(style, division->bracketForm),
-                  displayRow(style, division->after)};
+    StepItems own{frame.row(division->before), frame.row(division->bracketForm), frame.row(division->after)};
     appendAll(own, std::move(division->notes));
-    frame.addStep(frame.withRunningLines(std::move(own)),
-                  std::string("divide by coefficient of ") + frame.letter() + "²");
-    frame.appendRunningLine(displayRow(style, inBlack(division->before)));
-    frame.appendRunningLine(displayRow(style, recoloured(division->bracketForm, kBlack, kBlack, kBlack)));
+    frame.step(std::move(own), std::string("divide by coefficient of ") + frame.letter() + "²",
+               {frame.row(inBlack(division->before)),
+                frame.row(recoloured(division->bracketForm, kBlack, kBlack, kBlack))});
     frame.setWorking(inBlack(division->after));
 }
 
@@ -48,18 +44,7 @@ void constantToRight(QuadraticFrame& frame) {
     const auto forms = movingConstantRight(frame.working());
     if (!forms)
         return;
-    const Style style = frame.style();
-    StepItems own;
-    for (const PolyEquation& form : *forms)
-        own = appendingEquationRow(std::move(own), form, style);
-    display::appendBlankItems(own, 1);
-    frame.addStep(frame.withRunningLines(std::move(own)), "constant term to right hand side");
-    StepItems kept;
-    for (const PolyEquation& form : *forms)
-        kept = appendingBlackEquationRow(std::move(kept), form, style);
-    kept.pop_back();
-    for (display::DisplayItem& line : kept)
-        frame.appendRunningLine(std::move(line));
+    frame.formsStep(*forms, display::blankItems(1), "constant term to right hand side", inBlack);
     frame.setWorking(inBlack(forms->back()));
 }
 
@@ -67,19 +52,20 @@ void constantToRight(QuadraticFrame& frame) {
 void completeTheSquare(QuadraticFrame& frame) {
     auto completed = completingSquareStep(Style::fraction, frame.working());
     if (!completed) {
-        frame.appendRunningLine(frame.row(frame.working()));
+        frame.keep(frame.row(frame.working()));
         return;
     }
     const Style style = frame.style();
     StepItems own;
-    for (const PolyEquation& form : completed->rows)
-        own = appendingEquationRow(std::move(own), form, style);
+    StepItems kept;
+    for (const PolyEquation& form : completed->rows) {
+        own.push_back(frame.row(form));
+        kept.push_back(frame.row(inBlack(form)));
+    }
     own.push_back(display::displayItem(completed->square, style));
     appendAll(own, std::move(completed->notes));
-    frame.addStep(frame.withRunningLines(std::move(own)), "complete the square");
-    for (const PolyEquation& form : completed->rows)
-        frame.appendRunningLine(displayRow(style, inBlack(form)));
-    frame.appendRunningLine(display::displayItem(completed->square.recoloured(kBlack), style));
+    kept.push_back(display::displayItem(completed->square.recoloured(kBlack), style));
+    frame.step(std::move(own), "complete the square", std::move(kept));
     // The square root is taken from the equation before the square was added.
     frame.setWorking(inBlack(completed->rows.front()));
 }
@@ -88,19 +74,23 @@ void completingSquareSteps(QuadraticFrame& frame) {
     divideBySquareCoefficient(frame);
     constantToRight(frame);
     completeTheSquare(frame);
-    frame.addStep(frame.withRunningLines(squareRootSolveStep(frame.style(), frame.working())),
-                  "square root and solve");
+    frame.step(squareRootSolveStep(frame.style(), frame.working()), "square root and solve");
 }
 
 } // namespace
 
-display::StepData quadraticByCompletingSquareSteps(algebra::Technique technique, bool highlight,
-                                                   bool embedded, algebra::Style style,
-                                                   algebra::Method method, bool clearFractions,
-                                                   const algebra::PolyEquation& equation) {
+display::StepData quadraticByCompletingSquareSteps(const WriterOptions& options,
+                                                   const PolyEquation& equation) {
     return writeQuadraticSteps(
-        technique, highlight, embedded, style, method, clearFractions, equation,
+        options, equation,
         {.preparation = simplifyStep, .methodSteps = completingSquareSteps, .closingNote = {}});
+}
+
+display::StepData quadraticByCompletingSquareSteps(algebra::Technique technique, bool highlight,
+                                                   bool embedded, Style style, algebra::Method method,
+                                                   bool clearFractions, const PolyEquation& equation) {
+    return quadraticByCompletingSquareSteps(
+        writerOptions(technique, highlight, embedded, style, method, clearFractions), equation);
 }
 
 } // namespace solvers

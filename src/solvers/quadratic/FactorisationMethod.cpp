@@ -1,6 +1,5 @@
 #include "display/AlgebraItems.h"
 #include "display/ItemBuilders.h"
-#include "solvers/ClearingStep.h"
 #include "solvers/EquationOperations.h"
 #include "solvers/EquationRows.h"
 #include "solvers/linear/BracketedDisplay.h"
@@ -34,13 +33,8 @@ Color highlightColour(const QuadraticFrame& frame) {
 // "clear fractions" (or "clear decimals") in place of "simplify": the factors are built from whole
 // coefficients, so this step does not wait for the clearFractions option.
 void clearFractionsFirst(QuadraticFrame& frame) {
-    if (!hasFractionalCoefficient(frame.working()))
-        return;
-    ClearingStep step = clearingStep(frame.style(), frame.options().highlight, frame.working());
-    frame.addStep(frame.withRunningLines(std::move(step.rows)), std::move(step.title));
-    for (DisplayItem& line : step.runningLines)
-        frame.appendRunningLine(std::move(line));
-    frame.setWorking(std::move(step.cleared));
+    if (hasFractionalCoefficient(frame.working()))
+        frame.setWorking(frame.clearingStep(frame.options().highlight, frame.working()));
 }
 
 // "simplify the equation": the common factor (with the sign of the first term) taken out and divided away.
@@ -48,28 +42,22 @@ void takeOutCommonFactor(QuadraticFrame& frame) {
     const auto factorised = factorisedEquationDisplay(frame.working());
     if (!factorised)
         return;
-    const Style style = frame.style();
-    StepItems own;
-    for (const algebra::Ext_polyEquation& form : factorised->forms)
-        own.push_back(displayRow(style, form));
-    if (factorised->note)
-        own.push_back(display::messageItem(*factorised->note));
-    else
-        display::appendBlankItems(own, 0);
-    frame.addStep(frame.withRunningLines(std::move(own)), "simplify the equation");
-    for (std::size_t i = 0; i + 1 < factorised->forms.size(); ++i)
-        frame.appendRunningLine(displayRow(style, recoloured(factorised->forms[i], kBlack, kBlack, kBlack)));
+    StepItems further =
+        factorised->note ? StepItems{display::messageItem(*factorised->note)} : display::blankItems(0);
+    frame.formsStep(
+        factorised->forms, std::move(further), "simplify the equation",
+        [](const algebra::Ext_polyEquation& form) { return recoloured(form, kBlack, kBlack, kBlack); });
     frame.setWorking(flattened(factorised->forms.back()));
 }
 
 // "complete the factorization": the polynomial as a product of linear factors, under the equation.
 void productOfFactors(QuadraticFrame& frame) {
-    frame.appendRunningLine(frame.row(frame.working()));
+    frame.keep(frame.row(frame.working()));
     const auto product = linearFactorsOfSolutions(frame.working());
     if (!product)
         return;
-    frame.appendRunningLine(display::displayItem(*product, frame.style()));
-    frame.addStep(frame.runningLines(), "complete the factorization");
+    frame.keep(display::displayItem(*product, frame.style()));
+    frame.step({}, "complete the factorization");
 }
 
 DisplayItem joined(std::vector<DisplayItem> parts) {
@@ -96,12 +84,12 @@ void zeroProductRule(QuadraticFrame& frame) {
         own.push_back(row(outcome.first->back()));
     } else if (outcome.message) {
         own.push_back(display::messageItem(*outcome.message));
-        frame.addStep(frame.withRunningLines(std::move(own)), outcome.messageTitle);
+        frame.step(std::move(own), outcome.messageTitle);
         return;
     } else {
         return;
     }
-    frame.addStep(frame.withRunningLines(std::move(own)), "zero-product rule");
+    frame.step(std::move(own), "zero-product rule");
 }
 
 void factorisationSteps(QuadraticFrame& frame) {
@@ -127,12 +115,17 @@ std::optional<std::string> orderNote(Quadratic_status status) {
 
 } // namespace
 
-display::StepData quadraticByFactorisationSteps(algebra::Technique technique, bool highlight, bool embedded,
-                                                algebra::Style style, algebra::Method method,
-                                                bool clearFractions, const algebra::PolyEquation& equation) {
+display::StepData quadraticByFactorisationSteps(const WriterOptions& options, const PolyEquation& equation) {
     return writeQuadraticSteps(
-        technique, highlight, embedded, style, method, clearFractions, equation,
+        options, equation,
         {.preparation = clearFractionsFirst, .methodSteps = factorisationSteps, .closingNote = orderNote});
+}
+
+display::StepData quadraticByFactorisationSteps(algebra::Technique technique, bool highlight, bool embedded,
+                                                Style style, algebra::Method method, bool clearFractions,
+                                                const PolyEquation& equation) {
+    return quadraticByFactorisationSteps(
+        writerOptions(technique, highlight, embedded, style, method, clearFractions), equation);
 }
 
 } // namespace solvers

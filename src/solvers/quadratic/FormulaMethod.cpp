@@ -128,7 +128,7 @@ void appendClosingLines(StepItems& lines, char v, const QuadraticSolutions& solu
 }
 
 void formulaStep(QuadraticFrame& frame) {
-    frame.addStep(frame.withRunningLines(formulaDisplay(frame.options().highlight, frame.working())), kTitle);
+    frame.step(formulaDisplay(frame.options().highlight, frame.working()), kTitle);
 }
 
 } // namespace
@@ -148,11 +148,15 @@ StepItems formulaDisplay(bool highlight, const PolyEquation& equation) {
     return lines;
 }
 
+display::StepData quadraticByFormulaSteps(const WriterOptions& options, const PolyEquation& equation) {
+    return writeQuadraticSteps(options, equation, {.preparation = simplifyStep, .methodSteps = formulaStep});
+}
+
 display::StepData quadraticByFormulaSteps(algebra::Technique technique, bool highlight, bool embedded,
                                           Style style, algebra::Method method, bool clearFractions,
                                           const PolyEquation& equation) {
-    return writeQuadraticSteps(technique, highlight, embedded, style, method, clearFractions, equation,
-                               {.preparation = simplifyStep, .methodSteps = formulaStep});
+    return quadraticByFormulaSteps(
+        writerOptions(technique, highlight, embedded, style, method, clearFractions), equation);
 }
 
 } // namespace solvers

@@ -23,7 +23,6 @@ using algebra::Monomial;
 using algebra::PolyEquation;
 using algebra::Polynomial;
 using algebra::Quadratic_status;
-using algebra::Rational;
 using algebra::Style;
 using display::DisplayItem;
 using display::messageItem;
@@ -65,10 +64,10 @@ public:
             method_.preparation(frame_);
         combineLikeTerms();
         if (std::optional<PolyEquation> cancelled = cancellingSquareTerms(frame_.working()))
-            frame_.takeStep(std::move(*cancelled), "same square term on both sides");
+            frame_.workingStep(std::move(*cancelled), "same square term on both sides");
         if (squareTermCount(frame_.working()) == 0) {
             handOver();
-            return std::move(frame_.data());
+            return frame_.finished();
         }
         // Every step so far holds for an inequality, and the hand-over solves a linear one; the
         // arrangement exchanges sides without turning the relation round and the methods find roots.
@@ -81,7 +80,7 @@ public:
             method_.methodSteps(frame_);
         if (!frame_.options().embedded)
             close();
-        return std::move(frame_.data());
+        return frame_.finished();
     }
 
 private:
@@ -89,13 +88,13 @@ private:
     StepData refused(const std::string& message) {
         StepData oops = equationOopsStep(frame_.style(), frame_.posed(), {message});
         frame_.addStep(std::move(oops.detailSteps.front()), oops.detailComments.front().front());
-        return std::move(frame_.data());
+        return frame_.finished();
     }
 
     void combineLikeTerms() {
         auto [combined, changed] = combiningLikeTerms(frame_.working(), false);
         if (changed)
-            frame_.takeStep(std::move(combined), "combine like terms");
+            frame_.workingStep(std::move(combined), "combine like terms");
     }
 
     void arrange() {
@@ -103,8 +102,9 @@ private:
         if (!arranged)
             return;
         StepItems further = arranged->note ? StepItems{messageItem(*arranged->note)} : display::blankItems(0);
-        frame_.takeFormsStep(arranged->forms, std::move(further),
-                             std::string("descending powers of ") + frame_.letter());
+        frame_.formsStep(arranged->forms, std::move(further),
+                         std::string("descending powers of ") + frame_.letter());
+        frame_.setWorking(arranged->forms.back());
     }
 
     // The method steps need a square term first and no higher power; a posed x³ + x = 0 or x³ + x² = 0
@@ -132,34 +132,19 @@ private:
     void handOver() {
         const QuadraticOptions& o = frame_.options();
         const PolyEquation& working = frame_.working();
-        if (!isSolvedForm(working, o.style == Style::decimal)) {
-            const StepData engine = linearStepEngineThrowing({.technique = algebra::Technique::transpose,
-                                                              .highlight = false,
-                                                              .embedded = true,
-                                                              .style = o.style,
-                                                              .method = algebra::Method::smart,
-                                                              .clearFractions = o.clearFractions},
-                                                             working);
-            StepData& data = frame_.data();
-            for (std::size_t i = 0; i < engine.detailSteps.size(); ++i) {
-                data.detailSteps.push_back(frame_.withRunningLines(engine.detailSteps[i]));
-                data.detailComments.push_back(i < engine.detailComments.size() ? engine.detailComments[i]
-                                                                               : std::vector<std::string>{});
-            }
-        }
-        if (o.embedded)
-            return;
-        const LinearOutcome outcome = linearStatus(working);
-        DisplayItem result;
-        if (outcome.status == algebra::Status::unique) {
-            const char v = frame_.letter();
-            const PolyEquation solved(Polynomial({Monomial(Rational(1, 1), 1, v)}),
-                                      Polynomial({Monomial(outcome.value, 0, v)}), outcome.relation);
-            result = displayRow(o.style == Style::decimal ? Style::decimal : Style::fraction, solved);
-        } else {
-            result = messageItem(algebra::rawValue(outcome.status));
-        }
-        frame_.addStep({frame_.openingRow(), std::move(result)}, kClosing);
+        if (!isSolvedForm(working, o.style == Style::decimal))
+            frame_.appendUnderRunningLines(
+                linearStepEngineThrowing({.technique = algebra::Technique::transpose,
+                                          .highlight = false,
+                                          .embedded = true,
+                                          .style = o.style,
+                                          .method = algebra::Method::smart,
+                                          .clearFractions = o.clearFractions},
+                                         working));
+        if (!o.embedded)
+            frame_.addStep(
+                {frame_.openingRow(), linearAnswerRow(frame_.letter(), o.style, linearStatus(working))},
+                kClosing);
     }
 
     // The classification and the solutions of the opening equation.
@@ -189,49 +174,18 @@ private:
 } // namespace
 
 QuadraticFrame::QuadraticFrame(const QuadraticOptions& options, const PolyEquation& posed)
-    : options_(options), posed_(posed), letter_(equationLetter(posed)),
+    : StepWriter(options.style), options_(options), posed_(posed), letter_(equationLetter(posed)),
       opening_(droppingZeroTerms(posed, true)), openingRow_(displayRow(options.style, opening_)),
       working_(opening_) {}
 
-DisplayItem QuadraticFrame::row(const PolyEquation& equation) const {
-    return displayRow(options_.style, equation);
-}
-
-StepItems QuadraticFrame::withRunningLines(StepItems own) const {
-    StepItems items = runningLines_;
-    appendAll(items, std::move(own));
-    return items;
-}
-
-void QuadraticFrame::addStep(StepItems items, std::string title) {
-    data_.detailSteps.push_back(std::move(items));
-    data_.detailComments.push_back({std::move(title)});
-}
-
-void QuadraticFrame::takeStep(PolyEquation after, std::string title) {
-    DisplayItem before = row(working_);
-    addStep(withRunningLines({before, row(after)}), std::move(title));
-    runningLines_.push_back(std::move(before));
+void QuadraticFrame::workingStep(PolyEquation after, std::string title) {
+    takeStep(working_, after, std::move(title));
     working_ = std::move(after);
-}
-
-void QuadraticFrame::takeFormsStep(const std::vector<PolyEquation>& forms, StepItems further,
-                                   std::string title) {
-    StepItems own;
-    for (const PolyEquation& form : forms)
-        own = appendingEquationRow(std::move(own), form, options_.style);
-    appendAll(own, std::move(further));
-    addStep(withRunningLines(std::move(own)), std::move(title));
-    if (forms.empty())
-        return;
-    for (std::size_t i = 0; i + 1 < forms.size(); ++i)
-        runningLines_.push_back(row(forms[i]));
-    working_ = forms.back();
 }
 
 void simplifyStep(QuadraticFrame& frame) {
     if (hasUnreducedCoefficient(frame.working()))
-        frame.takeStep(reducedCoefficients(frame.working()), "simplify");
+        frame.workingStep(reducedCoefficients(frame.working()), "simplify");
 }
 
 StepData writeQuadraticSteps(const QuadraticOptions& options, const PolyEquation& equation,
@@ -243,18 +197,6 @@ StepData writeQuadraticSteps(const QuadraticOptions& options, const PolyEquation
     } catch (const algebra::OverflowError&) {
         return equationOopsStep(options.style, equation, kTooLargeMessages);
     }
-}
-
-StepData writeQuadraticSteps(algebra::Technique technique, bool highlight, bool embedded, Style style,
-                             algebra::Method method, bool clearFractions, const PolyEquation& equation,
-                             const QuadraticMethod& steps) {
-    const QuadraticOptions options{.technique = technique,
-                                   .highlight = highlight,
-                                   .embedded = embedded,
-                                   .style = style,
-                                   .method = method,
-                                   .clearFractions = clearFractions};
-    return writeQuadraticSteps(options, equation, steps);
 }
 
 } // namespace solvers

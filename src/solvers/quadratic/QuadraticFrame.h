@@ -3,6 +3,7 @@
 #include "algebra/Enumerations.h"
 #include "algebra/Equations.h"
 #include "display/Items.h"
+#include "solvers/StepWriter.h"
 #include "solvers/WriterOptions.h"
 
 #include <functional>
@@ -22,20 +23,19 @@ namespace solvers {
 // are read as each writer says.
 using QuadraticOptions = WriterOptions;
 
-// The working state of one writer's call: the steps so far, the letter, the opening and working
-// equations and the running lines.
+// The steps of one writer's call (StepWriter.h, in the call's style) with its working state: the
+// letter, the opening and working equations.
 //
 // The step convention: a step that turns the working equation E into E′ shows the running lines, the
 // row of E and the row of E′ (and any further rows of that step); afterwards the row of E joins the
 // running lines and E′ becomes the working equation. A step that shows several forms F1 … Fk shows the
 // running lines, one row per form and its further rows; afterwards the rows of F1 … Fk−1 join the
 // running lines and Fk becomes the working equation. Rows are written in the call's style.
-class QuadraticFrame {
+class QuadraticFrame : public StepWriter {
 public:
     QuadraticFrame(const QuadraticOptions& options, const algebra::PolyEquation& posed);
 
     const QuadraticOptions& options() const { return options_; }
-    algebra::Style style() const { return options_.style; }
     // The letter of the first term with a non-zero numerator and a positive exponent, left side first,
     // in the equation as posed; x when there is none.
     char letter() const { return letter_; }
@@ -46,22 +46,8 @@ public:
     const algebra::PolyEquation& working() const { return working_; }
     void setWorking(algebra::PolyEquation equation) { working_ = std::move(equation); }
 
-    const display::StepItems& runningLines() const { return runningLines_; }
-    void appendRunningLine(display::DisplayItem line) { runningLines_.push_back(std::move(line)); }
-
-    // The equation's row in the call's style.
-    display::DisplayItem row(const algebra::PolyEquation& equation) const;
-    // The running lines followed by the given rows.
-    display::StepItems withRunningLines(display::StepItems own) const;
-    // One step with a one-line title.
-    void addStep(display::StepItems items, std::string title);
     // The working equation turned into after, by the step convention.
-    void takeStep(algebra::PolyEquation after, std::string title);
-    // The forms F1 … Fk with the further rows after them, by the step convention.
-    void takeFormsStep(const std::vector<algebra::PolyEquation>& forms, display::StepItems further,
-                       std::string title);
-
-    display::StepData& data() { return data_; }
+    void workingStep(algebra::PolyEquation after, std::string title);
 
 private:
     QuadraticOptions options_;
@@ -70,8 +56,6 @@ private:
     algebra::PolyEquation opening_;
     display::DisplayItem openingRow_;
     algebra::PolyEquation working_;
-    display::StepItems runningLines_;
-    display::StepData data_;
 };
 
 // What one writer adds to the frame.
@@ -101,10 +85,5 @@ void simplifyStep(QuadraticFrame& frame);
 // after the opening when terms of the posed equation name a second letter (OneUnknown.h).
 display::StepData writeQuadraticSteps(const QuadraticOptions& options, const algebra::PolyEquation& equation,
                                       const QuadraticMethod& method);
-
-// The same with the options in the order a writer takes them.
-display::StepData writeQuadraticSteps(algebra::Technique technique, bool highlight, bool embedded,
-                                      algebra::Style style, algebra::Method method, bool clearFractions,
-                                      const algebra::PolyEquation& equation, const QuadraticMethod& steps);
 
 } // namespace solvers
