@@ -22,7 +22,7 @@ std::string drawMultiplier() {
     return algebra::randomIntExcluding(range.lo, range.hi, {0, 1});
 }
 
-Example makeExample(platform::AttributedString display, std::vector<std::string> flatList) {
+Example makeExample(DisplayText display, std::vector<std::string> flatList) {
     Example example;
     example.first.push_back(std::move(display));
     example.second.emplace_back().push_back(std::move(flatList));

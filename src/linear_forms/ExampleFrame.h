@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/text/AttributedString.h"
-
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -15,11 +14,27 @@
 // "-", a later term is joined by " + " or by " − " (U+2212 between blanks) and loses its "-".
 namespace linear_forms {
 
+// A part of a display text, counted in UTF-8 bytes.
+struct TextSpan {
+    std::size_t location = 0;
+    std::size_t length = 0;
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
+// The text a learner reads and the spans of it that are fractions, in order. The generators write
+// plain text only; whoever draws it sets the spans as diagonal fractions
+// (linear_forms/drawing/ExampleText.h).
+struct DisplayText {
+    std::string text;
+    std::vector<TextSpan> fractions;
+    friend bool operator==(const DisplayText&, const DisplayText&) = default;
+};
+
 // An example: the display list (one text for the learner) and the inputs (one list holding one
 // row, the flat list: each letter's numerator and denominator texts in template order, "RHS:"
-// between the sides, the display template last). The same type as a practice pad's new example.
-using Example =
-    std::pair<std::vector<platform::AttributedString>, std::vector<std::vector<std::vector<std::string>>>>;
+// between the sides, the display template last). A practice pad's new example is the same pair with
+// the display texts drawn as attributed lines.
+using Example = std::pair<std::vector<DisplayText>, std::vector<std::vector<std::vector<std::string>>>>;
 
 // A closed range of integers, as the random functions take it.
 struct CoefficientRange {
@@ -39,7 +54,7 @@ std::string drawConstant();
 std::string drawMultiplier();
 
 // The example made of one display text and one flat list.
-Example makeExample(platform::AttributedString display, std::vector<std::string> flatList);
+Example makeExample(DisplayText display, std::vector<std::string> flatList);
 
 // The flat list of whole-number coefficients: each text followed by "1", "RHS:" between the sides,
 // the template last.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "linear_forms/ExampleFrame.h"
-#include "platform/text/Font.h"
 
 #include <array>
 #include <cstddef>
@@ -35,10 +34,10 @@ PiecedExample fractionExample(const std::string& relation);
 // Draws its own variant (0…2) first.
 PiecedExample bracketedFractionExample(const std::string& relation);
 
-// The pieces joined, each fraction piece (and nothing else) set in the font. Runs are counted in
+// The pieces joined, each fraction piece (and nothing else) a fraction span. Spans are counted in
 // UTF-8 bytes from the pieces before, so they cover exactly the fraction texts whatever the relation
 // text holds.
-Example assembledExample(const PiecedExample& pieced, const platform::Font& font);
+Example assembledExample(const PiecedExample& pieced);
 
 // A fraction drawn as one pair of texts: numerator, denominator.
 struct FractionTexts {

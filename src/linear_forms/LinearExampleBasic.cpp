@@ -127,7 +127,7 @@ Example writeExample(const Side& left, const Side& right, const std::string& rel
     flat.emplace_back("RHS:");
     appendFlat(flat, right);
     flat.push_back(displayTemplate);
-    return makeExample(platform::AttributedString(joinSides(sideText(left), relation, sideText(right))),
+    return makeExample({.text = joinSides(sideText(left), relation, sideText(right)), .fractions = {}},
                        std::move(flat));
 }
 

@@ -12,7 +12,7 @@ namespace linear_forms {
 // right of the relation; levels 2 and 3: a coefficient of x and a constant on that side; every
 // other level (negative ones included): x and a constant on both sides, never cancelling. The
 // relation text is written between the sides as given; the template keeps "?". The display text
-// carries no attribute.
+// has no fraction spans.
 Example linearExampleBasic(std::int64_t level, const std::string& relation);
 
 } // namespace linear_forms

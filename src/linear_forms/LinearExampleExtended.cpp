@@ -2,16 +2,11 @@
 
 #include "algebra/RandomFunctions.h"
 #include "algebra/RandomSource.h"
-#include "display/drawing/TextFitting.h"
 #include "linear_forms/ExtendedExamples.h"
 
 #include <array>
 
 namespace linear_forms {
-
-platform::Font fractionFont() {
-    return platform::Font::systemFont(display::screenFontSize()).withFeature("frac");
-}
 
 std::int64_t randomDecimalNumerator() {
     algebra::RandomSource& random = algebra::randomSource();
@@ -23,10 +18,8 @@ std::int64_t randomDecimalNumerator() {
 }
 
 Example linearExampleExtended(std::int64_t level, const std::string& relation) {
-    // Made before the level is looked at, as every call sets its fractions at the current size.
-    const platform::Font font = fractionFont();
     const auto plain = [](PlainExample example) {
-        return makeExample(platform::AttributedString(std::move(example.displayText)),
+        return makeExample({.text = std::move(example.displayText), .fractions = {}},
                            std::move(example.flat));
     };
     switch (level) {
@@ -35,24 +28,23 @@ Example linearExampleExtended(std::int64_t level, const std::string& relation) {
     case 1:
         return plain(decimalExample(relation));
     case 2:
-        return assembledExample(fractionExample(relation), font);
+        return assembledExample(fractionExample(relation));
     default:
-        return assembledExample(bracketedFractionExample(relation), font);
+        return assembledExample(bracketedFractionExample(relation));
     }
 }
 
-Example assembledExample(const PiecedExample& pieced, const platform::Font& font) {
-    std::string text;
+Example assembledExample(const PiecedExample& pieced) {
+    DisplayText display;
     std::array<std::size_t, 9> starts{};
     for (std::size_t i = 0; i < pieced.pieces.size(); ++i) {
-        starts[i] = text.size();
-        text += pieced.pieces[i];
+        starts[i] = display.text.size();
+        display.text += pieced.pieces[i];
     }
-    platform::AttributedString display(std::move(text));
-    platform::TextAttributes attributes;
-    attributes.font = font;
-    for (const std::size_t piece : pieced.fractionPieces)
-        display.addAttributes(attributes, {.location = starts[piece], .length = pieced.pieces[piece].size()});
+    for (const std::size_t piece : pieced.fractionPieces) {
+        if (!pieced.pieces[piece].empty())
+            display.fractions.push_back({.location = starts[piece], .length = pieced.pieces[piece].size()});
+    }
     return makeExample(std::move(display), pieced.flat);
 }
 

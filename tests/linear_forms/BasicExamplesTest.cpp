@@ -3,6 +3,7 @@
 #include "algebra/RandomSource.h"
 #include "linear_forms/LinearExampleBasic.h"
 #include "linear_forms/Linear_equation.h"
+#include "linear_forms/drawing/ExampleText.h"
 #include "pads/PadProtocols.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,18 @@ using formstest::displayText;
 using formstest::flatList;
 using Flat = std::vector<std::string>;
 
-static_assert(std::is_same_v<linear_forms::Example, pads::Example>);
+// A practice pad takes the example drawn: its text as one plain line, its inputs unchanged.
+static_assert(std::is_same_v<linear_forms::DrawnExample, pads::Example>);
+
+TEST(BasicExampleDrawnTest, APadTakesThePlainTextAndTheInputs) {
+    algebra::SeededRandomSource seeded(3);
+    algebra::ScopedRandomSource scope(seeded);
+    const linear_forms::Example example = linear_forms::linearExampleBasic(4, "<");
+    const pads::Example drawn = linear_forms::drawnExample(example);
+    ASSERT_EQ(drawn.first.size(), 1u);
+    EXPECT_EQ(drawn.first.front(), platform::AttributedString(displayText(example)));
+    EXPECT_EQ(drawn.second, example.second);
+}
 
 using Case = formstest::ScriptedCase;
 

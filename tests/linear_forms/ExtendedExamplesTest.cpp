@@ -8,6 +8,7 @@
 #include "display/ItemText.h"
 #include "linear_forms/LinearExampleExtended.h"
 #include "linear_forms/Linear_equation.h"
+#include "linear_forms/drawing/ExampleText.h"
 #include "platform/graphics/Screen.h"
 
 #include <gtest/gtest.h>
@@ -279,7 +280,7 @@ TEST(ExtendedExampleFontTest, FractionsAloneCarryTheFractionFontAtTheScreensSize
         algebra::ScriptedRandomSource script({2, -3, 4, 2, -5, 5, 3, -1, 2});
         algebra::ScopedRandomSource scope(script);
         const auto example = linear_forms::linearExampleExtended(3, "=");
-        const platform::AttributedString& text = example.first.front();
+        const platform::AttributedString text = linear_forms::attributedText(example.first.front());
         // -3/4(2x − 5) = ( 5/3 )x − 1/2: bytes of the three fractions.
         const std::string& s = text.string();
         std::set<std::size_t> fractionBytes;
@@ -303,7 +304,9 @@ TEST(ExtendedExampleFontTest, LevelsZeroAndOneCarryNoAttribute) {
     for (const std::int64_t level : {0, 1}) {
         for (int n = 0; n < 20; ++n) {
             const auto example = linear_forms::linearExampleExtended(level, "≥");
-            for (const auto& run : example.first.front().runs())
+            EXPECT_TRUE(example.first.front().fractions.empty());
+            const platform::AttributedString text = linear_forms::attributedText(example.first.front());
+            for (const auto& run : text.runs())
                 EXPECT_EQ(run.attributes, platform::TextAttributes{});
         }
     }

@@ -193,14 +193,10 @@ TEST(ExtendedSweepTest, EveryLevelDrawsWellFormedExamplesThatSolve) {
                     EXPECT_TRUE(at > 0 && display[at - 1] == ' ' && display[at + minus.size()] == ' ')
                         << name;
 
-                // Every run is exactly one fraction text, in order.
+                // Every fraction span is exactly one fraction text, in order.
                 std::vector<std::string> runTexts;
-                for (const auto& run : example.first.front().runs()) {
-                    if (run.attributes == platform::TextAttributes{})
-                        continue;
-                    EXPECT_EQ(run.attributes, formstest::fontOnly(linear_forms::fractionFont()));
-                    runTexts.push_back(display.substr(run.range.location, run.range.length));
-                }
+                for (const auto& span : example.first.front().fractions)
+                    runTexts.push_back(display.substr(span.location, span.length));
                 EXPECT_EQ(runTexts, fractions) << name;
 
                 const algebra::Style style = level == 1 ? algebra::Style::decimal : algebra::Style::fraction;

@@ -16,7 +16,7 @@ using algebra::Rational;
 
 std::string displayText(const linear_forms::Example& example) {
     EXPECT_EQ(example.first.size(), 1u);
-    return example.first.empty() ? std::string() : example.first.front().string();
+    return example.first.empty() ? std::string() : example.first.front().text;
 }
 
 const std::vector<std::string>& flatList(const linear_forms::Example& example) {
@@ -47,15 +47,12 @@ platform::TextAttributes fontOnly(const platform::Font& font) {
     return attributes;
 }
 
-std::vector<CharacterRun> fontRuns(const platform::AttributedString& text) {
+std::vector<CharacterRun> fractionRuns(const linear_forms::DisplayText& text) {
     std::vector<CharacterRun> runs;
-    for (const auto& run : text.runs()) {
-        if (run.attributes == platform::TextAttributes{})
-            continue;
-        EXPECT_FALSE(run.attributes.foreground.has_value());
-        EXPECT_FALSE(run.attributes.background.has_value());
-        const std::string before = text.string().substr(0, run.range.location);
-        const std::string inside = text.string().substr(run.range.location, run.range.length);
+    for (const auto& span : text.fractions) {
+        EXPECT_LE(span.location + span.length, text.text.size());
+        const std::string before = text.text.substr(0, span.location);
+        const std::string inside = text.text.substr(span.location, span.length);
         runs.push_back({characterCount(before), characterCount(inside)});
     }
     return runs;
@@ -73,7 +70,7 @@ void expectScriptedExample(const ScriptedCase& c,
     EXPECT_EQ(displayText(example), c.display);
     EXPECT_EQ(flatList(example), c.flat);
     if (!example.first.empty()) {
-        EXPECT_EQ(fontRuns(example.first.front()), c.runs);
+        EXPECT_EQ(fractionRuns(example.first.front()), c.runs);
     }
     EXPECT_TRUE(script.exhausted()) << script.drawn() << " of " << c.draws.size() << " draws used";
 }

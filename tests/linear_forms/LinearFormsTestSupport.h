@@ -4,6 +4,7 @@
 #include "algebra/RandomSource.h"
 #include "linear_forms/ExampleFrame.h"
 #include "linear_forms/LinearEquationModel.h"
+#include "platform/text/TextAttributes.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,9 +26,8 @@ struct CharacterRun {
 };
 std::ostream& operator<<(std::ostream& out, const CharacterRun& run);
 
-// The runs that carry a font, converted from bytes to characters; a run with any other attribute
-// fails the test.
-std::vector<CharacterRun> fontRuns(const platform::AttributedString& text);
+// The fraction spans of a display text, converted from bytes to characters.
+std::vector<CharacterRun> fractionRuns(const linear_forms::DisplayText& text);
 std::size_t characterCount(const std::string& text);
 // Attributes holding the font alone.
 platform::TextAttributes fontOnly(const platform::Font& font);

@@ -137,7 +137,7 @@ std::string recordOf(const Example& example) {
     std::ostringstream out;
     out << "    text: " << formstest::displayText(example) << "\n    fraction runs:";
     if (!example.first.empty()) {
-        for (const auto& run : formstest::fontRuns(example.first.front()))
+        for (const auto& run : formstest::fractionRuns(example.first.front()))
             out << " " << run;
     }
     out << "\n    flat: " << joined(formstest::flatList(example)) << "\n";

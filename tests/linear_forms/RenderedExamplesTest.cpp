@@ -6,6 +6,7 @@
 
 #include "algebra/RandomSource.h"
 #include "linear_forms/LinearExampleExtended.h"
+#include "linear_forms/drawing/ExampleText.h"
 #include "platform/graphics/CairoContext.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/graphics/Screen.h"
@@ -56,10 +57,10 @@ TEST(RenderedExamplesTest, DisplayTextsWithDiagonalFractions) {
     platform::ScopedDeviceProfile profile{platform::DeviceProfile::iPhone()};
     std::filesystem::create_directories(outputFolder);
     // ( 3/4 )x − 2/5 = ( 1/2 )x + 5/7
-    drawExample(scripted(2, "=", {3, 4, -2, 5, 1, 2, 5, 7, 0}).first.front(),
+    drawExample(linear_forms::attributedText(scripted(2, "=", {3, 4, -2, 5, 1, 2, 5, 7, 0}).first.front()),
                 outputFolder / "level2-fractions.png");
     // -3/4(2x − 5) ≤ ( 5/3 )x − 1/2
-    drawExample(scripted(3, "≤", {2, -3, 4, 2, -5, 5, 3, -1, 2}).first.front(),
+    drawExample(linear_forms::attributedText(scripted(3, "≤", {2, -3, 4, 2, -5, 5, 3, -1, 2}).first.front()),
                 outputFolder / "level3-bracketed-fractions.png");
 }
 
