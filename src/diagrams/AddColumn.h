@@ -22,8 +22,6 @@ namespace diagrams {
 DiagramMetrics measureAddColumn(double size, const std::string& value, std::int64_t n, std::int64_t rows,
                                 std::int64_t cols);
 
-// Lays the diagram out from the top edge y − ascent at the left edge x. Every row of the tableau is
-// drawn, also rows beyond n, which reach below the measured box.
 // True when the drawer can lay the node out: the counts fit and every cell of the tableau has a code
 // of at least two characters. The measure pass measures only such nodes, so that a node the drawer
 // refuses takes no room either.
@@ -31,6 +29,8 @@ bool isWellFormedAddColumn(std::int64_t n, std::int64_t rows, std::int64_t cols,
                            const std::vector<std::vector<std::string>>& tableau,
                            const std::vector<std::vector<std::string>>& attributes);
 
+// Lays the diagram out from the top edge y − ascent at the left edge x. Every row of the tableau is
+// drawn, also rows beyond n, which reach below the measured box.
 void drawAddColumn(double x, double y, double size, const std::string& value, std::int64_t n,
                    std::int64_t rows, std::int64_t cols, const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes);

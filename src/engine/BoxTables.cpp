@@ -1,8 +1,6 @@
 // The "box_grid" kind (the 3 × 3 box of the grid-or-box method) and the "box_table" kind (a table
 // of integers). Both stand centred on the baseline of their line: their ascent is half their height.
 
-#include "engine/BoxTables.h"
-
 #include "display/drawing/PlatformColor.h"
 #include "display/drawing/TextFitting.h"
 #include "engine/ItemPass.h"
@@ -11,10 +9,6 @@
 #include <array>
 
 namespace engine {
-
-double gridLineWidth() {
-    return display::gridLineWidth();
-}
 
 namespace {
 
@@ -107,8 +101,10 @@ void drawBoxGrid(const Node& node, double x, double y) {
     // The rules outline the inner 2 × 2 block and divide it; the edge row and column stay open.
     const platform::Color black = platform::Color::blackColor();
     for (int k = 0; k < 3; ++k) {
-        strokeLine(black, {x + c, y - 0.5 * c + k * c}, {x + 3 * c, y - 0.5 * c + k * c}, gridLineWidth());
-        strokeLine(black, {x + (k + 1) * c, y - 0.5 * c}, {x + (k + 1) * c, y + 1.5 * c}, gridLineWidth());
+        strokeLine(black, {x + c, y - 0.5 * c + k * c}, {x + 3 * c, y - 0.5 * c + k * c},
+                   display::gridLineWidth());
+        strokeLine(black, {x + (k + 1) * c, y - 0.5 * c}, {x + (k + 1) * c, y + 1.5 * c},
+                   display::gridLineWidth());
     }
 }
 

@@ -57,10 +57,6 @@ bool isLinearTermCountingOthers(const Monomial& term, std::size_t& counter) {
     return isExponentCountingOthers(term, 1, counter);
 }
 
-bool isConstantTermCountingOthers(const Monomial& term, std::size_t& counter) {
-    return isExponentCountingOthers(term, 0, counter);
-}
-
 std::size_t linearTermPosition(const algebra::Polynomial& side) {
     return positionOfExponent(side, 1);
 }

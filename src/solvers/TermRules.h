@@ -26,14 +26,13 @@ algebra::Monomial dividedByLeadingCoefficient(const algebra::Monomial& term, con
 // denominator is not read. g = 0 throws std::invalid_argument.
 algebra::Term bracketTerm(const algebra::Monomial& term, std::int64_t dividedBy);
 
-// Predicates for a first-match search that count the terms passed over: true at a term of exponent 1
-// (0); elsewhere counter is raised by one and the answer is false. After the search the counter holds
+// A predicate for a first-match search that counts the terms passed over: true at a term of exponent
+// 1; elsewhere counter is raised by one and the answer is false. After the search the counter holds
 // the position of the first such term, or the number of terms when there is none.
 bool isLinearTermCountingOthers(const algebra::Monomial& term, std::size_t& counter);
-bool isConstantTermCountingOthers(const algebra::Monomial& term, std::size_t& counter);
 
-// The position of the first term of exponent 1 (0), or the number of terms: the searches above run
-// over a whole side.
+// The position of the first term of exponent 1 (0), or the number of terms: such a search run over a
+// whole side.
 std::size_t linearTermPosition(const algebra::Polynomial& side);
 std::size_t constantTermPosition(const algebra::Polynomial& side);
 

@@ -5,7 +5,7 @@
 
 #include "display/FontBlockRationalItems.h"
 #include "display/ItemBuilders.h"
-#include "engine/BoxTables.h"
+#include "display/drawing/TextFitting.h"
 #include "platform/graphics/Color.h"
 
 #include <gtest/gtest.h>
@@ -356,10 +356,10 @@ TEST_F(ItemPassesTest, BoxGridCellsAndRules) {
         expectPoint(endOf(rules[2 * k + 1]), 60 * (k + 1), 190);
     }
     for (const auto& rule : rules) {
-        EXPECT_EQ(rule.lineWidth, gridLineWidth());
+        EXPECT_EQ(rule.lineWidth, display::gridLineWidth());
         EXPECT_EQ(rule.strokeColor, Color::blackColor());
     }
-    EXPECT_EQ(gridLineWidth(), 2.5);
+    EXPECT_EQ(display::gridLineWidth(), 2.5);
 }
 
 TEST_F(ItemPassesTest, BoxGridOfEmptyInnerCellsIsThreeDigitsASide) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -233,9 +235,32 @@ TEST(CoefficientFolds, AddInLowestTermsAndBlack) {
     EXPECT_EQ(red.numerator_color, Color::black);
     EXPECT_EQ(red.bar_color, Color::black);
     EXPECT_THROW(addLinearCoefficient(Rational(0, 1), xTerm(1, 0)), std::invalid_argument);
-    // One body under five names.
-    EXPECT_EQ(&addSquareTermCoefficient, &addConstantTermCoefficient);
-    EXPECT_EQ(&addLinearCoefficient, &addLinearTermCoefficient);
+}
+
+// Each fold, under the name its caller uses, sums the terms that caller picks: here of the side
+// x² + 1/2x + 3 + 1/2x + 2x² − 1/3, and as the side's sum of those coefficients does.
+TEST(CoefficientFolds, EachNameSumsThePickedTermsOfASide) {
+    const Polynomial side =
+        poly({term(1, 1, 2), xTerm(1, 2), term(3), xTerm(1, 2), term(2, 1, 2), term(-1, 3)});
+    const struct {
+        const char* name;
+        bool (*picks)(const Monomial&);
+        Rational (*fold)(const Rational&, const Monomial&);
+        Rational expected;
+    } folds[] = {
+        {"addSquareTermCoefficient", isSquareTerm, addSquareTermCoefficient, Rational(3, 1)},
+        {"addLinearTermCoefficient", isLinearTerm, addLinearTermCoefficient, Rational(1, 1)},
+        {"addConstantTermCoefficient", isConstantTerm, addConstantTermCoefficient, Rational(8, 3)},
+        {"addLinearCoefficient", isLinearTerm, addLinearCoefficient, Rational(1, 1)},
+        {"addConstantCoefficient", isConstantTerm, addConstantCoefficient, Rational(8, 3)},
+    };
+    for (const auto& f : folds) {
+        std::vector<Monomial> picked;
+        std::copy_if(side.terms.begin(), side.terms.end(), std::back_inserter(picked), f.picks);
+        const Rational sum = std::accumulate(picked.begin(), picked.end(), Rational(0, 1), f.fold);
+        EXPECT_TRUE(sum.isEqual(f.expected, true)) << f.name;
+        EXPECT_EQ(sum, sumOfCoefficients(side, f.picks)) << f.name;
+    }
 }
 
 TEST(TermRules, SearchesCountThePassedTerms) {
