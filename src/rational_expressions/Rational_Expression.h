@@ -120,30 +120,37 @@ struct Rational_Expression {
     std::optional<Rational_Expression> simplifiedProduct(bool negate) const;
 
     // --- The whole simplification (SimplificationSteps.cpp) ---
-    // The derivations from the quotient, zero terms dropped and marks taken off, to its simplest form:
+    // The derivations from the quotient, zero terms dropped and marks taken off, to its lowest terms:
     // shared brackets are cancelled first; then the closing step is asked at once when both sides are
     // expanded; otherwise ordering, taking out −1 (from a sum, or from a single term whose monomial
     // then cancels), common factor, factorisation, common monomials and the tidy-up of products are
-    // tried in that order, the closing step when none applies. Each derivation starts from the
-    // previous after, unmarked. The closing step's entry ends the list. Absent when no derivation
-    // applies before the closing step answers, or after 32 derivations (two that undo each other).
+    // tried in that order, the closing step when none applies. When the derivations stop short (the
+    // closing step would close a quotient whose sides still share a factor of positive degree, a power
+    // of the letter, a whole number, or a bracket shown twice with a power; no derivation applies; or
+    // their numbers overflow) the finishing rewrites (FinishingSteps.h) take over: sides multiplied
+    // out or read as a monomial times plain brackets, brackets turned round or freed of a common
+    // factor, shared factors split out of brackets, fractions cleared, then the cancellations and the
+    // closing step. Each step starts from the previous after, unmarked; the closing step ends the list.
+    // Absent when nothing applies before a closing step, or after 64 steps (two that undo each other).
     // Throws as the derivations do.
     std::optional<std::vector<SimplificationStep>> simplification() const;
     // The simplification as step data: the quotient under "🤔", each derivation one step of its
     // before over "= after" titled by what it did, and the quotient "= result" under "😎";
-    // parameters ["NA"]. A coefficient with the denominator 0 or a denominator 0 answers one "😯"
-    // step "division by zero"; a coefficient's numerator or denominator above 10⁹ (either sign) one
-    // "😯" step "numbers too large to work with"; a simplification that cannot be finished, a
-    // malformed side or numbers past 64 bits answer one "😯" step "unexpected error".
+    // parameters ["NA"]. A coefficient with the denominator 0 or a denominator that is 0 (as written,
+    // or once multiplied out) answers one "😯" step "division by zero"; a coefficient's numerator or
+    // denominator above 10⁹ (either sign), or numbers past 64 bits on the way, one "😯" step "numbers
+    // too large to work with"; a malformed side or a simplification that cannot be finished one "😯"
+    // step "unexpected error". Any other exception is a fault and is not caught.
     display::StepData simplificationSteps() const;
 };
 
 // One step of a simplification: its title, and the derivation's before and after. The closing step is
-// titled "😎", its before is the given expression and its after the result.
+// titled "😎" and flagged closing; its before is the expression it closes and its after the result.
 struct SimplificationStep {
     std::string title;
     Rational_Expression before;
     Rational_Expression after;
+    bool closing = false;
 };
 
 } // namespace rational_expressions

@@ -1,10 +1,13 @@
 #include <array>
-#include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "algebra/Checked.h"
 #include "display/ItemBuilders.h"
+#include "rational_expressions/FinishingSteps.h"
 #include "rational_expressions/Rational_Expression.h"
+#include "rational_expressions/SideProducts.h"
 #include "rational_expressions/SideShape.h"
 
 namespace rational_expressions {
@@ -13,9 +16,9 @@ using algebra::Color;
 
 namespace {
 
-// No quotient of the sizes a learner types needs this many derivations; a longer chain means two
+// No quotient of the sizes a learner types needs this many steps; a longer chain means two
 // derivations undo each other, and is answered as an error rather than drawn.
-constexpr int kLongestSimplification = 32;
+constexpr int kLongestSimplification = 64;
 
 // The root search behind factorising tries divisors up to a square root: past 10⁹ it would keep a
 // learner waiting, and products of such numbers soon pass 64 bits anyway.
@@ -25,25 +28,6 @@ constexpr char kUnexpectedError[] = "unexpected error";
 constexpr char kTooLarge[] = "numbers too large to work with";
 constexpr char kDivisionByZero[] = "division by zero";
 constexpr char kClosingTitle[] = "😎";
-
-using Member = Derivation (Rational_Expression::*)() const;
-
-struct Stage {
-    Member derivation;
-    const char* title;
-};
-
-// Tried in this order after shared brackets: each stage prepares the next, and the closing step comes
-// last, since it reads a product's sign and monomial from its root term alone.
-const std::array<Stage, 6> stages{{
-    {&Rational_Expression::orderingSteps, "order the terms"},
-    {&Rational_Expression::minusOneSteps, "take out −1"},
-    {&Rational_Expression::commonFactorSteps, "common factor"},
-    {&Rational_Expression::factorisationSteps, "factorize"},
-    {&Rational_Expression::cancelMonomialSteps, "cancel common factors"},
-    // Nothing shared is left by now: what the bracket step still finds is products to tidy.
-    {&Rational_Expression::cancelBracketsSteps, "simplify"},
-}};
 
 bool isPlainSum(const algebra::Polynomial_XL& side) {
     return side.terms.size() == 1 && side.terms[0].size() > 1;
@@ -61,22 +45,114 @@ bool isWorthTakingOutMinusOne(const Rational_Expression& current,
            pair[1].recoloured(Color::black).cancelMonomialSteps().has_value();
 }
 
-std::optional<SimplificationStep> nextDerivation(const Rational_Expression& current) {
-    for (const Stage& stage : stages) {
-        Derivation d = (current.*stage.derivation)();
-        if (!d || (stage.derivation == &Rational_Expression::minusOneSteps &&
-                   !isWorthTakingOutMinusOne(current, *d)))
-            continue;
-        return SimplificationStep{stage.title, std::move((*d)[0]), std::move((*d)[1])};
-    }
-    return std::nullopt;
+// A derivation's answer as a step: absent unless it is a before and an after.
+std::optional<SimplificationStep> stepOf(const char* title, Derivation derivation) {
+    if (!derivation || derivation->size() != 2)
+        return std::nullopt;
+    return SimplificationStep{title, std::move((*derivation)[0]), std::move((*derivation)[1])};
+}
+
+struct Stage {
+    const char* title;
+    Derivation (Rational_Expression::*derive)() const;
+    // Whether an answer is worth a step; every answer is when absent.
+    bool (*worth)(const Rational_Expression& current, const std::vector<Rational_Expression>& pair);
+};
+
+// Tried in this order after shared brackets: each stage prepares the next, and the closing step comes
+// last, since it reads a product's sign and monomial from its root term alone.
+const std::array<Stage, 6> stages{{
+    {"order the terms", &Rational_Expression::orderingSteps, nullptr},
+    {"take out −1", &Rational_Expression::minusOneSteps, isWorthTakingOutMinusOne},
+    {"common factor", &Rational_Expression::commonFactorSteps, nullptr},
+    {"factorize", &Rational_Expression::factorisationSteps, nullptr},
+    {"cancel common factors", &Rational_Expression::cancelMonomialSteps, nullptr},
+    // Nothing shared is left by now: what the bracket step still finds is products to tidy.
+    {"simplify", &Rational_Expression::cancelBracketsSteps, nullptr},
+}};
+
+std::optional<SimplificationStep> cancelledBrackets(const Rational_Expression& current) {
+    if (!side::sharesBrackets(current))
+        return std::nullopt;
+    return stepOf("cancel brackets", current.cancelBracketsSteps());
 }
 
 std::optional<SimplificationStep> closing(const Rational_Expression& current) {
     const Derivation closing = current.finalSteps();
-    if (!closing)
+    if (!closing || closing->empty())
         return std::nullopt;
-    return SimplificationStep{kClosingTitle, current, closing->back()};
+    return SimplificationStep{kClosingTitle, current, closing->back(), true};
+}
+
+// The closing step, unless the quotient is known to hold something still to cancel.
+std::optional<SimplificationStep> closingIfDone(const Rational_Expression& current) {
+    std::optional<SimplificationStep> step = closing(current);
+    if (step && products::isInLowestTerms(current) == false)
+        return std::nullopt;
+    return step;
+}
+
+// The next step by the derivations alone: shared brackets first; the closing step at once when both
+// sides are expanded; then the stages in order, the closing step when none applies.
+std::optional<SimplificationStep> derivationStep(const Rational_Expression& current) {
+    if (std::optional<SimplificationStep> step = cancelledBrackets(current))
+        return step;
+    // Two expanded sides are read whole by the closing step, which knows when they are done.
+    const bool expanded = current.poly_N.terms.size() == 1 && current.poly_D.terms.size() == 1;
+    if (expanded) {
+        if (std::optional<SimplificationStep> step = closingIfDone(current))
+            return step;
+    }
+    for (const Stage& stage : stages) {
+        Derivation d = (current.*stage.derive)();
+        if (!d || d->size() != 2 || (stage.worth && !stage.worth(current, *d)))
+            continue;
+        return stepOf(stage.title, std::move(d));
+    }
+    return closingIfDone(current);
+}
+
+std::optional<SimplificationStep> cancelledMonomials(const Rational_Expression& current) {
+    return stepOf("cancel common factors", current.cancelMonomialSteps());
+}
+
+std::optional<SimplificationStep> finished(const Rational_Expression& current) {
+    const std::optional<bool> lowest = products::isInLowestTerms(current);
+    if (lowest == false)
+        return std::nullopt;
+    try {
+        if (std::optional<SimplificationStep> step = closing(current))
+            return step;
+    } catch (const algebra::OverflowError&) {
+        // The closing derivation's root search cannot reach these numbers; the reading above could.
+    }
+    if (lowest)
+        return finishing::closingInLowestTerms(current);
+    return std::nullopt;
+}
+
+using Finisher = std::optional<SimplificationStep> (*)(const Rational_Expression&);
+
+// What the derivations leave short of lowest terms is finished here, in this order: sides made
+// products of plain brackets, shared brackets cancelled, products tidied, brackets normalised so that
+// equal ones look equal, shared factors split out, fractions cleared, monomials cancelled, closed.
+const std::array<Finisher, 8> finishers{{
+    finishing::multiplyOut,
+    cancelledBrackets,
+    finishing::simplifyProducts,
+    finishing::normaliseBrackets,
+    finishing::splitSharedFactor,
+    finishing::clearFractions,
+    cancelledMonomials,
+    finished,
+}};
+
+std::optional<SimplificationStep> finishingStep(const Rational_Expression& current) {
+    for (Finisher finisher : finishers) {
+        if (std::optional<SimplificationStep> step = finisher(current))
+            return step;
+    }
+    return std::nullopt;
 }
 
 bool isWithinReach(const algebra::Polynomial_XL& side) {
@@ -91,6 +167,18 @@ bool isWithinReach(const algebra::Polynomial_XL& side) {
     return true;
 }
 
+// A denominator whose terms cancel to nothing when multiplied out, as far as that can be told.
+bool isZeroByValue(const Rational_Expression& expression) {
+    if (!products::letterOf(expression))
+        return false;
+    try {
+        const std::optional<dense::RationalPolynomial> value = products::expansion(expression.poly_D);
+        return value && value->empty();
+    } catch (const algebra::OverflowError&) {
+        return false;
+    }
+}
+
 display::StepData message(const char* text) {
     return {{{display::messageItem(text)}}, {{"😯"}}, {"NA"}};
 }
@@ -100,23 +188,24 @@ display::StepData message(const char* text) {
 std::optional<std::vector<SimplificationStep>> Rational_Expression::simplification() const {
     std::vector<SimplificationStep> steps;
     Rational_Expression current = droppingZeroTerms().recoloured(Color::black);
-    for (int derivations = 0; derivations < kLongestSimplification; ++derivations) {
+    // Once the derivations stop short of lowest terms, or their numbers overflow, the finishing
+    // rewrites take over to the end.
+    bool finishing = false;
+    for (int count = 0; count < kLongestSimplification; ++count) {
         std::optional<SimplificationStep> step;
-        if (side::sharesBrackets(current)) {
-            Derivation d = current.cancelBracketsSteps();
-            step = SimplificationStep{"cancel brackets", std::move((*d)[0]), std::move((*d)[1])};
+        if (!finishing) {
+            try {
+                step = derivationStep(current);
+            } catch (const algebra::OverflowError&) {
+                step = std::nullopt;
+            }
+            finishing = !step;
         }
-        // Two expanded sides are read whole by the closing step, which knows when they are done.
-        const bool expanded = current.poly_N.terms.size() == 1 && current.poly_D.terms.size() == 1;
-        if (!step && expanded)
-            step = closing(current);
-        if (!step)
-            step = nextDerivation(current);
-        if (!step)
-            step = closing(current);
+        if (finishing)
+            step = finishingStep(current);
         if (!step)
             return std::nullopt;
-        const bool closed = step->title == kClosingTitle;
+        const bool closed = step->closing;
         current = step->after.recoloured(Color::black);
         steps.push_back(std::move(*step));
         if (closed)
@@ -128,7 +217,7 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
 display::StepData Rational_Expression::simplificationSteps() const {
     try {
         const Rational_Expression problem = droppingZeroTerms().recoloured(Color::black);
-        if (problem.hasZeroDenominator() || problem.poly_D.equalsConstant(0))
+        if (problem.hasZeroDenominator() || problem.poly_D.equalsConstant(0) || isZeroByValue(problem))
             return message(kDivisionByZero);
         if (!isWithinReach(problem.poly_N) || !isWithinReach(problem.poly_D))
             return message(kTooLarge);
@@ -139,15 +228,17 @@ display::StepData Rational_Expression::simplificationSteps() const {
         display::StepData data{{{problem.displayItem(false)}}, {{"🤔"}}, {"NA"}};
         for (const SimplificationStep& step : *steps) {
             // The closing step restates the problem; every other step shows its own before.
-            const Rational_Expression& before = step.title == kClosingTitle ? problem : step.before;
+            const Rational_Expression& before = step.closing ? problem : step.before;
             data.detailSteps.push_back(
                 {before.displayItem(false), display::equalsItem(step.after.displayItem(false))});
             data.detailComments.push_back({step.title});
         }
         return data;
-    } catch (const std::exception&) {
-        // A shape the derivations refuse, or numbers past 64 bits: still an answer.
+    } catch (const std::invalid_argument&) {
+        // A shape the derivations refuse.
         return message(kUnexpectedError);
+    } catch (const algebra::OverflowError&) {
+        return message(kTooLarge);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "RationalTestSupport.h"
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace ratexpr_test {
 
@@ -25,7 +27,87 @@ std::optional<Rational> groupValue(const Polynomial_XL& side, std::size_t index,
     return sum;
 }
 
+// Whole coefficients of an expansion times the least common denominator, lowest power first.
+std::vector<std::int64_t> wholeCoefficients(const std::map<std::uint64_t, Rational>& expansion) {
+    std::int64_t common = 1;
+    for (const auto& [e, c] : expansion)
+        common = std::lcm(common, c.denominator < 0 ? -c.denominator : c.denominator);
+    std::vector<std::int64_t> result(expansion.empty() ? 0 : expansion.rbegin()->first + 1, 0);
+    for (const auto& [e, c] : expansion)
+        result[e] = c.numerator * (common / c.denominator);
+    return result;
+}
+
+// The degree of the greatest common divisor modulo p (p < 2³², so products fit in 64 bits).
+std::size_t gcdDegreeModulo(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b,
+                            std::uint64_t p) {
+    const auto reduce = [p](const std::vector<std::int64_t>& v) {
+        std::vector<std::uint64_t> r;
+        for (std::int64_t c : v)
+            r.push_back(static_cast<std::uint64_t>(
+                ((c % static_cast<std::int64_t>(p)) + static_cast<std::int64_t>(p)) %
+                static_cast<std::int64_t>(p)));
+        while (!r.empty() && r.back() == 0)
+            r.pop_back();
+        return r;
+    };
+    const auto inverse = [p](std::uint64_t a) {
+        std::uint64_t result = 1;
+        for (std::uint64_t e = p - 2; e > 0; e >>= 1, a = a * a % p) {
+            if (e & 1)
+                result = result * a % p;
+        }
+        return result;
+    };
+    std::vector<std::uint64_t> x = reduce(a), y = reduce(b);
+    while (!y.empty()) {
+        const std::uint64_t lead = inverse(y.back());
+        while (x.size() >= y.size()) {
+            const std::uint64_t q = x.back() * lead % p;
+            const std::size_t shift = x.size() - y.size();
+            for (std::size_t i = 0; i < y.size(); ++i)
+                x[shift + i] = (x[shift + i] + p - q * y[i] % p) % p;
+            while (!x.empty() && x.back() == 0)
+                x.pop_back();
+        }
+        std::swap(x, y);
+    }
+    return x.empty() ? 0 : x.size() - 1;
+}
+
 } // namespace
+
+std::string sharedFactor(const Rational_Expression& expression) {
+    const auto n = algebra_test::expand(expression.poly_N);
+    const auto d = algebra_test::expand(expression.poly_D);
+    if (n.empty() || d.empty())
+        return "";
+    const std::vector<std::int64_t> above = wholeCoefficients(n);
+    const std::vector<std::int64_t> below = wholeCoefficients(d);
+    if (above.size() > 1 && below.size() > 1) {
+        std::size_t least = above.size();
+        for (std::uint64_t p : {2147483647ULL, 4294967291ULL, 1000000007ULL}) {
+            if (above.back() % static_cast<std::int64_t>(p) != 0)
+                least = std::min(least, gcdDegreeModulo(above, below, p));
+        }
+        if (least > 0)
+            return "common factor of degree " + std::to_string(least);
+    }
+    const auto whole = [](const std::map<std::uint64_t, Rational>& expansion) {
+        return std::all_of(expansion.begin(), expansion.end(),
+                           [](const auto& entry) { return entry.second.denominator == 1; });
+    };
+    if (whole(n) && whole(d)) {
+        std::int64_t g = 0;
+        for (const auto* expansion : {&n, &d}) {
+            for (const auto& [e, c] : *expansion)
+                g = std::gcd(g, c.numerator);
+        }
+        if (g > 1)
+            return "common whole number " + std::to_string(g);
+    }
+    return "";
+}
 
 const std::vector<NamedDerivation>& everyDerivation() {
     static const std::vector<NamedDerivation> all{

@@ -137,11 +137,8 @@ TEST(SimplificationSteps, Refusals) {
                         mono(1'000'000'000),
                         {term(1, 0, {F(0), F(1), F(2)})}}),
                   single({{7, 0}})),
-         "unexpected error"},
+         "numbers too large to work with"},
         {"exponent above 1024", quotient(single({{1, 2000}}), single({{3, 0}})), "unexpected error"},
-        // The roots are searched from whole coefficients only, and the closing step still sees one.
-        {"no way on", quotient(Polynomial_XL({{term(1, 2), term(Rational(-1, 4), 0)}}), single({{1, 0}})),
-         "unexpected error"},
     };
     for (const Case& c : cases) {
         const auto data = c.expression.simplificationSteps();

@@ -1,0 +1,435 @@
+#include "rational_expressions/FinishingSteps.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "algebra/Checked.h"
+#include "algebra/Integers.h"
+#include "rational_expressions/SideProducts.h"
+#include "rational_expressions/SideShape.h"
+
+namespace rational_expressions::finishing {
+
+using algebra::Color;
+using algebra::Factor;
+using algebra::Monomial;
+using algebra::Polynomial_XL;
+using algebra::Rational;
+using algebra::Term_XL;
+using dense::IntPolynomial;
+using dense::RationalPolynomial;
+using products::Bracket;
+using products::ProductView;
+using side::SidePair;
+
+namespace {
+
+constexpr char kClosingTitle[] = "😎";
+
+// A bracket of a rewritten side: its terms, its power, and whether the step marks it.
+struct Shown {
+    Group terms;
+    std::uint64_t power = 1;
+    bool marked = false;
+};
+
+// A side as a learner sees it after a rewrite: the own monomial times the brackets.
+struct Layout {
+    Monomial own;
+    bool ownMarked = false;
+    std::vector<Shown> brackets;
+};
+
+Polynomial_XL drawn(const Layout& layout, Color colour) {
+    const Monomial own = layout.ownMarked ? layout.own.recoloured(colour) : layout.own;
+    // One unmarked-power bracket times 1 is the sum itself.
+    if (layout.brackets.size() == 1 && layout.brackets.front().power == 1 &&
+        own == Monomial(Rational(1, 1), 0)) {
+        Group sum = layout.brackets.front().terms;
+        if (layout.brackets.front().marked) {
+            for (Term_XL& term : sum)
+                term = term.coloured(colour);
+        }
+        return Polynomial_XL({std::move(sum)});
+    }
+    std::vector<Group> groups;
+    std::vector<Factor> factors;
+    for (const Shown& bracket : layout.brackets) {
+        Group terms = bracket.terms;
+        if (bracket.marked) {
+            for (Term_XL& term : terms)
+                term = term.coloured(colour);
+        }
+        factors.push_back(bracket.marked ? Factor(groups.size(), bracket.power, colour, colour)
+                                         : Factor(groups.size(), bracket.power));
+        groups.push_back(std::move(terms));
+    }
+    groups.push_back({Term_XL(own, std::move(factors))});
+    return Polynomial_XL(std::move(groups));
+}
+
+// The layout of a side read through its view, nothing marked.
+Layout layoutOf(const Polynomial_XL& side, const ProductView& view) {
+    Layout layout{view.own, false, {}};
+    for (const Bracket& bracket : view.brackets) {
+        Group terms;
+        for (const Term_XL& term : side.terms[bracket.group])
+            terms.emplace_back(term.monomial, std::vector<Factor>{});
+        layout.brackets.push_back({std::move(terms), bracket.power, false});
+    }
+    return layout;
+}
+
+// The side as given with the view's brackets at the positions given marked (and its own monomial).
+Polynomial_XL markedBefore(const Polynomial_XL& side, const ProductView& view,
+                           const std::set<std::size_t>& at, bool own, Color colour) {
+    Polynomial_XL before = side;
+    for (std::size_t i : at) {
+        for (Term_XL& term : before.terms[view.brackets[i].group])
+            term = term.coloured(colour);
+        if (!view.sumRoot) {
+            Factor& factor = before.terms.back().front().factors[i];
+            factor = factor.recoloured(colour);
+        }
+    }
+    if (own && !view.sumRoot) {
+        Monomial& m = before.terms.back().front().monomial;
+        m = m.recoloured(colour);
+    }
+    return before;
+}
+
+Group groupOf(const RationalPolynomial& p, char letter) {
+    Group terms;
+    for (std::size_t i = p.size(); i-- > 0;) {
+        if (p[i].numerator != 0)
+            terms.emplace_back(Monomial(p[i], i, letter), std::vector<Factor>{});
+    }
+    if (terms.empty())
+        terms.emplace_back(Monomial(Rational(0, 1), 0, letter), std::vector<Factor>{});
+    return terms;
+}
+
+Group groupOf(const IntPolynomial& p, char letter) {
+    RationalPolynomial r;
+    for (std::int64_t c : p)
+        r.emplace_back(c, 1);
+    return groupOf(r, letter);
+}
+
+bool sameTerms(const Group& a, const Group& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Term_XL& s, const Term_XL& t) { return s.monomial == t.monomial; });
+}
+
+Monomial timesPower(const Monomial& own, const Rational& c, std::uint64_t e, std::uint64_t power,
+                    char letter) {
+    Rational coefficient = dense::multiply(own.coefficient, Rational(1, 1));
+    for (std::uint64_t i = 0; i < power && coefficient.numerator != 0 && !(c == Rational(1, 1)); ++i)
+        coefficient = dense::multiply(coefficient, c);
+    const std::int64_t exponent =
+        algebra::checkedAdd(algebra::checkedSigned(own.exponent),
+                            algebra::checkedMul(algebra::checkedSigned(e), algebra::checkedSigned(power)));
+    if (exponent > static_cast<std::int64_t>(side::largestExponent))
+        algebra::throwOverflow("an exponent above 1024");
+    return Monomial(coefficient, static_cast<std::uint64_t>(exponent), letter);
+}
+
+// A rewrite of the two sides read through their views: rewrite(side, view, colour) answers the side's
+// before and after, or nothing when the side does not change.
+template <typename Rewrite>
+std::optional<SimplificationStep> bothSides(const Rational_Expression& expression, const char* title,
+                                            Rewrite rewrite) {
+    const std::optional<ProductView> n = products::productView(expression.poly_N);
+    const std::optional<ProductView> d = products::productView(expression.poly_D);
+    if (!n || !d)
+        return std::nullopt;
+    std::optional<SidePair> above = rewrite(expression.poly_N, *n, side::numeratorColour);
+    std::optional<SidePair> below = rewrite(expression.poly_D, *d, side::denominatorColour);
+    if (!above && !below)
+        return std::nullopt;
+    if (!above)
+        above = SidePair{expression.poly_N, expression.poly_N};
+    if (!below)
+        below = SidePair{expression.poly_D, expression.poly_D};
+    return SimplificationStep{title, Rational_Expression(std::move(above->first), std::move(below->first)),
+                              Rational_Expression(std::move(above->second), std::move(below->second))};
+}
+
+// What normalising a bracket takes out of it, and what is left.
+struct Normalised {
+    Rational content;
+    std::uint64_t shift = 0;
+    IntPolynomial primitive;
+};
+
+Normalised normalised(const Group& terms) {
+    const RationalPolynomial p = products::denseGroup(terms);
+    if (p.empty())
+        return {Rational(0, 1), 0, {}};
+    dense::Split parts = dense::split(p);
+    const auto first =
+        std::find_if(parts.primitive.begin(), parts.primitive.end(), [](std::int64_t c) { return c != 0; });
+    const auto shift = static_cast<std::uint64_t>(first - parts.primitive.begin());
+    parts.primitive.erase(parts.primitive.begin(), first);
+    return {parts.content, shift, std::move(parts.primitive)};
+}
+
+enum class Kind { none, order, minusOne, common };
+
+const char* titleOf(Kind kind) {
+    switch (kind) {
+    case Kind::order:
+        return "order the terms";
+    case Kind::minusOne:
+        return "take out −1";
+    case Kind::common:
+    case Kind::none:
+        break;
+    }
+    return "common factor";
+}
+
+Kind kindOf(const Group& terms, char letter) {
+    if (terms.size() < 2)
+        return Kind::none;
+    const Normalised n = normalised(terms);
+    if (n.primitive.size() > 1 && n.content == Rational(1, 1) && n.shift == 0)
+        return sameTerms(terms, groupOf(n.primitive, letter)) ? Kind::none : Kind::order;
+    if (n.primitive.size() > 1 && n.content == Rational(-1, 1) && n.shift == 0)
+        return Kind::minusOne;
+    return Kind::common;
+}
+
+} // namespace
+
+std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "multiplyOut");
+    const std::optional<char> letter = products::letterOf(expression);
+    if (!letter)
+        return std::nullopt;
+    const auto rewrite = [&](const Polynomial_XL& side, Color colour) -> std::optional<SidePair> {
+        if (products::productView(side))
+            return std::nullopt;
+        const std::optional<RationalPolynomial> whole = products::expansion(side);
+        if (!whole)
+            return std::nullopt;
+        return SidePair{side.recoloured(colour),
+                        Polynomial_XL({groupOf(*whole, *letter)}).recoloured(colour)};
+    };
+    std::optional<SidePair> above = rewrite(expression.poly_N, side::numeratorColour);
+    std::optional<SidePair> below = rewrite(expression.poly_D, side::denominatorColour);
+    if (!above && !below)
+        return std::nullopt;
+    if (!above)
+        above = SidePair{expression.poly_N, expression.poly_N};
+    if (!below)
+        below = SidePair{expression.poly_D, expression.poly_D};
+    return SimplificationStep{"multiply out",
+                              Rational_Expression(std::move(above->first), std::move(below->first)),
+                              Rational_Expression(std::move(above->second), std::move(below->second))};
+}
+
+std::optional<SimplificationStep> simplifyProducts(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "simplifyProducts");
+    const std::optional<char> letter = products::letterOf(expression);
+    if (!letter)
+        return std::nullopt;
+    return bothSides(
+        expression, "simplify",
+        [&](const Polynomial_XL& side, const ProductView& view, Color colour) -> std::optional<SidePair> {
+            if (view.sumRoot)
+                return std::nullopt;
+            Layout layout{view.own, false, {}};
+            std::set<std::size_t> marked;
+            for (std::size_t i = 0; i < view.brackets.size(); ++i) {
+                const Bracket& bracket = view.brackets[i];
+                const Group& terms = side.terms[bracket.group];
+                if (terms.size() == 1) {
+                    const Monomial& m = terms.front().monomial;
+                    layout.own = timesPower(layout.own, m.coefficient, m.exponent, bracket.power, *letter);
+                    layout.ownMarked = true;
+                    marked.insert(i);
+                    continue;
+                }
+                Group plain;
+                for (const Term_XL& term : terms)
+                    plain.emplace_back(term.monomial, std::vector<Factor>{});
+                const auto same =
+                    std::find_if(layout.brackets.begin(), layout.brackets.end(),
+                                 [&](const Shown& shown) { return sameTerms(shown.terms, plain); });
+                if (same != layout.brackets.end() && same->power + bracket.power <= side::largestExponent) {
+                    same->power += bracket.power;
+                    same->marked = true;
+                    marked.insert(i);
+                    for (std::size_t j = 0; j < i; ++j) {
+                        if (sameTerms(side.terms[view.brackets[j].group], plain))
+                            marked.insert(j);
+                    }
+                    continue;
+                }
+                layout.brackets.push_back({std::move(plain), bracket.power, false});
+            }
+            if (marked.empty())
+                return std::nullopt;
+            return SidePair{markedBefore(side, view, marked, layout.ownMarked, colour),
+                            drawn(layout, colour)};
+        });
+}
+
+std::optional<SimplificationStep> normaliseBrackets(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "normaliseBrackets");
+    const std::optional<char> letter = products::letterOf(expression);
+    const std::optional<ProductView> n = products::productView(expression.poly_N);
+    const std::optional<ProductView> d = products::productView(expression.poly_D);
+    if (!letter || !n || !d)
+        return std::nullopt;
+    // One kind of rewrite per step, the gentlest first.
+    Kind kind = Kind::none;
+    for (const auto& [side, view] :
+         {std::pair{&expression.poly_N, &*n}, std::pair{&expression.poly_D, &*d}}) {
+        for (const Bracket& bracket : view->brackets) {
+            const Kind k = kindOf(side->terms[bracket.group], *letter);
+            if (k != Kind::none && (kind == Kind::none || static_cast<int>(k) < static_cast<int>(kind)))
+                kind = k;
+        }
+    }
+    if (kind == Kind::none)
+        return std::nullopt;
+    return bothSides(
+        expression, titleOf(kind),
+        [&](const Polynomial_XL& side, const ProductView& view, Color colour) -> std::optional<SidePair> {
+            Layout layout = layoutOf(side, view);
+            std::set<std::size_t> marked;
+            std::vector<Shown> kept;
+            for (std::size_t i = 0; i < view.brackets.size(); ++i) {
+                Shown& shown = layout.brackets[i];
+                if (kindOf(side.terms[view.brackets[i].group], *letter) != kind) {
+                    kept.push_back(std::move(shown));
+                    continue;
+                }
+                marked.insert(i);
+                const Normalised parts = normalised(shown.terms);
+                layout.own = timesPower(layout.own, parts.content, parts.shift, shown.power, *letter);
+                layout.ownMarked = layout.ownMarked || !(parts.content == Rational(1, 1)) || parts.shift > 0;
+                // A bracket that was one term in disguise (like terms) is taken in whole.
+                if (parts.primitive.size() > 1)
+                    kept.push_back({groupOf(parts.primitive, *letter), shown.power, true});
+            }
+            if (marked.empty())
+                return std::nullopt;
+            layout.brackets = std::move(kept);
+            return SidePair{markedBefore(side, view, marked, false, colour), drawn(layout, colour)};
+        });
+}
+
+std::optional<SimplificationStep> splitSharedFactor(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "splitSharedFactor");
+    const std::optional<char> letter = products::letterOf(expression);
+    const std::optional<ProductView> n = products::productView(expression.poly_N);
+    const std::optional<ProductView> d = products::productView(expression.poly_D);
+    if (!letter || !n || !d)
+        return std::nullopt;
+    // The primitive bracket at each position of a view, or nothing for one that is not yet normalised.
+    const auto primitives = [&](const Polynomial_XL& side, const ProductView& view) {
+        std::vector<std::optional<IntPolynomial>> result;
+        for (const Bracket& bracket : view.brackets) {
+            const Group& terms = side.terms[bracket.group];
+            std::optional<IntPolynomial> p;
+            if (terms.size() > 1 && kindOf(terms, *letter) == Kind::none)
+                p = normalised(terms).primitive;
+            result.push_back(std::move(p));
+        }
+        return result;
+    };
+    const auto above = primitives(expression.poly_N, *n);
+    const auto below = primitives(expression.poly_D, *d);
+    for (std::size_t i = 0; i < above.size(); ++i) {
+        for (std::size_t j = 0; j < below.size(); ++j) {
+            if (!above[i] || !below[j])
+                continue;
+            const IntPolynomial g = dense::greatestCommonDivisor(*above[i], *below[j]);
+            if (g.size() <= 1 || (g == *above[i] && g == *below[j]))
+                continue;
+            const std::optional<IntPolynomial> restAbove = dense::exactQuotient(*above[i], g);
+            const std::optional<IntPolynomial> restBelow = dense::exactQuotient(*below[j], g);
+            if (!restAbove || !restBelow)
+                continue;
+            const auto rewrite = [&](const Polynomial_XL& side, const ProductView& view, std::size_t at,
+                                     const IntPolynomial& rest, Color colour) -> std::optional<SidePair> {
+                if (rest.size() <= 1)
+                    return std::nullopt;
+                Layout layout = layoutOf(side, view);
+                const std::uint64_t power = layout.brackets[at].power;
+                layout.brackets[at] = {groupOf(g, *letter), power, true};
+                layout.brackets.insert(layout.brackets.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                                       Shown{groupOf(rest, *letter), power, true});
+                return SidePair{markedBefore(side, view, {at}, false, colour), drawn(layout, colour)};
+            };
+            std::optional<SidePair> top =
+                rewrite(expression.poly_N, *n, i, *restAbove, side::numeratorColour);
+            std::optional<SidePair> bottom =
+                rewrite(expression.poly_D, *d, j, *restBelow, side::denominatorColour);
+            if (!top)
+                top = SidePair{expression.poly_N, expression.poly_N};
+            if (!bottom)
+                bottom = SidePair{expression.poly_D, expression.poly_D};
+            return SimplificationStep{"factorize",
+                                      Rational_Expression(std::move(top->first), std::move(bottom->first)),
+                                      Rational_Expression(std::move(top->second), std::move(bottom->second))};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<SimplificationStep> clearFractions(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "clearFractions");
+    const std::optional<char> letter = products::letterOf(expression);
+    const std::optional<ProductView> n = products::productView(expression.poly_N);
+    const std::optional<ProductView> d = products::productView(expression.poly_D);
+    if (!letter || !n || !d)
+        return std::nullopt;
+    const Rational above = dense::multiply(n->own.coefficient, Rational(1, 1));
+    const Rational below = dense::multiply(d->own.coefficient, Rational(1, 1));
+    if (above.denominator == 1 && below.denominator == 1)
+        return std::nullopt;
+    const std::int64_t common = algebra::lcm(above.denominator, below.denominator);
+    return bothSides(
+        expression, "clear fractions",
+        [&](const Polynomial_XL& side, const ProductView& view, Color colour) -> std::optional<SidePair> {
+            Layout layout = layoutOf(side, view);
+            layout.own = timesPower(layout.own, Rational(common, 1), 0, 1, *letter);
+            layout.ownMarked = true;
+            return SidePair{markedBefore(side, view, {}, true, colour), drawn(layout, colour)};
+        });
+}
+
+std::optional<SimplificationStep> closingInLowestTerms(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "closingInLowestTerms");
+    if (products::isInLowestTerms(expression) != true)
+        return std::nullopt;
+    const std::optional<char> letter = products::letterOf(expression);
+    const std::optional<ProductView> n = products::productView(expression.poly_N);
+    const std::optional<ProductView> d = products::productView(expression.poly_D);
+    SimplificationStep closing{kClosingTitle, expression, expression.recoloured(Color::black), true};
+    if (!letter || !n || !d)
+        return closing;
+    const Rational above = dense::multiply(n->own.coefficient, Rational(1, 1));
+    if (above.numerator == 0) {
+        closing.after = Rational_Expression(constantSide(0), constantSide(1));
+        return closing;
+    }
+    const Rational below = dense::multiply(d->own.coefficient, Rational(1, 1));
+    if (below.numerator < 0) {
+        Layout top = layoutOf(expression.poly_N, *n);
+        Layout bottom = layoutOf(expression.poly_D, *d);
+        top.own = timesPower(top.own, Rational(-1, 1), 0, 1, *letter);
+        bottom.own = timesPower(bottom.own, Rational(-1, 1), 0, 1, *letter);
+        closing.after = Rational_Expression(drawn(top, Color::black), drawn(bottom, Color::black));
+    }
+    return closing;
+}
+
+} // namespace rational_expressions::finishing

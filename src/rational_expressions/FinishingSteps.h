@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "rational_expressions/Rational_Expression.h"
+
+// The rewrites the whole simplification adds to the derivations, so that a quotient whose sides
+// still share something ends cancelled: each acts on both sides at once, marks what changes (red
+// above the bar, blue below) and keeps the value. Each answers absent when it finds nothing to do, or
+// when a side is neither a product of plain brackets nor can be multiplied out, or when the quotient
+// holds two letters. Numbers past 64 bits throw algebra::OverflowError (not part of the library's
+// interface).
+namespace rational_expressions::finishing {
+
+// A side that is not a monomial times plain brackets (brackets inside brackets, sums of products)
+// multiplied out into one sum, highest power first: "multiply out".
+std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression);
+// One-term brackets taken into the side's own monomial, and a bracket shown more than once written
+// once with the powers added: "simplify".
+std::optional<SimplificationStep> simplifyProducts(const Rational_Expression& expression);
+// Each bracket written highest power first with whole coprime coefficients and a positive leading
+// coefficient, what it takes out (a sign, a whole number, a fraction, a power of the letter) joining
+// the side's own monomial: "order the terms", "take out −1" or "common factor", one kind per step.
+std::optional<SimplificationStep> normaliseBrackets(const Rational_Expression& expression);
+// A bracket above and one below that share a factor, each written as that factor times the rest:
+// "factorize".
+std::optional<SimplificationStep> splitSharedFactor(const Rational_Expression& expression);
+// Own monomials with fractions: both sides multiplied by the least common denominator:
+// "clear fractions".
+std::optional<SimplificationStep> clearFractions(const Rational_Expression& expression);
+// The closing step of a quotient in lowest terms that the closing derivation does not recognise (a
+// sum it could still factorise, numbers its root search cannot reach): the sign of a one-term
+// denominator moved up, a zero numerator written 0.
+std::optional<SimplificationStep> closingInLowestTerms(const Rational_Expression& expression);
+
+} // namespace rational_expressions::finishing

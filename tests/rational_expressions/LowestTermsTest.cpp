@@ -1,0 +1,263 @@
+// The whole simplification ends in lowest terms: what the two sides share, whatever its shape, is
+// cancelled through steps that each keep the value.
+
+#include "RationalTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+
+namespace ratexpr_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Polynomial_XL fractions(std::vector<std::pair<Rational, std::uint64_t>> terms) {
+    Group group;
+    for (const auto& [c, e] : terms)
+        group.push_back(term(c, e));
+    return side({group});
+}
+
+// The closing line of the steps, or the message of a refusal.
+std::string result(const display::StepData& data) {
+    return support::flattenStep(data.detailSteps.back()).back();
+}
+
+// The quotient's problem, every step's before and after, and the result all have one value.
+void expectEveryStepKeepsTheValue(const Rational_Expression& e) {
+    const auto steps = e.simplification();
+    ASSERT_TRUE(steps);
+    for (const auto& step : *steps) {
+        EXPECT_EQ(valueMismatch(e, step.before), "") << step.title;
+        EXPECT_EQ(valueMismatch(e, step.after), "") << step.title;
+    }
+}
+
+// −(x + 3)(2x − 5)⁴(3x² + 3)³ multiplied out: degree 11, numbers far below 10⁹.
+Polynomial_XL degreeElevenSide() {
+    const Polynomial_XL product = side({{term(1, 1), term(3, 0)},
+                                        {term(2, 1), term(-5, 0)},
+                                        {term(3, 2), term(3, 0)},
+                                        {term(-1, 0, {F(0), F(1, 4), F(2, 3)})}});
+    Group expanded;
+    const auto expansion = algebra_test::expand(product);
+    for (auto it = expansion.rbegin(); it != expansion.rend(); ++it)
+        expanded.push_back(term(it->second, it->first));
+    return side({expanded});
+}
+
+TEST(LowestTerms, WhatTheSidesShareEndsCancelled) {
+    struct Case {
+        const char* name;
+        Rational_Expression expression;
+        std::string result;
+    };
+    const std::vector<Case> cases{
+        {"a bracket turned round inside a product",
+         quotient(single({{2, 1}, {-5, 0}}), side({{term(-2, 1), term(5, 0)}, {term(1, 0, {F(0)})}})),
+         "= -1"},
+        {"turned round beside a number",
+         quotient(side({{term(1, 1), term(1, 0)}, {term(2, 1), term(-5, 0)}, {term(1, 0, {F(0), F(1)})}}),
+                  side({{term(-2, 1), term(5, 0)}, {term(3, 0, {F(0)})}})),
+         "= -(x + 1)/3"},
+        {"turned round on both sides",
+         quotient(side({{term(1, 1), term(-3, 0)}, {term(1, 1), term(2, 0)}, {term(1, 0, {F(0), F(1)})}}),
+                  side({{term(-1, 1), term(3, 0)}, {term(1, 1), term(5, 0)}, {term(1, 0, {F(0), F(1)})}})),
+         "= -(x + 2)/⟨x + 5⟩"},
+        {"whole numbers inside brackets on both sides",
+         quotient(side({{term(-2, 1), term(5, 0)},
+                        {term(-2, 1), term(-2, 0)},
+                        {term(3, 1), term(-4, 0)},
+                        {term(1, 0, {F(0), F(1), F(2)})}}),
+                  side({{term(-1, 1), term(-2, 0)}, {term(20, 2, {F(0, 2)})}})),
+         "= (2x − 5)(x + 1)(3x − 4)/10x²(x + 2)^2"},
+        {"a whole number inside one bracket",
+         quotient(side({{term(1, 1), term(-2, 0)}, {term(3, 1, {F(0)})}}),
+                  side({{term(2, 1), term(-4, 0)}, {term(1, 1), term(1, 0)}, {term(1, 0, {F(0), F(1)})}})),
+         "= 3x/2(x + 1)"},
+        {"a bracket hiding a linear factor",
+         quotient(side({{term(1, 2), term(-4, 0)}, {term(1, 1), term(1, 0)}, {term(1, 0, {F(0), F(1)})}}),
+                  side({{term(1, 1), term(2, 0)}, {term(1, 1), term(-1, 0)}, {term(1, 0, {F(0), F(1)})}})),
+         "= (x − 2)(x + 1)/⟨x − 1⟩"},
+        {"a common factor with no rational root",
+         quotient(single({{1, 2}, {1, 1}, {1, 0}}), single({{1, 4}, {1, 3}, {2, 2}, {1, 1}, {1, 0}})),
+         "= 1/⟨x² + 1⟩"},
+        {"fractions above",
+         quotient(fractions({{Rational(1, 2), 2}, {Rational(-1, 2), 0}}), single({{1, 1}, {1, 0}})),
+         "= ⟨x − 1⟩/2"},
+        {"fractions below",
+         quotient(single({{1, 2}, {-1, 0}}), fractions({{Rational(1, 2), 1}, {Rational(1, 2), 0}})),
+         "= 2(x − 1)"},
+        {"fractions with nothing shared",
+         quotient(fractions({{Rational(1, 1), 2}, {Rational(-1, 4), 0}}), single({{1, 0}})), "= ⟨4x² − 1⟩/4"},
+        {"repeated brackets",
+         quotient(
+             single({{1, 0}}),
+             side({{term(1, 1), term(3, 0)}, {term(1, 1), term(3, 0)}, {term(1, 0, {F(0, 3), F(1, 3)})}})),
+         "= 1/(x + 3)^6"},
+        {"degree eleven within reach", quotient(single({{1, 1}, {3, 0}}), degreeElevenSide()),
+         "= -1/27(16x... − 160x⁹ + 648x⁸ − 1480x⁷ + 2473x⁶ − 3480x⁵ + 3691x⁴ − 3160x³ + 2475x² − 1000x + "
+         "625)"},
+        {"brackets inside brackets",
+         quotient(side({{term(1, 1), term(1, 0)},
+                        {term(1, 0, {F(0)})},
+                        {term(1, 0, {F(1)})},
+                        {term(2, 0, {F(2)})}}),
+                  single({{1, 2}, {-1, 0}})),
+         "= 2/⟨x − 1⟩"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = c.expression.simplificationSteps();
+        ASSERT_FALSE(data.detailSteps.empty());
+        EXPECT_EQ(data.detailComments.back(), (Lines{"😎"}));
+        EXPECT_EQ(result(data), c.result);
+        expectEveryStepKeepsTheValue(c.expression);
+        const auto steps = c.expression.simplification();
+        ASSERT_TRUE(steps);
+        EXPECT_EQ(sharedFactor(steps->back().after), "");
+    }
+}
+
+// The steps a learner follows: a bracket turned round inside a product, then cancelled.
+TEST(LowestTerms, TurningABracketRoundIsAStepOfItsOwn) {
+    const auto data =
+        quotient(single({{2, 1}, {-5, 0}}), side({{term(-2, 1), term(5, 0)}, {term(1, 0, {F(0)})}}))
+            .simplificationSteps();
+    std::vector<Lines> lines;
+    for (const auto& step : data.detailSteps)
+        lines.push_back(support::flattenStep(step));
+    EXPECT_EQ(lines, (std::vector<Lines>{
+                         {"⟨2x − 5⟩/⟨-2x + 5⟩"},
+                         {"⟨2x − 5⟩/⟨{blue:-2x + 5}⟩", "= ⟨2x − 5⟩/{blue:-(2x − 5)}"},
+                         {"⟨{red:2x − 5}⟩/-{blue:(2x − 5)}", "= -1"},
+                         {"⟨2x − 5⟩/⟨-2x + 5⟩", "= -1"},
+                     }));
+}
+
+// Random quotients of small factors: linear and quadratic brackets with whole or fractional
+// coefficients and either sign, powers, monomials, some factors shared (scaled or turned round),
+// each side held as a product or multiplied out.
+class QuotientDraw {
+public:
+    explicit QuotientDraw(std::uint32_t seed) : random_(seed) {}
+
+    Rational_Expression next() {
+        std::vector<Factor> shared;
+        for (int i = pick(0, 2); i > 0; --i)
+            shared.push_back(factor());
+        Polynomial_XL n = sideOf(shared);
+        Polynomial_XL d = sideOf(shared);
+        return quotient(std::move(n), std::move(d));
+    }
+
+private:
+    struct Factor {
+        std::vector<Rational> coefficients; // highest power first
+        std::uint64_t power;
+    };
+
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    std::int64_t nonZero(int range) {
+        const int c = pick(1, range);
+        return pick(0, 1) ? c : -c;
+    }
+
+    Rational coefficient(int range) {
+        if (pick(0, 4) == 0)
+            return Rational(nonZero(range), pick(2, 3));
+        return Rational(nonZero(range), 1);
+    }
+
+    Factor factor() {
+        Factor f{{coefficient(3)}, static_cast<std::uint64_t>(pick(0, 4) == 0 ? 2 : 1)};
+        if (pick(0, 2) == 0) {
+            f.coefficients.push_back(pick(0, 2) == 0 ? Rational(0, 1) : coefficient(4));
+            f.coefficients.push_back(coefficient(5));
+        } else {
+            f.coefficients.push_back(coefficient(6));
+        }
+        return f;
+    }
+
+    // The factor as the other side may show it: turned round, or times a whole number or a fraction.
+    Factor disguised(Factor f) {
+        const Rational scale = std::vector<Rational>{Rational(1, 1), Rational(-1, 1), Rational(2, 1),
+                                                     Rational(-3, 1), Rational(1, 2)}[pick(0, 4)];
+        for (Rational& c : f.coefficients)
+            c = *c.multiplied(scale);
+        return f;
+    }
+
+    Group bracket(const Factor& f) {
+        Group terms;
+        const std::uint64_t degree = f.coefficients.size() - 1;
+        for (std::uint64_t i = 0; i <= degree; ++i) {
+            if (f.coefficients[i].numerator != 0)
+                terms.push_back(term(f.coefficients[i], degree - i));
+        }
+        if (pick(0, 3) == 0)
+            std::reverse(terms.begin(), terms.end());
+        return terms;
+    }
+
+    Polynomial_XL sideOf(const std::vector<Factor>& shared) {
+        std::vector<Factor> factors;
+        for (const Factor& f : shared)
+            factors.push_back(disguised(f));
+        for (int i = pick(0, 2); i > 0; --i)
+            factors.push_back(factor());
+        std::shuffle(factors.begin(), factors.end(), random_);
+        const Rational own = pick(0, 3) == 0 ? coefficient(6) : Rational(nonZero(12), 1);
+        const std::uint64_t exponent = static_cast<std::uint64_t>(pick(0, 3) == 0 ? pick(1, 2) : 0);
+        Polynomial_XL product;
+        std::vector<algebra::Factor> pointers;
+        for (const Factor& f : factors) {
+            pointers.push_back(F(product.terms.size(), f.power));
+            product.terms.push_back(bracket(f));
+        }
+        product.terms.push_back({term(own, exponent, pointers)});
+        if (pick(0, 2) > 0)
+            return product;
+        Group expanded;
+        for (const auto& [e, c] : algebra_test::expand(product))
+            expanded.push_back(term(c, e));
+        if (pick(0, 1))
+            std::reverse(expanded.begin(), expanded.end());
+        return side({expanded});
+    }
+
+    std::mt19937 random_;
+};
+
+// Sized to run in seconds under the sanitizers.
+constexpr int kSweepQuotients = 6000;
+
+TEST(LowestTerms, RandomQuotientsEndInLowestTermsKeepingTheirValue) {
+    QuotientDraw draw(20261212);
+    int shared = 0;
+    for (int i = 0; i < kSweepQuotients; ++i) {
+        const Rational_Expression e = draw.next();
+        SCOPED_TRACE(structure(e));
+        shared += sharedFactor(e).empty() ? 0 : 1;
+        // simplification() answers the steps that simplificationSteps() draws; absent is its
+        // "unexpected error", a throw its refusal.
+        const auto steps = e.simplification();
+        ASSERT_TRUE(steps);
+        ASSERT_TRUE(steps->back().closing);
+        // Each before is the previous after, marked: the afters carry every value shown.
+        for (const auto& step : *steps)
+            ASSERT_EQ(valueMismatch(e, step.after), "") << step.title;
+        ASSERT_EQ(sharedFactor(steps->back().after), "") << structure(steps->back().after);
+    }
+    // The draw is meant to share something most of the time.
+    EXPECT_GT(shared, kSweepQuotients / 2);
+    std::cout << "[ sweep    ] " << kSweepQuotients << " quotients, " << shared
+              << " with a common factor, each ending in lowest terms\n";
+}
+
+} // namespace
+} // namespace ratexpr_test
