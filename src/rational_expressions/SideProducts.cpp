@@ -205,7 +205,8 @@ std::optional<bool> isInLowestTerms(const Rational_Expression& expression) {
             return true;
         if (n->xPower > 0 && d->xPower > 0)
             return false;
-        if (isWhole(n->scalar) && isWhole(d->scalar) &&
+        // Fractions inside a side are a quotient inside the quotient: cleared, then compared.
+        if (!isWhole(n->scalar) || !isWhole(d->scalar) ||
             algebra::gcd(n->scalar.numerator, d->scalar.numerator) > 1)
             return false;
         for (const auto& [above, p] : n->bases) {

@@ -40,10 +40,10 @@ dense::RationalPolynomial denseGroup(const Group& group);
 inline constexpr std::uint64_t maxDegree = 1024;
 std::optional<dense::RationalPolynomial> expansion(const algebra::Polynomial_XL& side);
 
-// True when the two sides share no factor of positive degree, no power of the letter, no whole-number
-// factor (both sides with whole coefficients), and no side shows one bracket twice with a power above
-// 1 on either; false when one of these is left; absent when it cannot be told (two letters, degrees
-// past maxDegree, numbers past 64 bits).
+// True when each side multiplied out has whole coefficients, the two sides share no factor of
+// positive degree, no power of the letter and no whole number, and no side shows one bracket twice
+// with a power above 1 on either; false when one of these is left; absent when it cannot be told (two
+// letters, degrees past maxDegree, numbers past 64 bits).
 std::optional<bool> isInLowestTerms(const Rational_Expression& expression);
 
 } // namespace rational_expressions::products

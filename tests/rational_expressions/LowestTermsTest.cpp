@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 #include <random>
 
 namespace ratexpr_test {
@@ -239,10 +240,13 @@ constexpr int kSweepQuotients = 6000;
 TEST(LowestTerms, RandomQuotientsEndInLowestTermsKeepingTheirValue) {
     QuotientDraw draw(20261212);
     int shared = 0;
+    std::map<std::string, int> kinds;
     for (int i = 0; i < kSweepQuotients; ++i) {
         const Rational_Expression e = draw.next();
         SCOPED_TRACE(structure(e));
-        shared += sharedFactor(e).empty() ? 0 : 1;
+        const std::string start = sharedFactor(e);
+        shared += start.empty() ? 0 : 1;
+        ++kinds[start.substr(0, start.find(' ', start.find(' ') + 1))];
         // simplification() answers the steps that simplificationSteps() draws; absent is its
         // "unexpected error", a throw its refusal.
         const auto steps = e.simplification();
@@ -256,7 +260,10 @@ TEST(LowestTerms, RandomQuotientsEndInLowestTermsKeepingTheirValue) {
     // The draw is meant to share something most of the time.
     EXPECT_GT(shared, kSweepQuotients / 2);
     std::cout << "[ sweep    ] " << kSweepQuotients << " quotients, " << shared
-              << " with a common factor, each ending in lowest terms\n";
+              << " not in lowest terms, each ending in lowest terms;";
+    for (const auto& [kind, count] : kinds)
+        std::cout << " " << (kind.empty() ? "already lowest" : kind) << ": " << count << ";";
+    std::cout << "\n";
 }
 
 } // namespace

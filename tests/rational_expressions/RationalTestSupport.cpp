@@ -97,7 +97,9 @@ std::string sharedFactor(const Rational_Expression& expression) {
         return std::all_of(expansion.begin(), expansion.end(),
                            [](const auto& entry) { return entry.second.denominator == 1; });
     };
-    if (whole(n) && whole(d)) {
+    if (!whole(n) || !whole(d))
+        return "fractions inside a side";
+    {
         std::int64_t g = 0;
         for (const auto* expansion : {&n, &d}) {
             for (const auto& [e, c] : *expansion)

@@ -80,9 +80,10 @@ std::optional<Rational> valueAt(const Rational_Expression& expression, const Rat
 // polynomial; otherwise what differs.
 std::string valueMismatch(const Rational_Expression& before, const Rational_Expression& after);
 
-// What the two sides of a quotient, multiplied out, still have in common: "" when nothing; otherwise
-// a factor of positive degree ("common factor of degree 2") or a whole number dividing every
-// coefficient of two sides with whole coefficients ("common whole number 3"). The polynomials'
+// What keeps a quotient, its sides multiplied out, from lowest terms: "" when nothing; otherwise a
+// factor of positive degree the sides share ("common factor of degree 2"), a fraction among a side's
+// coefficients ("fractions inside a side"), or a whole number dividing every coefficient of both
+// sides ("common whole number 3"). The polynomials'
 // greatest common divisor is found by Euclid's algorithm over the integers modulo primes near 2³¹:
 // coprime there (the prime dividing neither leading coefficient) is coprime over the rationals.
 std::string sharedFactor(const Rational_Expression& expression);
