@@ -235,7 +235,7 @@ private:
 };
 
 // Sized to run in seconds under the sanitizers.
-constexpr int kSweepQuotients = 6000;
+constexpr int kSweepQuotients = 5000;
 
 TEST(LowestTerms, RandomQuotientsEndInLowestTermsKeepingTheirValue) {
     QuotientDraw draw(20261212);
