@@ -1,3 +1,4 @@
+#include "rational_expressions/HostileQuotients.h"
 #include "rational_expressions/Rational_Expression.h"
 
 #include <benchmark/benchmark.h>
@@ -59,7 +60,22 @@ void simplificationSteps(benchmark::State& state) {
         benchmark::DoNotOptimize(quotient.simplificationSteps());
 }
 
+// The hostile sizes of the tests: sums of 1,000 terms, 1,000 brackets side by side, brackets nested
+// 100 deep; each answered or refused.
+void hostile(benchmark::State& state) {
+    static const std::vector<ratexpr_hostile::Hostile> all = ratexpr_hostile::hostileQuotients();
+    const Rational_Expression& quotient = all[static_cast<std::size_t>(state.range(0))].quotient;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quotient.simplificationSteps());
+}
+
 const bool registered = [] {
+    const std::vector<ratexpr_hostile::Hostile> hostiles = ratexpr_hostile::hostileQuotients();
+    for (std::size_t i = 0; i < hostiles.size(); ++i) {
+        benchmark::RegisterBenchmark((std::string("hostile/") + hostiles[i].name).c_str(), hostile)
+            ->Arg(static_cast<std::int64_t>(i))
+            ->Unit(benchmark::kMillisecond);
+    }
     for (std::size_t i = 0; i < problems().size(); ++i) {
         benchmark::RegisterBenchmark(("simplificationSteps/" + problems()[i].name).c_str(),
                                      simplificationSteps)

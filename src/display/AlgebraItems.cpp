@@ -122,14 +122,19 @@ private:
     }
 
     std::optional<DisplayItem> factoredTerm(const algebra::Term_XL& term, std::size_t i) {
-        std::optional<DisplayItem> product = factorProduct(term);
-        if (!product) {
-            return std::nullopt;
-        }
         const Monomial& m = term.monomial;
         const std::int64_t n = m.coefficient.numerator;
         const std::int64_t d = m.coefficient.denominator;
         const Color numC = m.coefficient.numerator_color;
+        // A lone bracket times 1 (or 1 over d) is drawn bare: its group is drawn once, not first as a
+        // product and again bare, which would double the work at every level of nesting.
+        const bool bare = style_ != Style::fraction && (n == 1 || n == -1) && m.exponent == 0 &&
+                          !(i == 0 && n == -1) && !(i > 0 && d == 1) && term.factors.size() == 1 &&
+                          term.factors[0].exponent == 1;
+        std::optional<DisplayItem> product = bare ? group(term.factors[0].pointer) : factorProduct(term);
+        if (!product) {
+            return std::nullopt;
+        }
         if (style_ == Style::fraction) {
             if ((i == 0 && isConstant(m, 1)) || (i > 0 && (isConstant(m, 1) || isConstant(m, -1)))) {
                 return product;
@@ -150,12 +155,6 @@ private:
                 item = juxtapose(messageItem("-", numC), std::move(*product));
             } else if (i > 0 && d == 1) {
                 item = std::move(*product);
-            } else if (term.factors.size() == 1 && term.factors[0].exponent == 1) {
-                std::optional<DisplayItem> bare = group(term.factors[0].pointer);
-                if (!bare) {
-                    return std::nullopt;
-                }
-                item = std::move(*bare);
             } else {
                 item = std::move(*product);
             }

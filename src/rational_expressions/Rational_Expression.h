@@ -139,8 +139,10 @@ struct Rational_Expression {
     // parameters ["NA"]. A coefficient with the denominator 0 or a denominator that is 0 (as written,
     // or once multiplied out) answers one "😯" step "division by zero"; a coefficient's numerator or
     // denominator above 10⁹ (either sign), or numbers past 64 bits on the way, one "😯" step "numbers
-    // too large to work with"; a malformed side or a simplification that cannot be finished one "😯"
-    // step "unexpected error". Any other exception is a fault and is not caught.
+    // too large to work with"; a side that is no product of plain brackets and whose value would pass
+    // degree 1024 once multiplied out one "😯" step "too long to work with"; a malformed side or a
+    // simplification that cannot be finished one "😯" step "unexpected error". Any other exception is
+    // a fault and is not caught.
     display::StepData simplificationSteps() const;
 };
 

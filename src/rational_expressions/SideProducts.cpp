@@ -73,7 +73,7 @@ void include(Factored& side, const RationalPolynomial& p, std::uint64_t exponent
         side.bases.emplace_back(std::move(parts.primitive), exponent);
 }
 
-std::optional<Factored> factored(const Polynomial_XL& side) {
+Factored factored(const Polynomial_XL& side) {
     Factored result;
     if (const std::optional<ProductView> view = productView(side)) {
         include(result, monomialPolynomial(view->own), 1);
@@ -83,7 +83,7 @@ std::optional<Factored> factored(const Polynomial_XL& side) {
     }
     const std::optional<RationalPolynomial> whole = expansion(side);
     if (!whole)
-        return std::nullopt;
+        throw TooLongError("a side past the largest degree once multiplied out");
     include(result, *whole, 1);
     return result;
 }
@@ -158,7 +158,6 @@ std::optional<RationalPolynomial> expansion(const Polynomial_XL& side) {
         }
     }
     std::vector<std::uint64_t> degrees(side.terms.size(), 0);
-    std::vector<RationalPolynomial> values(side.terms.size());
     for (std::size_t g = 0; g <= root; ++g) {
         if (!reached[g])
             continue;
@@ -176,6 +175,12 @@ std::optional<RationalPolynomial> expansion(const Polynomial_XL& side) {
             highest = std::max(highest, d);
         }
         degrees[g] = highest;
+    }
+    // The degrees are known to fit before any number is multiplied.
+    std::vector<RationalPolynomial> values(side.terms.size());
+    for (std::size_t g = 0; g <= root; ++g) {
+        if (!reached[g])
+            continue;
         RationalPolynomial sum;
         for (const Term_XL& term : side.terms[g]) {
             RationalPolynomial product = monomialPolynomial(term.monomial);
@@ -196,11 +201,9 @@ std::optional<RationalPolynomial> expansion(const Polynomial_XL& side) {
 std::optional<bool> isInLowestTerms(const Rational_Expression& expression) {
     if (!letterOf(expression))
         return std::nullopt;
-    try {
+    {
         const std::optional<Factored> n = factored(expression.poly_N);
         const std::optional<Factored> d = factored(expression.poly_D);
-        if (!n || !d)
-            return std::nullopt;
         if (n->scalar.numerator == 0 || d->scalar.numerator == 0)
             return true;
         if (n->xPower > 0 && d->xPower > 0)
@@ -226,8 +229,6 @@ std::optional<bool> isInLowestTerms(const Rational_Expression& expression) {
             }
         }
         return true;
-    } catch (const algebra::OverflowError&) {
-        return std::nullopt;
     }
 }
 

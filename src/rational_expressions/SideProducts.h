@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "algebra/Polynomial_XL.h"
@@ -40,10 +41,18 @@ dense::RationalPolynomial denseGroup(const Group& group);
 inline constexpr std::uint64_t maxDegree = 1024;
 std::optional<dense::RationalPolynomial> expansion(const algebra::Polynomial_XL& side);
 
+// A quotient too long to be told finished: a side that is not a product of plain brackets whose
+// value would pass maxDegree once multiplied out.
+class TooLongError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // True when each side multiplied out has whole coefficients, the two sides share no factor of
 // positive degree, no power of the letter and no whole number, and no side shows one bracket twice
-// with a power above 1 on either; false when one of these is left; absent when it cannot be told (two
-// letters, degrees past maxDegree, numbers past 64 bits).
+// with a power above 1 on either; false when one of these is left; absent when two letters appear.
+// Throws TooLongError for a side past maxDegree, and algebra::OverflowError when the numbers pass
+// 64 bits: a quotient whose value cannot be read cannot be told finished.
 std::optional<bool> isInLowestTerms(const Rational_Expression& expression);
 
 } // namespace rational_expressions::products

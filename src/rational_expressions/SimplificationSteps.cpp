@@ -26,6 +26,7 @@ constexpr std::int64_t kLargestNumber = 1'000'000'000;
 
 constexpr char kUnexpectedError[] = "unexpected error";
 constexpr char kTooLarge[] = "numbers too large to work with";
+constexpr char kTooLong[] = "too long to work with";
 constexpr char kDivisionByZero[] = "division by zero";
 constexpr char kClosingTitle[] = "😎";
 
@@ -239,6 +240,8 @@ display::StepData Rational_Expression::simplificationSteps() const {
         return message(kUnexpectedError);
     } catch (const algebra::OverflowError&) {
         return message(kTooLarge);
+    } catch (const products::TooLongError&) {
+        return message(kTooLong);
     }
 }
 
