@@ -161,15 +161,15 @@ struct DoublesRules {
 DoublesRules rulesOf(Doubles kind) {
     switch (kind) {
     case Doubles::double_:
-        return {0, 0, 0, false};
+        return {.leastAsked = 0, .leastWorked = 0, .removed = 0, .shrinksEquation = false};
     case Doubles::plusOne:
-        return {1, 1, 1, true};
+        return {.leastAsked = 1, .leastWorked = 1, .removed = 1, .shrinksEquation = true};
     case Doubles::minusOne:
-        return {1, 2, 1, true};
+        return {.leastAsked = 1, .leastWorked = 2, .removed = 1, .shrinksEquation = true};
     case Doubles::makeADouble:
-        return {2, 2, 2, true};
+        return {.leastAsked = 2, .leastWorked = 2, .removed = 2, .shrinksEquation = true};
     }
-    return {0, 0, 0, false};
+    return {.leastAsked = 0, .leastWorked = 0, .removed = 0, .shrinksEquation = false};
 }
 
 struct DoublesTexts {

@@ -5,6 +5,7 @@
 #include "display/ItemText.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 namespace display {
@@ -208,6 +209,13 @@ std::optional<DisplayItem> joinAllItems(std::vector<DisplayItem> items) {
         }
     }
     return result;
+}
+
+DisplayItem joinedItems(std::vector<DisplayItem> items) {
+    std::optional<DisplayItem> line = joinAllItems(std::move(items));
+    if (!line)
+        throw std::logic_error("a joined line with nothing to draw");
+    return std::move(*line);
 }
 
 DisplayItem equalsItem(DisplayItem item, algebra::Color color, const std::string& tag) {

@@ -91,6 +91,9 @@ std::optional<DisplayItem> joinMessages(const std::vector<std::pair<std::string,
 // The items juxtaposed left to right, leaving out items with no non-empty row; absent when none is
 // left. One item left is returned unchanged.
 std::optional<DisplayItem> joinAllItems(std::vector<DisplayItem> items);
+// The same for a line whose parts always leave a row to draw (a message of its own among them):
+// nothing left is a fault of the caller, thrown as std::logic_error.
+DisplayItem joinedItems(std::vector<DisplayItem> items);
 
 // The item with the prefix "= ".
 DisplayItem equalsItem(DisplayItem item, algebra::Color color = defaultItemColor,

@@ -27,8 +27,7 @@ DisplayItem paintedLine(DisplayItem line, Color color) {
 
 DisplayItem joinedLine(std::vector<DisplayItem> pieces) {
     // Every caller joins at least one message with a text, so there is always something to show.
-    std::optional<DisplayItem> line = display::joinAllItems(std::move(pieces));
-    return line ? std::move(*line) : display::messageItem("");
+    return display::joinedItems(std::move(pieces));
 }
 
 void append(StepItems& step, const StepItems& lines) {

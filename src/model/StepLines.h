@@ -40,7 +40,7 @@ DisplayItem equalsLine(DisplayItem line);
 DisplayItem equalsLine(const algebra::Polynomial_XL& polynomial);
 // The whole line in one colour (every node repainted).
 DisplayItem paintedLine(DisplayItem line, Color color);
-// Pieces side by side on one line; pieces with no text are left out.
+// Pieces side by side on one line; pieces with no text are left out (display::joinedItems).
 DisplayItem joinedLine(std::vector<DisplayItem> pieces);
 // The same from pieces listed one by one.
 template <typename... Pieces>

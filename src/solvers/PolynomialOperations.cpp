@@ -2,6 +2,7 @@
 
 #include "algebra/Checked.h"
 #include "algebra/Integers.h"
+#include "solvers/Defined.h"
 #include "solvers/MonomialPredicates.h"
 #include "solvers/TermRules.h"
 
@@ -17,14 +18,6 @@ using algebra::Polynomial;
 using algebra::Rational;
 
 namespace {
-
-// The coefficient in lowest terms with a positive denominator; a zero denominator is refused.
-Rational reducedOrThrow(const Rational& value) {
-    const auto reduced = value.reduced();
-    if (!reduced)
-        throw std::invalid_argument("a coefficient with denominator 0 cannot be reduced");
-    return *reduced;
-}
 
 Monomial rebuilt(const Rational& coefficient, const Monomial& like) {
     return Monomial(coefficient, like.exponent, like.variable);
@@ -116,7 +109,9 @@ Polynomial droppingZeroTerms(const Polynomial& polynomial, bool recolour) {
 }
 
 Polynomial reducedCoefficients(const Polynomial& polynomial) {
-    return eachTerm(polynomial, [](const Monomial& t) { return rebuilt(reducedOrThrow(t.coefficient), t); });
+    return eachTerm(polynomial, [](const Monomial& t) {
+        return rebuilt(definedOrThrow(t.coefficient.reduced(), "a coefficient in lowest terms"), t);
+    });
 }
 
 Polynomial negated(const Polynomial& polynomial) {
@@ -190,10 +185,7 @@ std::pair<Polynomial, bool> combiningLikeTerms(const Polynomial& polynomial, boo
         for (std::size_t j = i + 1; j < terms.size(); ++j) {
             if (!addable(terms[j], t))
                 continue;
-            const auto next = terms[j].coefficient.adding(sum);
-            if (!next)
-                throw std::invalid_argument("a coefficient with denominator 0 cannot be added");
-            sum = *next;
+            sum = definedOrThrow(terms[j].coefficient.adding(sum), "a sum of like terms");
             merged = true;
         }
         result.push_back(rebuilt(sum, t));

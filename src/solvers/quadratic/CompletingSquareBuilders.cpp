@@ -3,6 +3,7 @@
 #include "algebra/Integers.h"
 #include "display/AlgebraItems.h"
 #include "display/ItemBuilders.h"
+#include "solvers/Defined.h"
 #include "solvers/EquationOperations.h"
 #include "solvers/EquationRows.h"
 #include "solvers/PolynomialOperations.h"
@@ -43,14 +44,8 @@ void requireBothSides(const PolyEquation& equation) {
         throw std::invalid_argument("completing the square cannot work with a zero denominator");
 }
 
-template <typename T> T present(std::optional<T> value) {
-    if (!value)
-        throw std::invalid_argument("a coefficient with denominator 0 reached completing the square");
-    return std::move(*value);
-}
-
 Rational times(const Rational& a, const Rational& b) {
-    return present(a.multiplied(b, true));
+    return definedOrThrow(a.multiplied(b, true), "a product in completing the square");
 }
 
 // A number as it stands in a note: a whole number plainly, anything else as a signed fraction, wholly in
@@ -61,10 +56,6 @@ DisplayItem numberItem(const Rational& value, Color color, Style style) {
 
 DisplayItem message(const std::string& text, Color color = Color::black) {
     return display::messageItem(text, color);
-}
-
-DisplayItem joined(std::vector<DisplayItem> parts) {
-    return present(display::joinAllItems(std::move(parts)));
 }
 
 // A side written as plain terms under a multiplier: group 0 the terms, group 1 the multiplier times it.
@@ -120,7 +111,7 @@ std::optional<SquareCoefficientDivision> completingSquareDivideStep(const PolyEq
     SquareCoefficientDivision division;
     division.before =
         PolyEquation(colouringFirstTerm(equation.LHS, kWorkedOn), equation.RHS, equation.relation);
-    const Rational reciprocal = present(a.reciprocal());
+    const Rational reciprocal = definedOrThrow(a.reciprocal(), "the reciprocal of the square coefficient");
     const Monomial multiplier(reciprocal.coloured(kWorkedOn), 0, first.variable);
     division.bracketForm =
         algebra::Ext_polyEquation(multipliedSide(equation.LHS, multiplier),
@@ -148,7 +139,8 @@ std::optional<std::vector<PolyEquation>> movingConstantRight(const PolyEquation&
     Polynomial rest(std::vector<Monomial>(equation.LHS.terms.begin(), equation.LHS.terms.end() - 1));
     if (rest.terms.empty())
         rest = Polynomial({constantIn(last.variable, kZero)});
-    const Polynomial moved({constantIn(last.variable, present(last.coefficient.negated()))});
+    const Polynomial moved(
+        {constantIn(last.variable, definedOrThrow(last.coefficient.negated(), "the constant moved right"))});
     return std::vector<PolyEquation>{
         marked, PolyEquation(std::move(rest), colouringFirstTerm(moved, kWorkedOn), equation.relation)};
 }
@@ -163,7 +155,7 @@ std::optional<CompletedSquare> completingSquareStep(Style style, const PolyEquat
     const Rational& q = equation.RHS.terms.front().coefficient;
     const Rational h = times(p, kHalf);
     const Rational s = times(h, h);
-    const Rational k = present(q.adding(s));
+    const Rational k = definedOrThrow(q.adding(s), "the constant of the completed square");
 
     CompletedSquare completed;
     const Monomial added(s.coloured(kAdded), 0, v);
@@ -178,12 +170,13 @@ std::optional<CompletedSquare> completingSquareStep(Style style, const PolyEquat
     completed.square = algebra::Polynomial_Equation_XL(
         bracketSquared, algebra::singleGroup({Term_XL(constantIn(v, k), {})}), equation.relation);
 
-    completed.notes = {joined({message(std::string("halve ") + v + " coefficient from ", kWorkedOn),
-                               numberItem(p, kWorkedOn, style), message(" to ", kWorkedOn),
-                               numberItem(h, kWorkedOn, style)}),
-                       joined({message("square to ", kAdded), numberItem(s, kAdded, style),
-                               message(" , add to both sides", kAdded)}),
-                       message("complete the square")};
+    completed.notes = {
+        display::joinedItems({message(std::string("halve ") + v + " coefficient from ", kWorkedOn),
+                              numberItem(p, kWorkedOn, style), message(" to ", kWorkedOn),
+                              numberItem(h, kWorkedOn, style)}),
+        display::joinedItems({message("square to ", kAdded), numberItem(s, kAdded, style),
+                              message(" , add to both sides", kAdded)}),
+        message("complete the square")};
     return completed;
 }
 
@@ -194,7 +187,7 @@ StepItems squareRootSolveStep(Style style, const PolyEquation& equation) {
     const Rational vCoefficient = t.exponent == 1 ? t.coefficient : kZero;
     const Rational& q = equation.RHS.terms.front().coefficient;
     const Rational h = times(vCoefficient, kHalf);
-    const Rational k = present(times(h, h).adding(q));
+    const Rational k = definedOrThrow(times(h, h).adding(q), "the constant of the completed square");
     const QuadraticSolutions solutions = solveQuadratic(equation);
 
     using algebra::Quadratic_status;
@@ -205,9 +198,11 @@ StepItems squareRootSolveStep(Style style, const PolyEquation& equation) {
         StepItems lines;
         if (h != kZero)
             lines.push_back(displayRow(style, PolyEquation(shiftedVariable(v, h), zero, equation.relation)));
-        lines.push_back(displayRow(style, PolyEquation(Polynomial({unitTerm(v)}),
-                                                       Polynomial({constantIn(v, present(h.negated()))}),
-                                                       equation.relation)));
+        lines.push_back(displayRow(
+            style,
+            PolyEquation(Polynomial({unitTerm(v)}),
+                         Polynomial({constantIn(v, definedOrThrow(h.negated(), "half the x coefficient"))}),
+                         equation.relation)));
         return lines;
     }
 
@@ -222,9 +217,9 @@ StepItems squareRootSolveStep(Style style, const PolyEquation& equation) {
         "=", displayRow(style, colouringCoefficients(shiftedVariable(v, h), kWorkedOn)), root, kWorkedOn));
     const bool rational = solutions.status == Quadratic_status::rational_distinct;
     if (rational && h != kZero) {
-        const DisplayItem plusMinus =
-            display::joinItems("±", display::displayItem(present(h.negated()), false, style),
-                               display::displayItem(rationalSquareRoot(k), false, style));
+        const DisplayItem plusMinus = display::joinItems(
+            "±", display::displayItem(definedOrThrow(h.negated(), "half the x coefficient"), false, style),
+            display::displayItem(rationalSquareRoot(k), false, style));
         lines.push_back(display::joinItems("=", displayRow(style, Polynomial({unitTerm(v)})), plusMinus));
     }
     if (!solutions.first || !solutions.second)

@@ -60,13 +60,6 @@ void productOfFactors(QuadraticFrame& frame) {
     frame.step({}, "complete the factorization");
 }
 
-DisplayItem joined(std::vector<DisplayItem> parts) {
-    auto line = display::joinAllItems(std::move(parts));
-    if (!line)
-        throw std::logic_error("a zero-product line without parts");
-    return std::move(*line);
-}
-
 // "zero-product rule", or the builder's message under its title ("no solution", "no integer factors"). The
 // equations are written as fractions in every style: a solution such as 1/3 has no exact decimal.
 void zeroProductRule(QuadraticFrame& frame) {
@@ -74,11 +67,11 @@ void zeroProductRule(QuadraticFrame& frame) {
     const auto row = [](const PolyEquation& e) { return displayRow(Style::fraction, e); };
     StepItems own = display::blankItems(2);
     if (outcome.first && outcome.second) {
-        own.push_back(
-            joined({row(outcome.first->front()), display::messageItem(" or ", highlightColour(frame)),
-                    row(outcome.second->front())}));
-        own.push_back(
-            joined({row(outcome.first->back()), display::messageItem(" or "), row(outcome.second->back())}));
+        own.push_back(display::joinedItems({row(outcome.first->front()),
+                                            display::messageItem(" or ", highlightColour(frame)),
+                                            row(outcome.second->front())}));
+        own.push_back(display::joinedItems(
+            {row(outcome.first->back()), display::messageItem(" or "), row(outcome.second->back())}));
     } else if (outcome.first) {
         own.push_back(row(outcome.first->front()));
         own.push_back(row(outcome.first->back()));

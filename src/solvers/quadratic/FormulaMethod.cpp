@@ -77,10 +77,6 @@ DisplayItem letterItem(char v) {
     return messageItem(std::string(1, v));
 }
 
-DisplayItem joined(std::vector<DisplayItem> items) {
-    return *display::joinAllItems(std::move(items));
-}
-
 // a·v² + b·v + c = 0, b·v and c only where the left side has them.
 DisplayItem equationRow(const Coefficients& k, algebra::Relation relation) {
     Polynomial left({Monomial(k.a, 2, k.v)});
@@ -98,10 +94,10 @@ DisplayItem generalFormula(char v) {
 }
 
 DisplayItem valuesLine(const Coefficients& k) {
-    return joined({joinItems("=", messageItem("a", k.aColor), valueItem(k.a), k.aColor),
-                   joinItems("=", messageItem(" , b", k.bColor), valueItem(k.b), k.bColor),
-                   messageItem(" and "),
-                   joinItems("=", messageItem("c", k.cColor), valueItem(k.c), k.cColor)});
+    return display::joinedItems({joinItems("=", messageItem("a", k.aColor), valueItem(k.a), k.aColor),
+                                 joinItems("=", messageItem(" , b", k.bColor), valueItem(k.b), k.bColor),
+                                 messageItem(" and "),
+                                 joinItems("=", messageItem("c", k.cColor), valueItem(k.c), k.cColor)});
 }
 
 DisplayItem substitution(const Coefficients& k) {
@@ -110,10 +106,10 @@ DisplayItem substitution(const Coefficients& k) {
                                               : unaryItem("-", valueItem(k.b));
     DisplayItem base = k.b.numerator < 0 || k.b.denominator != 1 ? bracketed(k.b) : valueItem(k.b);
     DisplayItem bSquared = joinItems("^", std::move(base), messageItem("2"));
-    DisplayItem fourAC = joined({messageItem("4"), bracketed(k.a), bracketed(k.c)});
+    DisplayItem fourAC = display::joinedItems({messageItem("4"), bracketed(k.a), bracketed(k.c)});
     DisplayItem root = unaryItem("√", joinItems("−", std::move(bSquared), std::move(fourAC)));
     DisplayItem numerator = joinItems("±", std::move(minusB), std::move(root));
-    DisplayItem denominator = joined({messageItem("2"), bracketed(k.a)});
+    DisplayItem denominator = display::joinedItems({messageItem("2"), bracketed(k.a)});
     return joinItems("=", letterItem(k.v), joinItems("/", std::move(numerator), std::move(denominator)));
 }
 

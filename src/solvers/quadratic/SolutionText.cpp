@@ -131,7 +131,7 @@ DisplayItem solutionRow(char letter, const algebra::Quadratic_solution& first,
         parts.push_back(messageItem(equals));
         parts.push_back(text(*second, style));
     }
-    return *display::joinAllItems(std::move(parts));
+    return display::joinedItems(std::move(parts));
 }
 
 std::optional<DisplayItem> solutionsRow(char letter, const QuadraticSolutions& solutions,
