@@ -2,6 +2,7 @@
 
 #include "display/ItemAccess.h"
 #include "support/Flatten.h"
+#include "support/Sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +129,11 @@ class BinomialSweep : public testing::TestWithParam<BinomialForm> {};
 TEST_P(BinomialSweep, EveryBinomialTheScreenCanSend) {
     const auto& form = GetParam();
     FailureLog failures;
+    std::size_t index = 0;
     for (std::int64_t a = -99; a <= 99; ++a) {
         for (std::int64_t b = -99; b <= 99; ++b) {
+            if (!support::sweepRuns(index++))
+                continue;
             const auto entry = form.descending ? polynomial({{a, form.high}, {b, form.low}})
                                                : polynomial({{b, form.low}, {a, form.high}});
             const auto data = solve(entry);
@@ -167,10 +171,9 @@ bool inRange(std::int64_t v) {
 // uniform draws over the whole range, most of which do not factor. The sample is fixed (seeded)
 // and the same for every method and order: 100,000 trinomials, each solved in both orders, so
 // 200,000 worked solutions per method and 800,000 in all. All 7.8 million trinomials per method
-// would take hours under the sanitizers, where one worked solution and its checks cost the best part
-// of a millisecond; 800,000 run in about a minute and a half on eight cores, which is what the suite
-// can afford. Each method and order runs as four tests of a quarter of the sample each, so that they
-// spread over the cores.
+// would take hours; the optimised build runs the 800,000 (support/Sweep.h) and the sanitized build
+// one in ten of them. Each method and order runs as four tests of a quarter of the sample each, so
+// that they spread over the shards.
 constexpr std::size_t kSampleSize = 100000;
 constexpr std::size_t kFactoringDraws = 40000;
 constexpr std::size_t kShards = 4;
@@ -250,6 +253,8 @@ TEST_P(TrinomialSweep, SampledTrinomials) {
     const auto& triples = sampledTrinomials();
     ASSERT_EQ(triples.size(), kSampleSize);
     for (std::size_t i = run.shard; i < triples.size(); i += kShards) {
+        if (!support::sweepRuns(i / kShards))
+            continue;
         const Triple& t = triples[i];
         const auto entry = run.descending ? typed(t.a, t.b, t.c, "➘") : typed(t.c, t.b, t.a, "➚");
         const auto data = solve(entry, run.method);
