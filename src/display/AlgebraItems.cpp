@@ -47,11 +47,6 @@ bool isConstant(const Monomial& monomial, std::int64_t value) {
     return monomial == Monomial(Rational(value, 1), 0);
 }
 
-Monomial withNumerator(Monomial monomial, std::int64_t numerator) {
-    monomial.coefficient.numerator = numerator;
-    return monomial;
-}
-
 algebra::Term termOf(const Monomial& monomial) {
     return algebra::Term(monomial, {false, 0});
 }
@@ -79,12 +74,9 @@ private:
         for (std::size_t i = 0; i < group.size(); ++i) {
             const algebra::Term_XL& term = group[i];
             const Monomial& m = term.monomial;
-            const std::int64_t n = m.coefficient.numerator;
-            const Color numC = m.coefficient.numerator_color;
             DisplayItem item;
             if (term.factors.empty()) {
-                item = i == 0 ? coefficientItem(m, style_)
-                              : coefficientItem(withNumerator(m, algebra::checkedAbs(n)), style_);
+                item = coefficientItem(i == 0 ? m : termMagnitude(m), style_);
             } else {
                 std::optional<DisplayItem> product = factoredTerm(term, i);
                 if (!product) {
@@ -95,8 +87,8 @@ private:
             if (i == 0) {
                 result = std::move(item);
             } else {
-                result =
-                    joinItems(n < 0 ? "−" : "+", std::move(result), std::move(item), numC, defaultItemTag);
+                result = joinItems(termSign(m.coefficient), std::move(result), std::move(item),
+                                   m.coefficient.numerator_color, defaultItemTag);
             }
         }
         return result;
@@ -122,9 +114,11 @@ private:
     }
 
     std::optional<DisplayItem> factoredTerm(const algebra::Term_XL& term, std::size_t i) {
+        // A later term is written after its sign, as its magnitude.
         const Monomial& m = term.monomial;
-        const std::int64_t n = m.coefficient.numerator;
-        const std::int64_t d = m.coefficient.denominator;
+        const Monomial shown = i == 0 ? m : termMagnitude(m);
+        const std::int64_t n = shown.coefficient.numerator;
+        const std::int64_t d = shown.coefficient.denominator;
         const Color numC = m.coefficient.numerator_color;
         // A lone bracket times 1 (or 1 over d) is drawn bare: its group is drawn once, not first as a
         // product and again bare, which would double the work at every level of nesting.
@@ -145,8 +139,7 @@ private:
             if (i == 0) {
                 return juxtapose(coefficientItem(m, style_), std::move(*product));
             }
-            return juxtapose(coefficientItem(withNumerator(m, algebra::checkedAbs(n)), style_),
-                             std::move(*product));
+            return juxtapose(coefficientItem(shown, style_), std::move(*product));
         }
 
         DisplayItem item;
@@ -159,8 +152,7 @@ private:
                 item = std::move(*product);
             }
         } else {
-            const std::int64_t a = i == 0 ? n : algebra::checkedAbs(n);
-            const Monomial top(Rational(a, 1, numC, Color::black, Color::black), m.exponent, m.variable,
+            const Monomial top(Rational(n, 1, numC, Color::black, Color::black), m.exponent, m.variable,
                                m.variable_color);
             item = juxtapose(rationalFractionText(termOf(top), style_), std::move(*product));
         }
@@ -191,6 +183,17 @@ DisplayItem groupItem(const Polynomial_XL& polynomial, std::uint64_t group, Styl
     GroupRenderer renderer(polynomial, style);
     std::optional<DisplayItem> item = renderer.group(group);
     return item ? std::move(*item) : messageItem(unexpectedError, Color::black, defaultItemTag);
+}
+
+std::string termSign(const Rational& coefficient) {
+    return coefficient.isNegative().value_or(coefficient.numerator < 0) ? "−" : "+";
+}
+
+Monomial termMagnitude(Monomial monomial) {
+    Rational& c = monomial.coefficient;
+    c.numerator = algebra::checkedAbs(c.numerator);
+    c.denominator = algebra::checkedAbs(c.denominator);
+    return monomial;
 }
 
 DisplayItem coefficientItem(const Monomial& monomial, Style style) {

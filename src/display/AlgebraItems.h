@@ -18,8 +18,9 @@ namespace display {
 // Algebra values written as items. Styles: fraction writes a fractional coefficient as a small signed
 // fraction before the variable; rational_fraction (the default) stacks numerator, variable and
 // exponent over the denominator; decimal writes the coefficient in "%.8g" (C locale). Joins written
-// with "🖇" and "^" are black and every tag is "anon". A later term whose numerator is the most
-// negative integer has no absolute value to write: the renderers throw algebra::OverflowError there.
+// with "🖇" and "^" are black and every tag is "anon". A later term of a sum is written after the sign
+// of its value (termSign), as its magnitude (termMagnitude); one whose numerator or denominator is the
+// most negative integer has no magnitude to write: the renderers throw algebra::OverflowError there.
 
 // The whole polynomial (its last group). A polynomial without groups, or one whose factors point at
 // a group that does not exist or lead back to a group being drawn, gives the message "unexpected
@@ -31,6 +32,16 @@ DisplayItem displayItem(const algebra::Polynomial_XL& polynomial,
 // gives an item with no rows. A group index outside the polynomial, or a factor pointer that is, or
 // that leads back to a group being drawn, gives the message "unexpected error".
 DisplayItem groupItem(const algebra::Polynomial_XL& polynomial, std::uint64_t group, algebra::Style style);
+
+// The operator written before a later term of a sum: "−" (U+2212) when the coefficient's value is
+// negative (numerator and denominator of opposite signs, so 1/−7 is negative and −2/−2 is not; with the
+// denominator 0, the numerator's sign), "+" otherwise.
+std::string termSign(const algebra::Rational& coefficient);
+
+// The monomial written after that operator: its coefficient as |numerator| over |denominator|, every
+// other field (colours included) kept. A numerator or denominator that is the most negative integer
+// throws algebra::OverflowError.
+algebra::Monomial termMagnitude(algebra::Monomial monomial);
 
 // A monomial: its coefficient with its variable and exponent.
 DisplayItem coefficientItem(const algebra::Monomial& monomial, algebra::Style style);

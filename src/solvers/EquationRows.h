@@ -8,8 +8,8 @@
 // The display rows of plain sides and equations: values drawn exactly as held, nothing computed.
 namespace solvers {
 
-// The first term with its own sign, every later one after "+" or "−" (by its numerator's sign alone;
-// 0 takes "+") in that term's numerator colour, written with its numerator's magnitude. Monomials are
+// The first term with its own sign, every later one after "+" or "−" (by the sign of its value, so
+// x/−7 reads "− 1⁄7x"; 0 takes "+") in that term's numerator colour, written as its magnitude. Monomials are
 // written by display::coefficientItem in the style. A side without terms is written as the zero term,
 // "0".
 display::DisplayItem displayRow(algebra::Style style, const algebra::Polynomial& polynomial);

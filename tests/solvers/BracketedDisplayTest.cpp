@@ -59,6 +59,37 @@ TEST(BracketedDisplayTest, LinesInEachStyle) {
         EXPECT_EQ(row(c.style, c.lhs), c.expected) << c.lhs << " in " << algebra::rawValue(c.style);
 }
 
+// A coefficient stored over a negative denominator: the sign written before a later term or bracket is
+// the sign of its value, and the term or multiplier is written as its magnitude.
+TEST(BracketedDisplayTest, SignsFollowTheValueOverANegativeDenominator) {
+    const Style F = Style::fraction;
+    const Style R = Style::rational_fraction;
+    const Style D = Style::decimal;
+    const struct {
+        Style style;
+        const char* lhs;
+        const char* expected;
+    } cases[] = {
+        {F, "[1, 1/-7x]", "1 − 1⁄7x = 0"},
+        {R, "[1, 1/-7x]", "1 − x/7 = 0"},
+        {D, "[1, 1/-7x]", "1 − 0.14285714x = 0"},
+        {F, "[1, -3/-2x]", "1 + 3⁄2x = 0"},
+        {F, "[x, 1], [1, 2/-2·[0]]", "1 − (x + 1) = 0"},
+        {R, "[x, 1], [1, 2/-2·[0]]", "1 − 2(x + 1)/2 = 0"},
+        {D, "[x, 1], [1, 2/-2·[0]]", "1 − 2(x + 1)/2 = 0"},
+        {F, "[x, 1], [1, -2/-2·[0]]", "1 + (x + 1) = 0"},
+        {F, "[x, 1], [1, 3/-2·[0]]", "1 − 3⁄2(x + 1) = 0"},
+        {R, "[x, 1], [1, 1/-3·[0]]", "1 − ⟨x + 1⟩/3 = 0"},
+        {R, "[x, 1], [1, 1/-1·[0]]", "1 − (x + 1) = 0"},
+        {D, "[x, 1], [1, 1/-2x·[0]]", "1 − x(x + 1)/2 = 0"},
+        // A first term keeps its own sign, read from the value as it is stored.
+        {F, "[x, 1], [2/-2·[0]]", "-(x + 1) = 0"},
+        {F, "[x, 1], [-2/-2·[0], 1]", "(x + 1) + 1 = 0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(row(c.style, c.lhs), c.expected) << c.lhs << " in " << algebra::rawValue(c.style);
+}
+
 TEST(BracketedDisplayTest, ColoursOfSignsParenthesesAndRelation) {
     algebra::Ext_polyEquation e = equation("[x, 3], [2·[0], -1]", Relation::less_than, "[7]");
     e.relation_color = Color::blue;

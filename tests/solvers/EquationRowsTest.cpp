@@ -28,6 +28,13 @@ TEST(EquationRows, SideRowsInEveryStyle) {
         {poly({xTerm(1, 2), term(-1, 3)}), Style::fraction, "1⁄2x − 1⁄3"},
         {poly({xTerm(1, 2), term(-1, 3)}), Style::decimal, "0.5x − 0.33333333"},
         {poly({}), Style::rational_fraction, "0"},
+        // A later term stored over a negative denominator is written after the sign of its value.
+        {poly({term(1), xTerm(1, -7)}), Style::fraction, "1 − 1⁄7x"},
+        {poly({term(1), xTerm(1, -7)}), Style::rational_fraction, "1 − x/7"},
+        {poly({term(1), xTerm(1, -7)}), Style::decimal, "1 − 0.14285714x"},
+        {poly({term(1), xTerm(-3, -2)}), Style::fraction, "1 + 3⁄2x"},
+        {poly({term(1), term(-2, -2)}), Style::rational_fraction, "1 + 2/2"},
+        {poly({term(1), term(2, -2)}), Style::fraction, "1 − 2⁄2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(support::flatten(displayRow(c.style, c.side)), c.row) << stored(c.side);

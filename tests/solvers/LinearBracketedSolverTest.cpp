@@ -218,6 +218,37 @@ TEST(LinearBracketedSolverTest, TheClosingRow) {
     }
 }
 
+// A multiplier or term stored over a negative denominator: every row, from the opening one on, writes
+// the sign of its value, so the rows agree with the answer.
+TEST(LinearBracketedSolverTest, RowsOverANegativeDenominatorKeepTheirSign) {
+    const struct {
+        const char* lhs;
+        const char* rhs;
+        Style style;
+        const char* opening;
+        const char* closing;
+    } cases[] = {
+        {"[x, 1], [1, 2/-2·[0]]", "[5]", Style::fraction, "1 − (x + 1) = 5", "x = -5"},
+        {"[x, 1], [1, 2/-2·[0]]", "[5]", Style::rational_fraction, "1 − 2(x + 1)/2 = 5", "x = -5"},
+        {"[x, 1], [1, 2/-2·[0]]", "[5]", Style::decimal, "1 − 2(x + 1)/2 = 5", "x = -5"},
+        {"[x, 1], [2·[0], 1/-7x]", "[0]", Style::fraction, "2(x + 1) − 1⁄7x = 0", "x = -14⁄13"},
+        {"[x, 1], [2·[0], 1/-7x]", "[0]", Style::rational_fraction, "2(x + 1) − x/7 = 0", "x = -14⁄13"},
+        {"[x, 1], [1, -3/-1·[0]]", "[x]", Style::fraction, "1 + 3(x + 1) = x", "x = -2"},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        o.technique = Technique::transpose;
+        o.style = c.style;
+        const StepData data = solve(equation(c.lhs, Relation::equal_to, c.rhs), o);
+        ASSERT_GE(data.detailSteps.size(), 2u) << c.lhs;
+        EXPECT_EQ(lines(data, 0), std::vector<std::string>{c.opening}) << c.lhs;
+        // The opening row heads every later step's history and the closing step.
+        for (std::size_t i = 1; i < data.detailSteps.size(); ++i)
+            EXPECT_EQ(lines(data, i).front(), c.opening) << c.lhs << " step " << i;
+        EXPECT_EQ(lines(data, data.detailSteps.size() - 1).back(), c.closing) << c.lhs;
+    }
+}
+
 TEST(LinearBracketedSolverTest, InputItCannotWorkWith) {
     const std::int64_t big = std::numeric_limits<std::int64_t>::max() / 2 + 1;
     Ext_polyEquation large = equation("[2x, 1], [2·[0]]", Relation::equal_to, "[3]");

@@ -21,26 +21,15 @@ using display::messageItem;
 namespace {
 
 const std::string kJuxtapose = "🖇";
-const std::string kMinus = "−";
 
 // The compact text of a monomial in rational_fraction, the general renderer otherwise.
 DisplayItem text(const Monomial& m, Style style) {
     return display::rationalFractionText(Term(m, {false, 0}), style);
 }
 
-// The monomial with its numerator made non-negative, every other field kept.
-Monomial magnitude(Monomial m) {
-    m.coefficient.numerator = algebra::checkedAbs(m.coefficient.numerator);
-    return m;
-}
-
 // The multiplier is the constant value (a zero denominator equals nothing).
 bool isConstant(const Monomial& m, std::int64_t value) {
     return m.exponent == 0 && m.coefficient.isEqual(Rational(value, 1));
-}
-
-std::string signBefore(const Monomial& m) {
-    return m.coefficient.numerator < 0 ? kMinus : "+";
 }
 
 // The multiplier and its bracket in style fraction: the whole coefficient before the parentheses.
@@ -50,21 +39,22 @@ DisplayItem fractionBracket(const Monomial& m, bool first, DisplayItem parenthes
     if (first && isConstant(m, -1))
         return joinItems(kJuxtapose, messageItem("-", m.coefficient.numerator_color),
                          std::move(parenthesised));
-    return joinItems(kJuxtapose, display::coefficientItem(first ? m : magnitude(m), style),
+    return joinItems(kJuxtapose, display::coefficientItem(first ? m : display::termMagnitude(m), style),
                      std::move(parenthesised));
 }
 
 // The multiplier and its bracket in the other styles: the numerator before the bracket, the
 // denominator under it.
-DisplayItem stackedBracket(const Monomial& m, bool first, DisplayItem content, DisplayItem parenthesised,
-                           Style style) {
+DisplayItem stackedBracket(const Monomial& multiplier, bool first, DisplayItem content,
+                           DisplayItem parenthesised, Style style) {
+    // A later bracket stands after the sign of its multiplier's value, with the multiplier's magnitude.
+    const Monomial m = first ? multiplier : display::termMagnitude(multiplier);
     const Rational& c = m.coefficient;
     const std::int64_t n = c.numerator;
     DisplayItem bracket;
     if ((n != 1 && n != -1) || m.exponent != 0) {
-        const Monomial numerator(
-            Rational(first ? n : algebra::checkedAbs(n), 1, c.numerator_color, Color::black, Color::black),
-            m.exponent, m.variable, m.variable_color);
+        const Monomial numerator(Rational(n, 1, c.numerator_color, Color::black, Color::black), m.exponent,
+                                 m.variable, m.variable_color);
         bracket = joinItems(kJuxtapose, text(numerator, style), std::move(parenthesised));
     } else if (first && n == -1) {
         bracket = joinItems(kJuxtapose, messageItem("-", c.numerator_color), std::move(parenthesised));
@@ -94,7 +84,7 @@ DisplayItem displayRows(std::uint64_t group, Style style, const algebra::Ext_pol
         const bool first = t == 0;
         DisplayItem item;
         if (!term.sub_exp.first) {
-            item = text(first ? m : magnitude(m), style);
+            item = text(first ? m : display::termMagnitude(m), style);
         } else if (term.sub_exp.second >= group) {
             item = messageItem(kUnexpectedError);
         } else {
@@ -104,9 +94,9 @@ DisplayItem displayRows(std::uint64_t group, Style style, const algebra::Ext_pol
                        ? fractionBracket(m, first, std::move(parenthesised), style)
                        : stackedBracket(m, first, std::move(content), std::move(parenthesised), style);
         }
-        row = first
-                  ? std::move(item)
-                  : joinItems(signBefore(m), std::move(row), std::move(item), m.coefficient.numerator_color);
+        row = first ? std::move(item)
+                    : joinItems(display::termSign(m.coefficient), std::move(row), std::move(item),
+                                m.coefficient.numerator_color);
     }
     return row;
 }

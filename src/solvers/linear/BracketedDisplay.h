@@ -7,8 +7,9 @@
 
 #include <cstdint>
 
-// Bracketed expressions and equations written as one line each. Terms are joined by "+" or "−" (U+2212,
-// the term then written with its absolute value) in the colour of the term's numerator; a bracket
+// Bracketed expressions and equations written as one line each. Terms are joined by "+" or "−" (U+2212)
+// by the sign of the term's value (a multiplier 2/−2 is −1: "− (x + 1)"), the term then written with
+// its magnitude, in the colour of the term's numerator; a bracket
 // stands beside its multiplier ("🖇") in parentheses of its own colour. In style fraction the whole
 // multiplier stands before the bracket; in rational_fraction and decimal only its numerator does, and
 // its denominator is set under the bracket as a stacked fraction. Every tag is "anon".
