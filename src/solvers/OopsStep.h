@@ -18,6 +18,8 @@ inline const std::vector<std::string> kTooLargeMessages = {"numbers too large to
 inline const char kPleaseCorrectMessage[] = "please correct";
 // A power of the unknown above what the writer solves.
 inline const char kHigherDegreeMessage[] = "higher degree polynomial";
+// An equation whose worked solution would be too long to write or to read.
+inline const std::vector<std::string> kTooLongMessages = {"too long to work with"};
 
 // Titled "oops": the equation's row, two BLANK rows and the messages (black, "anon"). A row that cannot
 // be drawn (a magnitude past the largest Int has no text: algebra::OverflowError) is left out and the

@@ -18,6 +18,9 @@ struct WriterOptions {
     algebra::Method method = algebra::Method::smart;
     // false never clears fractions.
     bool clearFractions = false;
+    // Bracketed equations only: the bracket phase clears the fractions of the top level in a step of its
+    // own before distributing.
+    bool clearBracketFractions = false;
 };
 
 // The options in the order the writers' long signatures take them, for those signatures alone; every

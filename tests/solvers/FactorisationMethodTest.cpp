@@ -102,8 +102,9 @@ TEST(FactorisationMethod, ClearingFractionsOrDecimalsComesFirst) {
          equation({term(1, 2), term(-5, 1), fracTerm(6, -1, 0)}, {term(0, 0)}),
          {.highlight = true},
          "clear fractions",
-         {"x² − 5x + -6⁄1 = 0", "x² − 5x − 6 = 0"},
-         {"x² − 5x + -6⁄1 = 0", "x² − 5x − 6 = 0"}},
+         // The later term 6/−1 is written after the sign of its value, as its magnitude.
+         {"x² − 5x − 6 = 0", "x² − 5x − 6 = 0"},
+         {"x² − 5x − 6 = 0", "x² − 5x − 6 = 0"}},
         {"decimals, N = 100",
          equation({fracTerm(1, 100, 2), fracTerm(-5, 100, 1), fracTerm(6, 100, 0)}, {term(0, 0)}),
          {.highlight = true, .style = Style::decimal},

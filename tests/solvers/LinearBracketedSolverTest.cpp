@@ -373,6 +373,96 @@ std::string closingText(const LinearOutcome& outcome, Style style) {
 
 // a(bx + c) + d REL e(fx + g) + h, and a(bx + c(kx + m)) + d REL the same right side, over small whole and
 // fractional coefficients (zeros included); relations, styles, techniques and methods in turn.
+// Long and deep input: 1(x + 1) + 2(x + 1) + … side by side, 2(2(…(x + 1)…) + 1) + 1 nested, brackets
+// over zero and single-term brackets nested deep. Each is answered, or refused at once when every step
+// would repeat too many earlier lines.
+using Groups = std::vector<std::vector<algebra::Term>>;
+
+algebra::Term plainTerm(std::int64_t c, std::uint64_t e = 0) {
+    return algebra::Term(algebra::Monomial(Rational(c, 1), e), {false, 0});
+}
+
+algebra::Term bracketTerm(std::int64_t c, std::size_t group) {
+    return algebra::Term(algebra::Monomial(Rational(c, 1), 0), {true, group});
+}
+
+Ext_polyEquation withRightSide(Groups left, std::int64_t right) {
+    return Ext_polyEquation(algebra::Ext_polynomial(std::move(left)),
+                            algebra::Ext_polynomial({{plainTerm(right)}}), Relation::equal_to);
+}
+
+Ext_polyEquation sideBySide(std::size_t n) {
+    Groups groups;
+    std::vector<algebra::Term> top;
+    for (std::size_t i = 0; i < n; ++i) {
+        groups.push_back({plainTerm(1, 1), plainTerm(1)});
+        top.push_back(bracketTerm(static_cast<std::int64_t>(i + 1), i));
+    }
+    groups.push_back(std::move(top));
+    return withRightSide(std::move(groups), 5);
+}
+
+Ext_polyEquation nested(std::size_t depth) {
+    Groups groups{{plainTerm(1, 1), plainTerm(1)}};
+    for (std::size_t i = 0; i < depth; ++i)
+        groups.push_back({bracketTerm(2, i), plainTerm(1)});
+    return withRightSide(std::move(groups), 5);
+}
+
+// The innermost group, then brackets of `multiplier` each holding only the one below, then + x.
+Ext_polyEquation singleTerms(std::size_t depth, std::vector<algebra::Term> inner, std::int64_t multiplier) {
+    Groups groups{std::move(inner)};
+    for (std::size_t i = 1; i < depth; ++i)
+        groups.push_back({bracketTerm(multiplier, i - 1)});
+    groups.push_back({bracketTerm(multiplier, depth - 1), plainTerm(1, 1)});
+    return withRightSide(std::move(groups), 1);
+}
+
+TEST(LinearBracketedSolverTest, LongAndDeepInputIsAnsweredOrRefusedAtOnce) {
+    const struct {
+        const char* name;
+        Ext_polyEquation equation;
+        const char* closing; // nullptr: refused
+    } cases[] = {
+        {"10 side by side", sideBySide(10), "x = -10⁄11"},
+        {"1,000 side by side", sideBySide(1000), nullptr},
+        {"nested 10 deep", nested(10), "x = -1021⁄512"},
+        {"nested 100 deep", nested(100), nullptr},
+        {"nested 1,000 deep", nested(1000), nullptr},
+        {"brackets over zero 1,000 deep", singleTerms(1000, {plainTerm(0)}, 3), "x = 1"},
+        {"single-term brackets 1,000 deep", singleTerms(1000, {plainTerm(3)}, -1), "x = -2"},
+        {"unit brackets 1,000 deep", singleTerms(1000, {plainTerm(1, 1), plainTerm(2)}, 1), "x = -1⁄2"},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        o.style = Style::fraction;
+        const StepData data = solve(c.equation, o);
+        const std::optional<LinearOutcome> silent = solveLinearBracketedSilently(c.equation);
+        ASSERT_FALSE(data.detailSteps.empty()) << c.name;
+        if (!c.closing) {
+            EXPECT_EQ(titles(data), std::vector<std::string>{"oops"}) << c.name;
+            EXPECT_EQ(support::flatten(data.detailSteps[0].back()), "too long to work with") << c.name;
+            EXPECT_FALSE(silent) << c.name;
+            continue;
+        }
+        EXPECT_EQ(titles(data).back(), "😎") << c.name;
+        EXPECT_EQ(support::flatten(data.detailSteps.back().back()), c.closing) << c.name;
+        ASSERT_TRUE(silent) << c.name;
+        EXPECT_EQ(closingText(*silent, Style::fraction), c.closing) << c.name;
+    }
+}
+
+// A row of brackets nested 1,000 deep is drawn whole, its rows growing with the depth, not its square.
+TEST(LinearBracketedSolverTest, ADeepBracketIsDrawnWhole) {
+    const std::size_t shallow = displayRow(Style::rational_fraction, nested(500)).size();
+    const display::DisplayItem deep = displayRow(Style::rational_fraction, nested(1000));
+    EXPECT_EQ(deep.size() - shallow, shallow - displayRow(Style::rational_fraction, nested(0)).size());
+    std::string expected = "x + 1";
+    for (int level = 0; level < 20; ++level)
+        expected = "2(" + expected + ") + 1";
+    EXPECT_EQ(support::flatten(displayRow(Style::rational_fraction, nested(20))), expected + " = 5");
+}
+
 TEST(LinearBracketedSolverTest, SweepAgainstSubstitution) {
     const std::vector<Rational> as = {Rational(2, 1), Rational(-1, 2)};
     const std::vector<Rational> bs = {Rational(1, 1), Rational(-3, 1)};

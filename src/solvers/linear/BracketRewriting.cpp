@@ -4,6 +4,8 @@
 #include "algebra/Integers.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -82,25 +84,31 @@ bool isSingleConstantBracket(const Term& term, const Groups& groups) {
     return inner.size() == 1 && !isBracketTerm(inner.front()) && inner.front().monomial.exponent == 0;
 }
 
+// Like plain terms summed into the first of them, in one walk: each kind of term (its exponent, and its
+// letter unless the exponent is 0) is looked up where it was first kept, so a long group costs its length,
+// not its square. With simple, a term of denominator other than 1 is like nothing and stays as it is.
 Group combinedGroup(const Group& group, bool simple, bool& added) {
     Group combined;
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        const Term& current = group[i];
+    combined.reserve(group.size());
+    std::map<std::pair<std::uint64_t, char>, std::size_t> firstOfKind;
+    for (const Term& current : group) {
         if (isBracketTerm(current)) {
             combined.push_back(current);
             continue;
         }
-        const auto alreadyAdded = [&](const Term& kept) { return isLikeKeptTerm(kept, current, simple); };
-        if (std::any_of(combined.begin(), combined.end(), alreadyAdded))
-            continue;
-        Rational total = current.monomial.coefficient;
-        for (std::size_t j = i + 1; j < group.size(); ++j) {
-            if (isLikeKeptTerm(group[j], current, simple)) {
-                total = sum(group[j].monomial.coefficient, total);
+        const Monomial& m = current.monomial;
+        const bool addable = !simple || m.coefficient.denominator == 1;
+        const std::pair<std::uint64_t, char> kind{m.exponent, m.exponent == 0 ? '\0' : m.variable};
+        if (addable) {
+            if (const auto kept = firstOfKind.find(kind); kept != firstOfKind.end()) {
+                Rational& total = combined[kept->second].monomial.coefficient;
+                total = sum(m.coefficient, total);
                 added = true;
+                continue;
             }
+            firstOfKind.emplace(kind, combined.size());
         }
-        Term term = plainTerm(total, current.monomial.exponent, current.monomial.variable);
+        Term term = plainTerm(m.coefficient, m.exponent, m.variable);
         term.sub_exp = current.sub_exp;
         combined.push_back(std::move(term));
     }
@@ -157,14 +165,11 @@ Ext_polynomial normalisingBrackets(const Ext_polynomial& expression, bool recolo
     groups.reserve(expression.terms.size());
     for (const Group& group : expression.terms)
         groups.push_back(withoutZeroTerms(group));
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        // Every group is read as the sweep found it, not as rewritten earlier in the same sweep.
-        const Groups start = groups;
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            groups[g] = withoutZeroBrackets(start[g], start, changed);
-    }
+    // A bracket names a group below its own, so one walk upwards reads every group in its final form:
+    // the same groups as sweeping again until no group empties, without a sweep per level of nesting.
+    bool emptied = false;
+    for (Group& group : groups)
+        group = withoutZeroBrackets(group, groups, emptied);
     Ext_polynomial result(std::move(groups));
     return recolour ? recoloured(result, Color::black) : result;
 }
@@ -186,10 +191,27 @@ std::optional<Ext_polynomial> removingOneUnitBracket(const Ext_polynomial& expre
 }
 
 Ext_polynomial removingUnitBrackets(const Ext_polynomial& expression) {
-    Ext_polynomial current = expression;
-    while (std::optional<Ext_polynomial> next = removingOneUnitBracket(current))
-        current = std::move(*next);
-    return current;
+    if (!isWellFormed(expression))
+        return expression;
+    // Upwards, each unit bracket takes the terms of a group that has already lost its own unit brackets:
+    // the expression that dissolving the first one again and again leaves, in one walk.
+    Groups groups = expression.terms;
+    for (Group& group : groups) {
+        if (std::none_of(group.begin(), group.end(), isUnitMultiplier))
+            continue;
+        Group dissolved;
+        for (Term& term : group) {
+            if (!isUnitMultiplier(term)) {
+                dissolved.push_back(std::move(term));
+                continue;
+            }
+            Group& inner = groups[term.sub_exp.second];
+            std::move(inner.begin(), inner.end(), std::back_inserter(dissolved));
+            inner = zeroGroup();
+        }
+        group = std::move(dissolved);
+    }
+    return Ext_polynomial(std::move(groups));
 }
 
 std::optional<Ext_polynomial> multiplyingOutOneSingleTermBracket(const Ext_polynomial& expression) {
@@ -209,12 +231,27 @@ std::optional<Ext_polynomial> multiplyingOutOneSingleTermBracket(const Ext_polyn
 }
 
 std::optional<Ext_polynomial> multiplyingOutSingleTermBrackets(const Ext_polynomial& expression) {
-    std::optional<Ext_polynomial> current = multiplyingOutOneSingleTermBracket(expression);
-    if (!current)
+    if (!isWellFormed(expression))
         return std::nullopt;
-    while (std::optional<Ext_polynomial> next = multiplyingOutOneSingleTermBracket(*current))
-        current = std::move(next);
-    return current;
+    // Upwards, a bracket's group is final when the bracket is read (a product only ever makes an outer
+    // bracket hold one constant), so one walk leaves what multiplying out the first one again and again
+    // leaves.
+    Groups groups = expression.terms;
+    bool multiplied = false;
+    for (Group& group : groups) {
+        for (Term& bracket : group) {
+            if (!isSingleConstantBracket(bracket, groups))
+                continue;
+            Group& inner = groups[bracket.sub_exp.second];
+            bracket =
+                plainTerm(product(inner.front().monomial.coefficient, bracket.monomial.coefficient), 0, 'x');
+            inner = zeroGroup();
+            multiplied = true;
+        }
+    }
+    if (!multiplied)
+        return std::nullopt;
+    return Ext_polynomial(std::move(groups));
 }
 
 std::optional<ExpressionStep> reducingCoefficients(const Ext_polynomial& expression) {

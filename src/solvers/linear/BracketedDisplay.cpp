@@ -2,9 +2,13 @@
 
 #include "algebra/Checked.h"
 #include "display/AlgebraItems.h"
+#include "display/ItemAccess.h"
 #include "display/ItemBuilders.h"
+#include "display/ItemText.h"
+#include "solvers/OopsStep.h"
 #include "solvers/linear/BracketedEquation.h"
 
+#include <optional>
 #include <string>
 
 namespace solvers {
@@ -32,43 +36,170 @@ bool isConstant(const Monomial& m, std::int64_t value) {
     return m.exponent == 0 && m.coefficient.isEqual(Rational(value, 1));
 }
 
-// The multiplier and its bracket in style fraction: the whole coefficient before the parentheses.
-DisplayItem fractionBracket(const Monomial& m, bool first, DisplayItem parenthesised, Style style) {
-    if (isConstant(m, 1) || (!first && isConstant(m, -1)))
-        return parenthesised;
-    if (first && isConstant(m, -1))
-        return joinItems(kJuxtapose, messageItem("-", m.coefficient.numerator_color),
-                         std::move(parenthesised));
-    return joinItems(kJuxtapose, display::coefficientItem(first ? m : display::termMagnitude(m), style),
-                     std::move(parenthesised));
-}
+// Brackets nested deeper than this are not drawn: the renderer recurses once per level.
+constexpr std::size_t kDeepestBracket = 2000;
 
-// The multiplier and its bracket in the other styles: the numerator before the bracket, the
-// denominator under it.
-DisplayItem stackedBracket(const Monomial& multiplier, bool first, DisplayItem content,
-                           DisplayItem parenthesised, Style style) {
-    // A later bracket stands after the sign of its multiplier's value, with the multiplier's magnitude.
-    const Monomial m = first ? multiplier : display::termMagnitude(multiplier);
-    const Rational& c = m.coefficient;
-    const std::int64_t n = c.numerator;
-    DisplayItem bracket;
-    if ((n != 1 && n != -1) || m.exponent != 0) {
-        const Monomial numerator(Rational(n, 1, c.numerator_color, Color::black, Color::black), m.exponent,
-                                 m.variable, m.variable_color);
-        bracket = joinItems(kJuxtapose, text(numerator, style), std::move(parenthesised));
-    } else if (first && n == -1) {
-        bracket = joinItems(kJuxtapose, messageItem("-", c.numerator_color), std::move(parenthesised));
-    } else if (!first && c.denominator == 1) {
-        bracket = std::move(parenthesised);
-    } else {
-        bracket = std::move(content);
+struct TooDeep {};
+
+// The rows of one line written where they stay: every node after its children, as joinItems and
+// unaryItem place them, but without moving a bracket's rows again for each level drawn around it (which
+// made a line of nested brackets cost the square of its depth).
+class RowWriter {
+public:
+    RowWriter() { rows_.push_back({"start", "1"}); }
+
+    // An item built elsewhere, its rows moved once to the end; one that is not well formed is taken as an
+    // empty message, as the builders take it. Answers its head row.
+    std::size_t item(DisplayItem item) {
+        std::optional<std::size_t> head = display::itemHead(item);
+        if (!head) {
+            item = messageItem("");
+            head = 1;
+        }
+        const std::size_t offset = rows_.size() - 1;
+        for (std::size_t i = 1; i < item.size(); ++i) {
+            display::shiftLocatorsInPlace(item[i], static_cast<std::int64_t>(offset));
+            rows_.push_back(std::move(item[i]));
+        }
+        return *head + offset;
     }
-    if (c.denominator != 1) {
-        const Monomial denominator(
-            Rational(c.denominator, 1, c.denominator_color, Color::black, Color::black), 0, 'x');
-        bracket = joinItems("/", std::move(bracket), text(denominator, style), c.bar_color);
+
+    std::size_t join(const std::string& op, std::size_t left, std::size_t right,
+                     Color color = display::defaultItemColor) {
+        return node("join", op, color, index(left), index(right));
     }
-    return bracket;
+
+    std::size_t unary(const std::string& op, std::size_t operand, Color color) {
+        return node("unary", op, color, index(operand));
+    }
+
+    DisplayItem finish(std::size_t head) && {
+        rows_[0][1] = index(head);
+        return std::move(rows_);
+    }
+
+private:
+    static std::string index(std::size_t i) { return display::decimalText(static_cast<std::int64_t>(i)); }
+
+    template <typename... Locators>
+    std::size_t node(const std::string& kind, const std::string& op, Color color, Locators&&... locators) {
+        const std::size_t head = rows_.size();
+        display::appendRow(rows_, kind, op);
+        display::appendRow(rows_, kind + "_locator", std::forward<Locators>(locators)...);
+        display::appendRow(rows_, kind + "_color", display::colorText(color));
+        display::appendRow(rows_, kind + "_tag", display::defaultItemTag);
+        return head;
+    }
+
+    DisplayItem rows_;
+};
+
+// One group's terms joined by their signs, brackets drawn recursively.
+class GroupRenderer {
+public:
+    GroupRenderer(const algebra::Ext_polynomial& expression, Style style, RowWriter& out)
+        : expression_(expression), style_(style), out_(out) {}
+
+    // The head of the group's rows; nullopt for an empty group (nothing written).
+    std::optional<std::size_t> group(std::uint64_t g, std::size_t depth) {
+        if (depth > kDeepestBracket)
+            throw TooDeep{};
+        std::optional<std::size_t> row;
+        const std::vector<Term>& terms = expression_.terms[g];
+        for (std::size_t t = 0; t < terms.size(); ++t) {
+            const Term& term = terms[t];
+            const Monomial& m = term.monomial;
+            const bool first = t == 0;
+            // A side of a join that has no rows stands as an empty message, where its rows would be.
+            if (!first && !row)
+                row = empty();
+            std::optional<std::size_t> item;
+            if (!term.sub_exp.first)
+                item = out_.item(text(first ? m : display::termMagnitude(m), style_));
+            else if (term.sub_exp.second >= g)
+                item = out_.item(messageItem(kUnexpectedError));
+            else if (style_ == Style::fraction)
+                item = fractionBracket(term, first, depth);
+            else
+                item = stackedBracket(term, first, depth);
+            if (first)
+                row = item;
+            else
+                row = out_.join(display::termSign(m.coefficient), *row, item ? *item : empty(),
+                                m.coefficient.numerator_color);
+        }
+        return row;
+    }
+
+private:
+    std::size_t empty() { return out_.item(messageItem("")); }
+
+    // The bracket's rows; none for an empty group.
+    std::optional<std::size_t> bare(const Term& bracket, std::size_t depth) {
+        return group(bracket.sub_exp.second, depth + 1);
+    }
+
+    // The bracket's content as an operand; an empty group is an empty message.
+    std::size_t content(const Term& bracket, std::size_t depth) {
+        const std::optional<std::size_t> inner = bare(bracket, depth);
+        return inner ? *inner : empty();
+    }
+
+    std::size_t parenthesised(const Term& bracket, std::size_t depth) {
+        return out_.unary("()", content(bracket, depth), bracket.sub_exp_parenthesis_color);
+    }
+
+    // Style fraction: the whole multiplier before the parentheses; a later bracket after the sign of its
+    // value, with the multiplier's magnitude.
+    std::size_t fractionBracket(const Term& bracket, bool first, std::size_t depth) {
+        const Monomial& m = bracket.monomial;
+        if (isConstant(m, 1) || (!first && isConstant(m, -1)))
+            return parenthesised(bracket, depth);
+        const std::size_t multiplier =
+            first && isConstant(m, -1)
+                ? out_.item(messageItem("-", m.coefficient.numerator_color))
+                : out_.item(display::coefficientItem(first ? m : display::termMagnitude(m), style_));
+        return out_.join(kJuxtapose, multiplier, parenthesised(bracket, depth));
+    }
+
+    // The other styles: the multiplier's numerator before the bracket, its denominator under it.
+    // The content alone may have no rows.
+    std::optional<std::size_t> stackedBracket(const Term& bracket, bool first, std::size_t depth) {
+        const Monomial m = first ? bracket.monomial : display::termMagnitude(bracket.monomial);
+        const Rational& c = m.coefficient;
+        const std::int64_t n = c.numerator;
+        std::optional<std::size_t> shown;
+        if ((n != 1 && n != -1) || m.exponent != 0) {
+            const Monomial numerator(Rational(n, 1, c.numerator_color, Color::black, Color::black),
+                                     m.exponent, m.variable, m.variable_color);
+            const std::size_t multiplier = out_.item(text(numerator, style_));
+            shown = out_.join(kJuxtapose, multiplier, parenthesised(bracket, depth));
+        } else if (first && n == -1) {
+            const std::size_t minus = out_.item(messageItem("-", c.numerator_color));
+            shown = out_.join(kJuxtapose, minus, parenthesised(bracket, depth));
+        } else if (!first && c.denominator == 1) {
+            shown = parenthesised(bracket, depth);
+        } else {
+            shown = bare(bracket, depth);
+        }
+        if (c.denominator != 1) {
+            const std::size_t over = shown ? *shown : empty();
+            const Monomial denominator(
+                Rational(c.denominator, 1, c.denominator_color, Color::black, Color::black), 0, 'x');
+            shown = out_.join("/", over, out_.item(text(denominator, style_)), c.bar_color);
+        }
+        return shown;
+    }
+
+    const algebra::Ext_polynomial& expression_;
+    Style style_;
+    RowWriter& out_;
+};
+
+// The group's rows, or nullopt for an empty group; throws TooDeep.
+std::optional<std::size_t> writeGroup(RowWriter& out, std::uint64_t group, Style style,
+                                      const algebra::Ext_polynomial& expression) {
+    return GroupRenderer(expression, style, out).group(group, 0);
 }
 
 } // namespace
@@ -76,37 +207,32 @@ DisplayItem stackedBracket(const Monomial& multiplier, bool first, DisplayItem c
 DisplayItem displayRows(std::uint64_t group, Style style, const algebra::Ext_polynomial& expression) {
     if (group >= expression.terms.size())
         return messageItem(kUnexpectedError);
-    DisplayItem row;
-    const std::vector<Term>& terms = expression.terms[group];
-    for (std::size_t t = 0; t < terms.size(); ++t) {
-        const Term& term = terms[t];
-        const Monomial& m = term.monomial;
-        const bool first = t == 0;
-        DisplayItem item;
-        if (!term.sub_exp.first) {
-            item = text(first ? m : display::termMagnitude(m), style);
-        } else if (term.sub_exp.second >= group) {
-            item = messageItem(kUnexpectedError);
-        } else {
-            DisplayItem content = displayRows(term.sub_exp.second, style, expression);
-            DisplayItem parenthesised = display::unaryItem("()", content, term.sub_exp_parenthesis_color);
-            item = style == Style::fraction
-                       ? fractionBracket(m, first, std::move(parenthesised), style)
-                       : stackedBracket(m, first, std::move(content), std::move(parenthesised), style);
-        }
-        row = first ? std::move(item)
-                    : joinItems(display::termSign(m.coefficient), std::move(row), std::move(item),
-                                m.coefficient.numerator_color);
+    try {
+        RowWriter out;
+        const std::optional<std::size_t> head = writeGroup(out, group, style, expression);
+        return head ? std::move(out).finish(*head) : DisplayItem();
+    } catch (const TooDeep&) {
+        return messageItem(kTooLongMessages.front());
     }
-    return row;
 }
 
 DisplayItem displayRow(Style style, const algebra::Ext_polyEquation& equation) {
     if (!isWellFormed(equation))
         return messageItem(kUnexpectedError);
-    return joinItems(
-        algebra::rawValue(equation.relation), displayRows(equation.LHS.terms.size() - 1, style, equation.LHS),
-        displayRows(equation.RHS.terms.size() - 1, style, equation.RHS), equation.relation_color);
+    try {
+        RowWriter out;
+        const auto side = [&](const algebra::Ext_polynomial& expression) {
+            const std::optional<std::size_t> head =
+                writeGroup(out, expression.terms.size() - 1, style, expression);
+            return head ? *head : out.item(messageItem(""));
+        };
+        const std::size_t left = side(equation.LHS);
+        const std::size_t right = side(equation.RHS);
+        return std::move(out).finish(
+            out.join(algebra::rawValue(equation.relation), left, right, equation.relation_color));
+    } catch (const TooDeep&) {
+        return messageItem(kTooLongMessages.front());
+    }
 }
 
 } // namespace solvers

@@ -20,12 +20,14 @@ inline constexpr char kUnexpectedError[] = "unexpected error";
 
 // Group `group` of the expression, its brackets drawn recursively. An empty group gives an item with no
 // rows; a group that does not exist, or a bracket naming a group not below its own, is drawn as
-// "unexpected error".
+// "unexpected error"; brackets nested more than 2,000 deep make the whole item the message "too long to
+// work with". The cost grows with the number of terms drawn, however deep they are nested.
 display::DisplayItem displayRows(std::uint64_t group, algebra::Style style,
                                  const algebra::Ext_polynomial& expression);
 
 // Both top-level groups joined by the relation in its colour; the message "unexpected error" (black) in
-// place of the whole line when a side has no groups or a bracket that names no group below its own.
+// place of the whole line when a side has no groups or a bracket that names no group below its own, and
+// "too long to work with" when its brackets are nested more than 2,000 deep.
 display::DisplayItem displayRow(algebra::Style style, const algebra::Ext_polyEquation& equation);
 
 } // namespace solvers

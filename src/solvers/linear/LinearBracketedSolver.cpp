@@ -5,19 +5,21 @@
 #include "solvers/EquationRows.h"
 #include "solvers/OneUnknown.h"
 #include "solvers/OopsStep.h"
-#include "solvers/linear/BracketRewriting.h"
+#include "solvers/WriterOptions.h"
+#include "solvers/linear/BracketPhase.h"
+#include "solvers/linear/BracketRules.h"
 #include "solvers/linear/BracketedDisplay.h"
 #include "solvers/linear/BracketedEquation.h"
 #include "solvers/linear/LinearOutcome.h"
 #include "solvers/linear/LinearStepEngine.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace solvers {
 
-using algebra::Color;
 using algebra::Ext_polyEquation;
 using algebra::Monomial;
 using algebra::PolyEquation;
@@ -30,20 +32,71 @@ using display::StepItems;
 
 namespace {
 
-// The choices of one run, as the caller gave them.
-struct BracketedOptions {
-    algebra::Technique technique = algebra::Technique::balance;
-    bool highlight = false;
-    bool embedded = false;
-    Style style = Style::fraction;
-    algebra::Method method = algebra::Method::standard;
-    bool clearBracketFractions = false;
-    bool clearFractions = false;
+// Every step of the bracket phase shows each earlier equation again, so the written solution grows with
+// the square of the number of rewrites times the length of a line. Past this many terms written in all
+// (each term is about ten rows of a line, each row some tens of bytes), the solution is too long to
+// write or to read, and the input is refused before a line is drawn.
+constexpr std::size_t kMostTermsWritten = 200'000;
+// The engine's steps that follow the phase each repeat the running lines too.
+constexpr std::size_t kEngineStepsAllowed = 12;
+
+struct TooLong {};
+
+std::size_t termsOf(const Ext_polyEquation& equation) {
+    std::size_t n = 0;
+    for (const algebra::Ext_polynomial* side : {&equation.LHS, &equation.RHS})
+        for (const Group& group : side->terms)
+            n += group.size();
+    return n;
+}
+
+// The length of what the phase's rewrites will write, counted in terms as they arrive; throws TooLong as
+// soon as it passes the limit, so that a long input is refused after a few cheap rewrites.
+class WrittenLength {
+public:
+    explicit WrittenLength(const Ext_polyEquation& start) : running_(termsOf(start)), total_(running_) {}
+
+    void add(const BracketRewrite& rewrite) {
+        if (!rewrite.title.empty()) {
+            std::size_t step = running_;
+            for (const Ext_polyEquation& form : rewrite.shown)
+                step += termsOf(form);
+            grow(step);
+        }
+        for (const Ext_polyEquation& equation : rewrite.leftBehind)
+            running_ += termsOf(equation);
+    }
+
+    // The engine's steps, each below the running lines.
+    void end() { grow(kEngineStepsAllowed * running_); }
+
+private:
+    void grow(std::size_t terms) {
+        total_ += terms;
+        if (total_ > kMostTermsWritten)
+            throw TooLong{};
+    }
+
+    std::size_t running_;
+    std::size_t total_;
 };
 
-Ext_polyEquation black(const Ext_polyEquation& equation) {
-    return recoloured(equation, display::defaultItemColor, display::defaultItemColor,
-                      display::defaultItemColor);
+// The rewrites of the phase and where it ended, the phase refused when it would write too much.
+struct MeasuredPhase {
+    std::vector<BracketRewrite> rewrites;
+    BracketPhaseEnd end;
+};
+
+MeasuredPhase measuredPhase(const Ext_polyEquation& start, const WriterOptions& options, bool keep) {
+    WrittenLength length(start);
+    MeasuredPhase phase;
+    phase.end = bracketPhase(start, options, [&](BracketRewrite rewrite) {
+        length.add(rewrite);
+        if (keep)
+            phase.rewrites.push_back(std::move(rewrite));
+    });
+    length.end();
+    return phase;
 }
 
 // The letter of the closing row: the first term of exponent 1, left side first, groups in their order,
@@ -63,37 +116,21 @@ char variableLetter(const Ext_polyEquation& equation) {
 // The written solution as it grows: steps, titles and the rows of the equations left behind.
 class BracketedWriter {
 public:
-    BracketedWriter(const BracketedOptions& options, char variable)
-        : options_(options), variable_(variable) {}
+    BracketedWriter(const WriterOptions& options, char variable) : options_(options), variable_(variable) {}
 
     StepData write(const Ext_polyEquation& given) {
-        const Ext_polyEquation start = removingUnitBrackets(normalisingBrackets(given, true));
+        const Ext_polyEquation start = bracketNormalForm(given);
         if (!hasBrackets(start))
-            return linearStepEngine(options_.technique, options_.highlight, options_.embedded, options_.style,
-                                    options_.method, options_.clearFractions, flattened(start));
+            return linearStepEngine(options_, flattened(start));
+        MeasuredPhase phase = measuredPhase(start, options_, true);
         openingRow_ = row(start);
         if (!options_.embedded)
             addStep({openingRow_}, "🤔");
-
-        Ext_polyEquation current = start;
-        if (std::optional<Ext_polyEquation> multiplied = multiplyingOutSingleTermBrackets(start)) {
-            if (!hasBrackets(*multiplied)) {
-                const PolyEquation plain = flattened(*multiplied);
-                handOver(plain, {openingRow_});
-                close(plain);
-                return std::move(data_);
-            }
-            running_.push_back(openingRow_);
-            current = std::move(*multiplied);
-        }
-        current = simplify(current);
-        if (options_.clearBracketFractions)
-            current = clearFractions(current);
-        current = combineAndDistribute(current);
-
-        const PolyEquation plain = flattened(current);
-        if (!isSolvedForm(plain, options_.style == Style::decimal))
-            handOver(plain, running_);
+        for (BracketRewrite& rewrite : phase.rewrites)
+            show(std::move(rewrite));
+        const PolyEquation& plain = phase.end.plain;
+        if (phase.end.singleTermsOnly || !isSolvedForm(plain, options_.style == Style::decimal))
+            handOver(plain);
         close(plain);
         return std::move(data_);
     }
@@ -106,70 +143,34 @@ private:
         data_.detailComments.push_back({title});
     }
 
-    // The running lines, then the rows of the forms a step shows.
-    void addStepAfterRunningLines(const std::vector<DisplayItem>& rows, const std::string& title) {
-        StepItems items = running_;
-        items.insert(items.end(), rows.begin(), rows.end());
-        addStep(std::move(items), title);
-    }
-
-    // A shown step of before and after: the current equation joins the running lines, and the after form
-    // becomes the current equation, black.
-    Ext_polyEquation takeStep(const Ext_polyEquation& current, const EquationStep& step,
-                              const std::string& title) {
-        addStepAfterRunningLines({row(step.first), row(step.second)}, title);
-        running_.push_back(row(current));
-        return black(step.second);
-    }
-
-    Ext_polyEquation simplify(const Ext_polyEquation& current) {
-        const std::optional<EquationStep> step = simplifyingStep(current);
-        return step ? takeStep(current, *step, "simplify") : current;
-    }
-
-    Ext_polyEquation clearFractions(const Ext_polyEquation& current) {
-        const std::optional<FractionClearing> clearing = clearingFractions(current, options_.highlight);
-        if (!clearing)
-            return current;
-        addStepAfterRunningLines({row(clearing->marked), row(clearing->multipliedAsBracket),
-                                  row(clearing->cleared),
-                                  messageItem("\n" + std::to_string(clearing->factor) +
-                                              " is LCM of denominators\n\nwe can use any multiple of the\n"
-                                              "denominators to clear fractions")},
-                                 "clear fractions");
-        running_.push_back(row(current));
-        running_.push_back(row(black(clearing->multipliedAsBracket)));
-        return black(clearing->cleared);
-    }
-
-    Ext_polyEquation combineAndDistribute(Ext_polyEquation current) {
-        while (true) {
-            if (std::optional<EquationStep> combined = combiningSimpleLikeTermsStep(current, true))
-                current = takeStep(current, *combined, "combine simple like terms");
-            const std::optional<EquationStep> distributed = distributingStep(current, options_.highlight);
-            if (!distributed)
-                return current;
-            current = takeStep(current, *distributed, "distribute to remove (  )");
+    // A shown rewrite below the running lines; the equations it leaves behind join them.
+    void show(BracketRewrite rewrite) {
+        if (!rewrite.title.empty()) {
+            StepItems items = running_;
+            for (const Ext_polyEquation& form : rewrite.shown)
+                items.push_back(row(form));
+            if (!rewrite.note.empty())
+                items.push_back(messageItem(std::move(rewrite.note)));
+            addStep(std::move(items), rewrite.title);
         }
+        for (const Ext_polyEquation& equation : rewrite.leftBehind)
+            running_.push_back(row(equation));
     }
 
-    // The engine finishes the plain equation; each of its steps shows the lines so far above its own.
-    void handOver(const PolyEquation& plain, const StepItems& prefix) {
+    // The engine finishes the plain equation; each of its steps shows the running lines above its own.
+    void handOver(const PolyEquation& plain) {
         // Numbers too large for the engine are answered for the whole derivation, not by an "oops" step
         // between the bracket phase and the closing step.
-        const StepData engine = linearStepEngineThrowing({.technique = options_.technique,
-                                                          .highlight = options_.highlight,
-                                                          .embedded = true,
-                                                          .style = options_.style,
-                                                          .method = options_.method,
-                                                          .clearFractions = options_.clearFractions},
-                                                         plain);
+        WriterOptions embedded = options_;
+        embedded.embedded = true;
+        StepData engine = linearStepEngineThrowing(embedded, plain);
         for (std::size_t i = 0; i < engine.detailSteps.size(); ++i) {
-            StepItems items = prefix;
-            items.insert(items.end(), engine.detailSteps[i].begin(), engine.detailSteps[i].end());
+            StepItems items = running_;
+            appendAll(items, std::move(engine.detailSteps[i]));
             data_.detailSteps.push_back(std::move(items));
-            data_.detailComments.push_back(i < engine.detailComments.size() ? engine.detailComments[i]
-                                                                            : std::vector<std::string>{});
+            data_.detailComments.push_back(i < engine.detailComments.size()
+                                               ? std::move(engine.detailComments[i])
+                                               : std::vector<std::string>{});
         }
     }
 
@@ -189,36 +190,20 @@ private:
         addStep({openingRow_, std::move(result)}, "😎");
     }
 
-    BracketedOptions options_;
+    WriterOptions options_;
     char variable_;
     DisplayItem openingRow_;
     StepItems running_;
     StepData data_;
 };
 
-// The bracket phase without steps: the equation left when no bracket remains.
+// The bracket phase without steps: the equation left when no bracket remains. The phase is measured as
+// the writer measures it, so that the same input is refused.
 PolyEquation silentlyFlattened(const Ext_polyEquation& given) {
-    const Ext_polyEquation start = removingUnitBrackets(normalisingBrackets(given, true));
+    const Ext_polyEquation start = bracketNormalForm(given);
     if (!hasBrackets(start))
         return flattened(start);
-    Ext_polyEquation current = start;
-    if (std::optional<Ext_polyEquation> multiplied = multiplyingOutSingleTermBrackets(start)) {
-        if (!hasBrackets(*multiplied))
-            return flattened(*multiplied);
-        current = std::move(*multiplied);
-    }
-    if (std::optional<EquationStep> step = simplifyingStep(current))
-        current = black(step->second);
-    if (std::optional<FractionClearing> clearing = clearingFractions(current, true))
-        current = black(clearing->cleared);
-    while (true) {
-        if (std::optional<EquationStep> combined = combiningSimpleLikeTermsStep(current, true))
-            current = black(combined->second);
-        const std::optional<EquationStep> distributed = distributingStep(current, true);
-        if (!distributed)
-            return flattened(current);
-        current = black(distributed->second);
-    }
+    return measuredPhase(start, {.highlight = true, .clearBracketFractions = true}, false).end.plain;
 }
 
 } // namespace
@@ -233,17 +218,19 @@ StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool
         return oopsStep(row, {kPleaseCorrectMessage}); // the row itself reads "unexpected error"
     if (const std::optional<std::string> refusal = linearRefusal(equation))
         return oopsStep(row, {*refusal});
-    const BracketedOptions options{.technique = technique,
-                                   .highlight = highlight,
-                                   .embedded = embedded,
-                                   .style = style,
-                                   .method = method,
-                                   .clearBracketFractions = clearBracketFractions,
-                                   .clearFractions = clearFractions};
+    const WriterOptions options{.technique = technique,
+                                .highlight = highlight,
+                                .embedded = embedded,
+                                .style = style,
+                                .method = method,
+                                .clearFractions = clearFractions,
+                                .clearBracketFractions = clearBracketFractions};
     try {
         return BracketedWriter(options, variableLetter(equation)).write(equation);
     } catch (const algebra::OverflowError&) {
         return oopsStep(row, kTooLargeMessages);
+    } catch (const TooLong&) {
+        return oopsStep(row, kTooLongMessages);
     }
 }
 
@@ -253,6 +240,8 @@ std::optional<LinearOutcome> solveLinearBracketedSilently(const Ext_polyEquation
     try {
         return linearStatus(silentlyFlattened(equation));
     } catch (const algebra::OverflowError&) {
+        return std::nullopt;
+    } catch (const TooLong&) {
         return std::nullopt;
     }
 }
