@@ -106,8 +106,22 @@ void nestedRow(benchmark::State& state) {
         benchmark::DoNotOptimize(solvers::displayRow(algebra::Style::rational_fraction, equation));
 }
 
-BENCHMARK(sideBySideBrackets)->Arg(10)->Arg(30)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(nestedBrackets)->Arg(10)->Arg(30)->Arg(50)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(sideBySideBrackets)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(nestedBrackets)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(30)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(bracketsOverZero)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(singleTermBrackets)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(silentSideBySide)->Arg(1000)->Unit(benchmark::kMillisecond);

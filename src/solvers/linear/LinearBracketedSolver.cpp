@@ -34,9 +34,9 @@ namespace {
 
 // Every step of the bracket phase shows each earlier equation again, so the written solution grows with
 // the square of the number of rewrites times the length of a line. Past this many terms written in all
-// (each term is about ten rows of a line, each row some tens of bytes), the solution is too long to
-// write or to read, and the input is refused before a line is drawn.
-constexpr std::size_t kMostTermsWritten = 200'000;
+// (about half a kilobyte of rows each), the solution is too long to write or to read, and the input is
+// refused before a line is drawn.
+constexpr std::size_t kMostTermsWritten = 50'000;
 // The engine's steps that follow the phase each repeat the running lines too.
 constexpr std::size_t kEngineStepsAllowed = 12;
 

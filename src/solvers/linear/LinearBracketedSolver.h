@@ -20,7 +20,11 @@ namespace solvers {
 // zero denominator ("division by zero", "please correct"), a side without groups or a bracket that
 // names no group below its own (the row reads "unexpected error"), terms in a second letter ("please
 // correct") or of a degree above 1 counted through their brackets ("higher degree polynomial",
-// OneUnknown.h), and numbers that do not fit in 64 bits ("numbers too large to work with").
+// OneUnknown.h), numbers that do not fit in 64 bits ("numbers too large to work with"), and an equation
+// whose solution would be too long to write or to read ("too long to work with": every step repeats the
+// lines before it, so twenty brackets side by side or nested thirty deep are past it). That refusal is
+// made after a few cheap rewrites, before any line is drawn; time and memory stay within some tens of
+// milliseconds and megabytes.
 display::StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool embedded,
                                        algebra::Style style, algebra::Method method,
                                        bool clearBracketFractions, bool clearFractions,
