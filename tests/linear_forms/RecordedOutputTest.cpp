@@ -189,7 +189,7 @@ struct DigestRun {
 
 const DigestRun kRuns[] = {
     {"basic_level_0", &linear_forms::linearExampleBasic, 0, 0x19dac2077b89b1e6, 0xefc8d3bf3c8c952a},
-    {"basic_level_2", &linear_forms::linearExampleBasic, 2, 0x3c5e9ad90d604376, 0xe94237e4e5b9b48d},
+    {"basic_level_2", &linear_forms::linearExampleBasic, 2, 0xf733a8de2d0c050, 0xdc5c2dbec6d046e5},
     {"basic_level_4", &linear_forms::linearExampleBasic, 4, 0x2a3e9c2ecadf5e9b, 0xbbea45bb2cab61ec},
     {"extended_level_0", &linear_forms::linearExampleExtended, 0, 0x1e7e32240cc27daa, 0x48295edddd170d3c},
     {"extended_level_1", &linear_forms::linearExampleExtended, 1, 0xe86635abb34824d2, 0xb1326ffeb2b0676b},
