@@ -81,8 +81,14 @@ display::StepData LinearEquationModel::solve() const {
     const std::optional<algebra::Ext_polyEquation> equation = modelEquation(*this);
     if (!equation)
         return unknownTemplate();
-    display::StepData data =
-        solvers::solveLinearBracketed(technique, true, false, style, method, true, true, *equation);
+    display::StepData data = solvers::solveLinearBracketed({.technique = technique,
+                                                            .highlight = true,
+                                                            .embedded = false,
+                                                            .style = style,
+                                                            .method = method,
+                                                            .clearFractions = true,
+                                                            .clearBracketFractions = true},
+                                                           *equation);
     data.detailParameters = {"?"};
     return data;
 }

@@ -5,6 +5,7 @@
 #include "solvers/EquationRows.h"
 #include "solvers/OneUnknown.h"
 #include "solvers/OopsStep.h"
+#include "solvers/StepWriter.h"
 #include "solvers/WriterOptions.h"
 #include "solvers/linear/BracketPhase.h"
 #include "solvers/linear/BracketRules.h"
@@ -21,9 +22,7 @@
 namespace solvers {
 
 using algebra::Ext_polyEquation;
-using algebra::Monomial;
 using algebra::PolyEquation;
-using algebra::Rational;
 using algebra::Style;
 using display::DisplayItem;
 using display::messageItem;
@@ -113,88 +112,58 @@ char variableLetter(const Ext_polyEquation& equation) {
     return algebra::rawValue(algebra::Var::x);
 }
 
-// The written solution as it grows: steps, titles and the rows of the equations left behind.
+// The written solution: the bracket phase's rewrites shown one per step, the engine's steps under the
+// lines they left behind, and the closing step.
 class BracketedWriter {
 public:
-    BracketedWriter(const WriterOptions& options, char variable) : options_(options), variable_(variable) {}
+    BracketedWriter(const WriterOptions& options, char variable)
+        : options_(options), variable_(variable), steps_(options.style) {}
 
     StepData write(const Ext_polyEquation& given) {
         const Ext_polyEquation start = bracketNormalForm(given);
         if (!hasBrackets(start))
             return linearStepEngine(options_, flattened(start));
         MeasuredPhase phase = measuredPhase(start, options_, true);
-        openingRow_ = row(start);
+        const DisplayItem openingRow = steps_.row(start);
         if (!options_.embedded)
-            addStep({openingRow_}, "🤔");
+            steps_.addStep({openingRow}, "🤔");
         for (BracketRewrite& rewrite : phase.rewrites)
             show(std::move(rewrite));
         const PolyEquation& plain = phase.end.plain;
-        if (phase.end.singleTermsOnly || !isSolvedForm(plain, options_.style == Style::decimal))
-            handOver(plain);
-        close(plain);
-        return std::move(data_);
+        if (phase.end.singleTermsOnly || !isSolvedForm(plain, options_.style == Style::decimal)) {
+            // Numbers too large for the engine are answered for the whole derivation, not by an "oops"
+            // step between the bracket phase and the closing step.
+            WriterOptions embedded = options_;
+            embedded.embedded = true;
+            steps_.appendUnderRunningLines(linearStepEngineThrowing(embedded, plain));
+        }
+        if (!options_.embedded)
+            steps_.addStep({openingRow, linearAnswerRow(variable_, options_.style, linearStatus(plain))},
+                           "😎");
+        return steps_.finished();
     }
 
 private:
-    DisplayItem row(const Ext_polyEquation& equation) const { return displayRow(options_.style, equation); }
-
-    void addStep(StepItems items, const std::string& title) {
-        data_.detailSteps.push_back(std::move(items));
-        data_.detailComments.push_back({title});
-    }
-
     // A shown rewrite below the running lines; the equations it leaves behind join them.
     void show(BracketRewrite rewrite) {
-        if (!rewrite.title.empty()) {
-            StepItems items = running_;
-            for (const Ext_polyEquation& form : rewrite.shown)
-                items.push_back(row(form));
-            if (!rewrite.note.empty())
-                items.push_back(messageItem(std::move(rewrite.note)));
-            addStep(std::move(items), rewrite.title);
-        }
+        StepItems leftBehind;
         for (const Ext_polyEquation& equation : rewrite.leftBehind)
-            running_.push_back(row(equation));
-    }
-
-    // The engine finishes the plain equation; each of its steps shows the running lines above its own.
-    void handOver(const PolyEquation& plain) {
-        // Numbers too large for the engine are answered for the whole derivation, not by an "oops" step
-        // between the bracket phase and the closing step.
-        WriterOptions embedded = options_;
-        embedded.embedded = true;
-        StepData engine = linearStepEngineThrowing(embedded, plain);
-        for (std::size_t i = 0; i < engine.detailSteps.size(); ++i) {
-            StepItems items = running_;
-            appendAll(items, std::move(engine.detailSteps[i]));
-            data_.detailSteps.push_back(std::move(items));
-            data_.detailComments.push_back(i < engine.detailComments.size()
-                                               ? std::move(engine.detailComments[i])
-                                               : std::vector<std::string>{});
-        }
-    }
-
-    // The normal form and its outcome: the value of the variable, or the status text.
-    void close(const PolyEquation& plain) {
-        if (options_.embedded)
+            leftBehind.push_back(steps_.row(equation));
+        if (rewrite.title.empty()) {
+            steps_.keep(std::move(leftBehind));
             return;
-        const auto [value, relation, status] = linearStatus(plain);
-        DisplayItem result;
-        if (status == algebra::Status::unique) {
-            const PolyEquation answer(algebra::Polynomial({Monomial(Rational(1, 1), 1, variable_)}),
-                                      algebra::Polynomial({Monomial(value, 0)}), relation);
-            result = displayRow(options_.style == Style::decimal ? Style::decimal : Style::fraction, answer);
-        } else {
-            result = messageItem(algebra::rawValue(status));
         }
-        addStep({openingRow_, std::move(result)}, "😎");
+        StepItems own;
+        for (const Ext_polyEquation& form : rewrite.shown)
+            own.push_back(steps_.row(form));
+        if (!rewrite.note.empty())
+            own.push_back(messageItem(std::move(rewrite.note)));
+        steps_.step(std::move(own), std::move(rewrite.title), std::move(leftBehind));
     }
 
     WriterOptions options_;
     char variable_;
-    DisplayItem openingRow_;
-    StepItems running_;
-    StepData data_;
+    StepWriter steps_;
 };
 
 // The bracket phase without steps: the equation left when no bracket remains. The phase is measured as
@@ -208,23 +177,14 @@ PolyEquation silentlyFlattened(const Ext_polyEquation& given) {
 
 } // namespace
 
-StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool embedded, Style style,
-                              algebra::Method method, bool clearBracketFractions, bool clearFractions,
-                              const Ext_polyEquation& equation) {
-    const auto row = [&] { return displayRow(style, equation); };
+StepData solveLinearBracketed(const WriterOptions& options, const Ext_polyEquation& equation) {
+    const auto row = [&] { return displayRow(options.style, equation); };
     if (hasZeroDenominator(equation))
         return oopsStep(row, kZeroDenominatorMessages);
     if (!isWellFormed(equation))
         return oopsStep(row, {kPleaseCorrectMessage}); // the row itself reads "unexpected error"
     if (const std::optional<std::string> refusal = linearRefusal(equation))
         return oopsStep(row, {*refusal});
-    const WriterOptions options{.technique = technique,
-                                .highlight = highlight,
-                                .embedded = embedded,
-                                .style = style,
-                                .method = method,
-                                .clearFractions = clearFractions,
-                                .clearBracketFractions = clearBracketFractions};
     try {
         return BracketedWriter(options, variableLetter(equation)).write(equation);
     } catch (const algebra::OverflowError&) {
@@ -232,6 +192,19 @@ StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool
     } catch (const TooLong&) {
         return oopsStep(row, kTooLongMessages);
     }
+}
+
+StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool embedded, Style style,
+                              algebra::Method method, bool clearBracketFractions, bool clearFractions,
+                              const Ext_polyEquation& equation) {
+    return solveLinearBracketed({.technique = technique,
+                                 .highlight = highlight,
+                                 .embedded = embedded,
+                                 .style = style,
+                                 .method = method,
+                                 .clearFractions = clearFractions,
+                                 .clearBracketFractions = clearBracketFractions},
+                                equation);
 }
 
 std::optional<LinearOutcome> solveLinearBracketedSilently(const Ext_polyEquation& equation) {

@@ -3,6 +3,7 @@
 #include "algebra/Enumerations.h"
 #include "algebra/Equations.h"
 #include "display/Items.h"
+#include "solvers/WriterOptions.h"
 #include "solvers/linear/LinearOutcome.h"
 
 #include <optional>
@@ -25,6 +26,10 @@ namespace solvers {
 // lines before it, so twenty brackets side by side or nested thirty deep are past it). That refusal is
 // made after a few cheap rewrites, before any line is drawn; time and memory stay within some tens of
 // milliseconds and megabytes.
+display::StepData solveLinearBracketed(const WriterOptions& options,
+                                       const algebra::Ext_polyEquation& equation);
+
+// The same with the options in the order of the solver's long signature.
 display::StepData solveLinearBracketed(algebra::Technique technique, bool highlight, bool embedded,
                                        algebra::Style style, algebra::Method method,
                                        bool clearBracketFractions, bool clearFractions,
