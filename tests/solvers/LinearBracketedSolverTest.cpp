@@ -452,7 +452,8 @@ TEST(LinearBracketedSolverTest, LongAndDeepInputIsAnsweredOrRefusedAtOnce) {
     }
 }
 
-// A row of brackets nested 1,000 deep is drawn whole, its rows growing with the depth, not its square.
+// A row of brackets nested 1,000 deep is drawn whole, its rows growing with the depth, not its square;
+// one nested too deep to draw reads "too long to work with".
 TEST(LinearBracketedSolverTest, ADeepBracketIsDrawnWhole) {
     const std::size_t shallow = displayRow(Style::rational_fraction, nested(500)).size();
     const display::DisplayItem deep = displayRow(Style::rational_fraction, nested(1000));
@@ -461,6 +462,9 @@ TEST(LinearBracketedSolverTest, ADeepBracketIsDrawnWhole) {
     for (int level = 0; level < 20; ++level)
         expected = "2(" + expected + ") + 1";
     EXPECT_EQ(support::flatten(displayRow(Style::rational_fraction, nested(20))), expected + " = 5");
+    // Deeper than 2,000 the line is not drawn at all, rather than in part or past the stack.
+    EXPECT_GT(displayRow(Style::fraction, nested(2000)).size(), 2000u * 10);
+    EXPECT_EQ(support::flatten(displayRow(Style::fraction, nested(2001))), "too long to work with");
 }
 
 TEST(LinearBracketedSolverTest, SweepAgainstSubstitution) {
