@@ -377,6 +377,44 @@ TEST(LearnerSession, ADeviceStepStartsOverOnThatProfile) {
     EXPECT_EQ(app.takeOutput().front(), "screen: Zavontile");
 }
 
+// The menu reads the same however the learner came to it: every heading and every button, in
+// order, as the session prints it.
+TEST(LearnerSession, TheMenuReadsAsEveryHeadingAndButton) {
+    const std::vector<std::string> menu = {
+        "screen: Zavontile",
+        "Factorise",
+        "[Trinomial ax² + bx + c]",
+        "[Binomial ax² + b, ax² + bx, ax + b]",
+        "[Inspection x² + bx + c]",
+        "Practise",
+        "[Practice: trinomials]",
+        "[Practice: inspection]",
+        "Guides",
+        "[Guide: grid or box]",
+        "[Guide: grouping]",
+        "[Guide: guess and check]",
+        "[Guide: inspection]",
+        "[Guide: ax² + b]",
+        "[Guide: ax² + bx]",
+        "[Guide: ax + b]",
+        "--",
+    };
+    const char* const scripts[] = {
+        "texts\n",
+        "device iPhone\ntexts\n",
+        "device iPad\ntexts\n",
+        "device iPad\ndevice iPhone\ntexts\n",
+        "tap \"Guide: ax + b\"\nback\ntexts\n",
+        "tap \"Trinomial ax² + bx + c\"\ntap \"🤔\"\nback\nback\ntexts\n",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        AppSession app;
+        ASSERT_TRUE(app.play(script));
+        EXPECT_EQ(app.takeOutput(), menu);
+    }
+}
+
 TEST(LearnerSession, TheIpadProfileShowsTheSameSteps) {
     AppSession app("iPad");
     EXPECT_EQ(platform::currentDevice().model, "iPad");

@@ -18,8 +18,20 @@ bool containsRect(const Rect& outer, const Rect& inner) {
            inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height;
 }
 
-// Walks the tree in drawing order; true once a view drawn after `target` covers it.
-bool coveredAfter(View& view, View& target, const Rect& targetFrame, bool& seen) {
+// The part of a view's frame (in the root's coordinates) that drawing can reach: each view is
+// drawn clipped to the bounds of every view above it, so a view that sticks out of a smaller
+// or collapsed container paints nothing beyond it.
+Rect paintedArea(const View& view) {
+    Rect area = view.frameInRoot();
+    for (const View* above = view.superview(); above != nullptr; above = above->superview()) {
+        area = area.intersection(above->frameInRoot());
+    }
+    return area;
+}
+
+// Walks the tree in drawing order; true once a view drawn after `target` paints over all of
+// `targetArea`. `clip` is what the views above `view` let through.
+bool coveredAfter(View& view, View& target, const Rect& targetArea, const Rect& clip, bool& seen) {
     if (view.isHidden()) {
         return false;
     }
@@ -27,12 +39,13 @@ bool coveredAfter(View& view, View& target, const Rect& targetFrame, bool& seen)
         seen = true;
         return false;
     }
+    const Rect painted = view.frameInRoot().intersection(clip);
     if (seen && !target.isDescendantOfView(&view) && view.backgroundColor() &&
-        !view.backgroundColor()->isClear() && containsRect(view.frameInRoot(), targetFrame)) {
+        !view.backgroundColor()->isClear() && containsRect(painted, targetArea)) {
         return true;
     }
     for (View* child : view.subviews()) {
-        if (coveredAfter(*child, target, targetFrame, seen)) {
+        if (coveredAfter(*child, target, targetArea, painted, seen)) {
             return true;
         }
     }
@@ -40,7 +53,8 @@ bool coveredAfter(View& view, View& target, const Rect& targetFrame, bool& seen)
 }
 
 void collect(View& root, View& view, std::vector<std::string>& texts) {
-    if (view.isHidden() || view.frame().size.width <= 0 || view.frame().size.height <= 0) {
+    // Asked as "more than nothing" so that a size that is not a number counts as no area too.
+    if (view.isHidden() || !(view.frame().size.width > 0) || !(view.frame().size.height > 0)) {
         return;
     }
     for (const auto& describer : describers()) {
@@ -82,7 +96,13 @@ std::vector<std::string> visibleTexts(View& root) {
 
 bool isCovered(View& root, View& view) {
     bool seen = false;
-    return coveredAfter(root, view, view.frameInRoot(), seen);
+    // What shows of the view; a view clipped away entirely is judged by its whole frame.
+    Rect area = paintedArea(view);
+    if (area.isEmpty()) {
+        area = view.frameInRoot();
+    }
+    const Rect rootClip = root.superview() != nullptr ? paintedArea(*root.superview()) : root.frameInRoot();
+    return coveredAfter(root, view, area, rootClip, seen);
 }
 
 } // namespace platform

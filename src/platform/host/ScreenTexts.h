@@ -25,7 +25,9 @@ void clearTextDescribers();
 std::vector<std::string> visibleTexts(View& root);
 
 // Whether a view drawn after `view` in the tree of `root` (and not one of its ancestors or
-// descendants) covers all of it with a background that is not clear.
+// descendants) covers all of it with a background that is not clear. Both are taken as far
+// as drawing shows them, clipped by the views above them: a view sticking out of a smaller or
+// collapsed container covers nothing beyond it.
 bool isCovered(View& root, View& view);
 
 } // namespace platform
