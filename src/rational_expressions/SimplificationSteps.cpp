@@ -113,6 +113,18 @@ std::optional<SimplificationStep> derivationStep(const Rational_Expression& curr
     return closingIfDone(current);
 }
 
+bool isWithinReach(const algebra::Polynomial_XL& side) {
+    const auto small = [](std::int64_t n) { return n >= -kLargestNumber && n <= kLargestNumber; };
+    for (const Group& group : side.terms) {
+        for (const algebra::Term_XL& term : group) {
+            const algebra::Rational& c = term.monomial.coefficient;
+            if (!small(c.numerator) || !small(c.denominator))
+                return false;
+        }
+    }
+    return true;
+}
+
 std::optional<SimplificationStep> cancelledMonomials(const Rational_Expression& current) {
     return stepOf("cancel common factors", current.cancelMonomialSteps());
 }
@@ -121,11 +133,15 @@ std::optional<SimplificationStep> finished(const Rational_Expression& current) {
     const std::optional<bool> lowest = products::isInLowestTerms(current);
     if (lowest == false)
         return std::nullopt;
-    try {
-        if (std::optional<SimplificationStep> step = closing(current))
-            return step;
-    } catch (const algebra::OverflowError&) {
-        // The closing derivation's root search cannot reach these numbers; the reading above could.
+    // The finishing rewrites can make numbers past what the closing derivation's root search reaches
+    // in good time (fractions cleared, common factors taken out): the reading above tells instead.
+    if (isWithinReach(current.poly_N) && isWithinReach(current.poly_D)) {
+        try {
+            if (std::optional<SimplificationStep> step = closing(current))
+                return step;
+        } catch (const algebra::OverflowError&) {
+            // The root search's numbers pass 64 bits; the reading above did not.
+        }
     }
     if (lowest)
         return finishing::closingInLowestTerms(current);
@@ -154,18 +170,6 @@ std::optional<SimplificationStep> finishingStep(const Rational_Expression& curre
             return step;
     }
     return std::nullopt;
-}
-
-bool isWithinReach(const algebra::Polynomial_XL& side) {
-    const auto small = [](std::int64_t n) { return n >= -kLargestNumber && n <= kLargestNumber; };
-    for (const Group& group : side.terms) {
-        for (const algebra::Term_XL& term : group) {
-            const algebra::Rational& c = term.monomial.coefficient;
-            if (!small(c.numerator) || !small(c.denominator))
-                return false;
-        }
-    }
-    return true;
 }
 
 // A denominator whose terms cancel to nothing when multiplied out, as far as that can be told.
