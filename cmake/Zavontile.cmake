@@ -5,6 +5,12 @@ set(ZAVONTILE_WARNINGS -Wall -Wextra -Wpedantic)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     list(APPEND ZAVONTILE_WARNINGS -Wno-restrict)
 endif()
+# CI builds with this on, so that a warning in the project's own code fails the build. Third-party
+# headers come in through imported targets as system headers and never trip it.
+option(ZAVONTILE_WERROR "Treat a warning in the project's own code as an error" OFF)
+if(ZAVONTILE_WERROR)
+    list(APPEND ZAVONTILE_WARNINGS -Werror)
+endif()
 
 # zavontile_library(<name> [SUBDIRS <folders...>] [DEPS <targets...>])
 # Builds every .cpp of the calling folder (main.cpp excluded) into one static library. SUBDIRS adds

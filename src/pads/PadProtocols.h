@@ -31,29 +31,31 @@ using Example = std::pair<std::vector<platform::AttributedString>, EntryList>;
 
 // What an entry pad (integer or real) is made from, named as the screens name them: the prompt lines,
 // the rows of the entry grid (plain values, polynomials, fractions, option cells and their chosen value
-// indices, multi-line choices). The entry grid reads the same lists, all but the prompt lines.
+// indices, multi-line choices). The entry grid reads the same lists, all but the prompt lines. Every
+// list starts empty, so a screen names only the lists it fills.
 struct EntryPadLists {
-    std::vector<std::string> texts;
-    EntryList inputs;
-    EntryList polynomials;
-    EntryList fractions;
-    EntryList options;
-    IndexLists optionsSelections;
-    EntryList multiLine;
+    std::vector<std::string> texts = {};
+    EntryList inputs = {};
+    EntryList polynomials = {};
+    EntryList fractions = {};
+    EntryList options = {};
+    IndexLists optionsSelections = {};
+    EntryList multiLine = {};
 };
 
 // What the practice pad is made from: the prompt lines, the multi-line and option rows with the
 // chosen option indices and the flush rules, the level faces, the example lines and the entries of
-// that example. The practice grid reads the rows, the levels and the example lines.
+// that example. The practice grid reads the rows, the levels and the example lines. Every list starts
+// empty, so a screen names only the lists it fills.
 struct PracticePadLists {
-    std::vector<std::string> texts;
-    EntryList multiLine;
-    EntryList options;
-    IndexLists optionsSelections;
-    TextLists flushOptions;
-    std::vector<std::string> levels;
-    std::vector<platform::AttributedString> examples;
-    EntryList inputs;
+    std::vector<std::string> texts = {};
+    EntryList multiLine = {};
+    EntryList options = {};
+    IndexLists optionsSelections = {};
+    TextLists flushOptions = {};
+    std::vector<std::string> levels = {};
+    std::vector<platform::AttributedString> examples = {};
+    EntryList inputs = {};
 };
 
 // Lines shown as they are written, one attributed string each with no attributes: what the practice
