@@ -62,7 +62,8 @@ UniversalIntegerIOView::UniversalIntegerIOView(const EntryPadLists& lists, platf
         appendRows(buttons, makeKeyLines(options, "O", Tag::option, s));
         appendRows(labels,
                    makeEntryFaces(options, Tag::option, s, [&](std::size_t i, std::size_t j, std::size_t k) {
-                       return toInt(k) == chosenOptionIndex(optionsSelections, i, j);
+                       // Through `lists`: a lambda may not capture a structured binding before clang 16.
+                       return toInt(k) == chosenOptionIndex(lists.optionsSelections, i, j);
                    }));
     }
     if (!inputs.empty()) {
