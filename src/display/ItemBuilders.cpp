@@ -5,6 +5,7 @@
 #include "display/ItemText.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -123,15 +124,32 @@ DisplayItem joinItems(const std::string& op, DisplayItem left, DisplayItem right
                       const std::string& tag) {
     const std::size_t hl = makeWellFormed(left);
     const std::size_t hr = makeWellFormed(right);
-    const std::size_t offset = left.size() - 1;
-    makeRoom(left, left.size() + right.size() + 3);
-    setStart(left, offset + right.size());
-    for (std::size_t i = 1; i < right.size(); ++i) {
-        shiftLocatorsInPlace(right[i], static_cast<std::int64_t>(offset));
-        left.push_back(std::move(right[i]));
+    const std::size_t leftRows = left.size();
+    const std::size_t rightRows = right.size();
+    const std::size_t offset = leftRows - 1;
+    const std::size_t rows = leftRows + rightRows + 3;
+    // The rows gather in whichever operand already has room for all of them: a short item joined
+    // before a long one moves into the long one's room instead of making the short one grow.
+    DisplayItem joined;
+    ItemRow spare;
+    if (left.capacity() < rows && right.capacity() >= rows) {
+        joined = std::move(right);
+        joined.insert(joined.begin(), offset, ItemRow());
+        spare = std::move(joined[offset]);
+        std::move(left.begin(), left.end(), joined.begin());
+    } else {
+        joined = std::move(left);
+        makeRoom(joined, rows);
+        spare = std::move(right[0]);
+        std::move(right.begin() + 1, right.end(), std::back_inserter(joined));
     }
-    appendNode(left, std::move(right[0]), "join", op, color, tag, indexText(hl), indexText(hr + offset));
-    return left;
+    // The right operand's rows now follow the left's: their locators move with them, once.
+    for (std::size_t i = leftRows; i < joined.size(); ++i) {
+        shiftLocatorsInPlace(joined[i], static_cast<std::int64_t>(offset));
+    }
+    setStart(joined, offset + rightRows);
+    appendNode(joined, std::move(spare), "join", op, color, tag, indexText(hl), indexText(hr + offset));
+    return joined;
 }
 
 ItemRow shiftLocators(const ItemRow& row, std::int64_t offset) {

@@ -94,7 +94,7 @@ private:
 
     void buildTables() {
         const std::int64_t a = t_.a, b = t_.b, c = t_.c;
-        StepItems step = stepLines(coefficientsLine_);
+        StepItems step = stepLines(std::move(coefficientsLine_));
         appendBlankItems(step, 3);
         step.push_back(messageItem("two positive integers, product (" + decimalText(a) + ")", Red));
         appendBlankItems(step, 3);
@@ -201,8 +201,9 @@ private:
     }
 
     const TrinomialCoefficients t_;
-    // The trinomial line that opens the first two steps, and the one that opens every check.
-    const DisplayItem coefficientsLine_;
+    // The trinomial line that opens the first two steps (the second takes it over), and the one that
+    // opens every check.
+    DisplayItem coefficientsLine_;
     const DisplayItem termsLine_;
     MethodSteps result_;
 };

@@ -93,7 +93,8 @@ public:
 private:
     DisplayItem line(const algebra::QuadraticColors& colors) const { return trinomialLine(split_.t, colors); }
 
-    // The all-black trinomial line opens three steps of either method.
+    // The all-black trinomial line opens the last two steps of either method; the last step takes it
+    // over.
     const DisplayItem& blackLine() const { return blackLine_; }
 
     DisplayItem theBox(const std::array<Color, 9>& colors) const {
@@ -164,7 +165,8 @@ private:
     }
 
     void readOffTheFactors() {
-        StepItems step = stepLines(blackLine(), equalsLine(trinomial_.orderedFactorisation(R, method_)[1]));
+        StepItems step =
+            stepLines(std::move(blackLine_), equalsLine(trinomial_.orderedFactorisation(R, method_)[1]));
         appendBlankItems(step, 2);
         step.push_back(theBox(kReadOffTheFactors));
         addStep(result_, std::move(step), "read off the factors");
@@ -225,17 +227,18 @@ private:
             equalsLine(joinItems(nSign(), paintedLine(firstPair(), R), paintedLine(secondPair(), B), B)));
         const Polynomial_XL rTimesBracket(
             {{plainTerm(termP()), plainTerm(termQ())}, {Term_XL(termR(), {Factor(0, 1)})}});
-        const DisplayItem sPart = paintedLine(joinItems("🖇", integerItem(checkedAbs(split_.k.s)),
-                                                        unaryItem("()", polynomialLine(bracketPQ()))),
-                                              B);
-        step.push_back(equalsLine(joinItems(sSign(), polynomialLine(rTimesBracket.recoloured(R)), sPart, B)));
+        DisplayItem sPart = paintedLine(joinItems("🖇", integerItem(checkedAbs(split_.k.s)),
+                                                  unaryItem("()", polynomialLine(bracketPQ()))),
+                                        B);
+        step.push_back(
+            equalsLine(joinItems(sSign(), polynomialLine(rTimesBracket.recoloured(R)), std::move(sPart), B)));
         if (checkedAbs(split_.k.s) == 1)
             step.push_back(messageItem("\nfactor out 1 if no other\ncommon factor"));
         addStep(result_, std::move(step), "group and factor");
     }
 
     void factorOutCommonFactor() {
-        StepItems step = stepLines(blackLine(),
+        StepItems step = stepLines(std::move(blackLine_),
                                    equalsLine(singleGroup({plainTerm(termA()), plainTerm(termM()),
                                                            plainTerm(termN()), plainTerm(termC())})),
                                    equalsLine(joinItems(nSign(), firstPair(), secondPair(), K)));
@@ -243,10 +246,10 @@ private:
             {{plainTerm(termP().recoloured(R)), plainTerm(termQ().recoloured(R))},
              {Term_XL(termR(), {Factor(0, 1, R, R)})}});
         step.push_back(equalsLine(joinItems(sSign(), polynomialLine(rTimesBracket), sTimesBracket(R), K)));
-        const DisplayItem answer = joinItems(
+        DisplayItem answer = joinItems(
             "🖇", paintedLine(unaryItem("()", polynomialLine(singleGroup(factorised_.terms[0]))), R),
             unaryItem("()", polynomialLine(singleGroup(factorised_.terms[1]))), K);
-        step.push_back(equalsLine(answer));
+        step.push_back(equalsLine(std::move(answer)));
         addStep(result_, std::move(step), "factor out common factor");
     }
 

@@ -48,10 +48,11 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         DisplayItem lineP = !rewritten ? DisplayItem() : reordered ? polynomialLine(P) : problem;
         DisplayItem lineW = !rewritten ? DisplayItem() : commonFactor ? polynomialLine(W) : lineP;
         DisplayItem lineF = factors ? polynomialLine(F) : DisplayItem();
-        const DisplayItem lineQ = factors && rewritten ? polynomialLine(Q) : DisplayItem();
-        const auto nowFactor = [&](Color color) {
-            return paintedLine(joinedLine(messageItem("now factor "), factors ? lineQ : lineW), color);
-        };
+        DisplayItem lineN = N ? polynomialLine(*N) : DisplayItem();
+        // What is left to factor, said at the end of each rewriting step in that step's colour.
+        DisplayItem nowFactor =
+            !rewritten ? DisplayItem()
+                       : joinedLine(messageItem("now factor "), factors ? polynomialLine(Q) : lineW);
 
         addStep(data, stepLines(problem), "🤔");
         StepItems running;
@@ -59,7 +60,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             StepItems step =
                 stepLines(paintedLine(problem, Color::red), equalsLine(paintedLine(lineP, Color::red)));
             appendBlankItems(step, 4);
-            step.push_back(nowFactor(factors && !commonFactor ? Color::black : Color::clear));
+            step.push_back(paintedLine(nowFactor, factors && !commonFactor ? Color::black : Color::clear));
             addStep(data, std::move(step), "descending powers of variable");
             running.push_back(problem);
         }
@@ -78,7 +79,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
                 step.push_back(messageItem("negative coefficient"));
             }
             appendBlankItems(step, 4);
-            step.push_back(nowFactor(factors ? Color::black : Color::clear));
+            step.push_back(paintedLine(std::move(nowFactor), factors ? Color::black : Color::clear));
             addStep(data, std::move(step), "common factor");
             running.push_back(reordered ? equalsLine(std::move(lineP)) : std::move(lineP));
         }
@@ -103,10 +104,10 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             }
             if (rewritten) {
                 StepItems step = std::move(running);
-                step.push_back(equalsLine(paintedLine(lineW, Color::black)));
+                step.push_back(equalsLine(paintedLine(std::move(lineW), Color::black)));
                 step.push_back(equalsLine(paintedLine(lineF, Color::red)));
                 if (N) {
-                    step.push_back(equalsLine(paintedLine(polynomialLine(*N), Color::red)));
+                    step.push_back(equalsLine(paintedLine(lineN, Color::red)));
                     step.push_back(messageItem(kRecall));
                     const auto forms = F.negatedBracketForms();
                     if (forms[0] && forms[1] && forms[2]) {
@@ -119,7 +120,7 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
             }
             StepItems answer = stepLines(std::move(problem), equalsLine(std::move(lineF)));
             if (N)
-                answer.push_back(equalsLine(*N));
+                answer.push_back(equalsLine(std::move(lineN)));
             addStep(data, std::move(answer), "😎");
         } else if (rewritten) {
             StepItems answer = stepLines(std::move(problem), equalsLine(std::move(lineW)));
