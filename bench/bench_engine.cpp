@@ -82,17 +82,36 @@ platform::Rect stepArea() {
     return {0, 0.05 * height + 5, view.width(), 0.85 * height};
 }
 
+// The lines fitted to the step area and drawn, as the steps view draws a step.
+void drawStep(const display::StepItems& items, const platform::Rect& area) {
+    const std::vector<engine::LineSize> sizes =
+        engine::fitLineSizes(items, area.width(), area.height(), display::screenFontSize(), medium);
+    engine::drawLines(items, sizes, area.x(), area.y());
+}
+
+// The first draw of a process also loads the fonts and fills the text caches, twenty times what a step
+// costs afterwards. Under a short minimum time a benchmark may run one iteration only, so every draw
+// benchmark draws once before it is timed, and the first draw is timed apart, under its own name.
+void drawEngineStepFirstTime(benchmark::State& state) {
+    const Step& step = longestStep();
+    const platform::Screen& screen = platform::mainScreen();
+    platform::ImageSurface surface(screen.bounds.size, screen.scale);
+    platform::ScopedCurrentContext current(surface.context());
+    for (auto _ : state) {
+        drawStep(step.items, stepArea());
+    }
+}
+BENCHMARK(drawEngineStepFirstTime)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
 void drawEngineStep(benchmark::State& state) {
     const Step& step = longestStep();
     const platform::Screen& screen = platform::mainScreen();
     platform::ImageSurface surface(screen.bounds.size, screen.scale);
     platform::ScopedCurrentContext current(surface.context());
     const platform::Rect area = stepArea();
-    const double baseSize = display::screenFontSize();
+    drawStep(step.items, area);
     for (auto _ : state) {
-        const std::vector<engine::LineSize> sizes =
-            engine::fitLineSizes(step.items, area.width(), area.height(), baseSize, medium);
-        engine::drawLines(step.items, sizes, area.x(), area.y());
+        drawStep(step.items, area);
     }
     state.counters["lines"] = static_cast<double>(step.items.size());
 }
@@ -107,12 +126,16 @@ void drawPlainTextStep(benchmark::State& state) {
     platform::TextAttributes attributes;
     attributes.font = platform::Font::monospacedDigitSystemFont(display::screenFontSize(), medium);
     const double lineHeight = attributes.font->lineHeight();
-    for (auto _ : state) {
+    const auto drawTexts = [&] {
         double y = area.y();
         for (const std::string& text : step.texts) {
             platform::drawAtPoint(text, {area.x(), y}, attributes);
             y += lineHeight;
         }
+    };
+    drawTexts();
+    for (auto _ : state) {
+        drawTexts();
     }
     state.counters["lines"] = static_cast<double>(step.texts.size());
 }
@@ -161,11 +184,9 @@ void drawDiagramStep(benchmark::State& state) {
     platform::ImageSurface surface(screen.bounds.size, screen.scale);
     platform::ScopedCurrentContext current(surface.context());
     const platform::Rect area = stepArea();
-    const double baseSize = display::screenFontSize();
+    drawStep(items, area);
     for (auto _ : state) {
-        const std::vector<engine::LineSize> sizes =
-            engine::fitLineSizes(items, area.width(), area.height(), baseSize, medium);
-        engine::drawLines(items, sizes, area.x(), area.y());
+        drawStep(items, area);
     }
 }
 BENCHMARK(drawDiagramStep)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
