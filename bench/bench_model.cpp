@@ -31,7 +31,8 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 // One worked solution per method, on trinomials that exercise the whole method: a common factor and
-// a reordering before grid or box, a rejected candidate before guess and check succeeds.
+// a reordering before grid or box, a rejected candidate before guess and check succeeds; and the
+// plainest trinomial, x² + 5x + 6 by grid or box.
 struct Problem {
     const char* name;
     std::int64_t a, b, c;
@@ -44,6 +45,7 @@ constexpr Problem kProblems[] = {
     {"group", 6, -5, -6, algebra::TermOrder::descending, "group"},
     {"guess_and_check", 6, 13, 6, algebra::TermOrder::descending, "guess and check"},
     {"inspection", 2, -10, 12, algebra::TermOrder::descending, "inspection"},
+    {"x2_5x_6", 1, 5, 6, algebra::TermOrder::descending, "grid or box"},
 };
 
 // The rows of a worked solution, and the blocks of memory it holds: the allocations no builder can

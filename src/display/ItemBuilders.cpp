@@ -17,13 +17,35 @@ std::string indexText(std::size_t index) {
     return decimalText(static_cast<std::int64_t>(index));
 }
 
+// The three rows of a leaf node, appended; answers the index of its head row.
+std::size_t appendLeaf(DisplayItem& item, const char* kind, std::string value, algebra::Color color,
+                       const std::string& tag) {
+    const std::size_t head = item.size();
+    appendRow(item, kind, std::move(value));
+    appendRow(item, std::string(kind) + "_color", colorText(color));
+    appendRow(item, std::string(kind) + "_tag", tag);
+    return head;
+}
+
+std::size_t appendSignedRational(DisplayItem& item, std::int64_t numerator, std::int64_t denominator,
+                                 algebra::Color signColor, algebra::Color numeratorColor,
+                                 algebra::Color denominatorColor, algebra::Color barColor,
+                                 const std::string& tag) {
+    const bool plus = (numerator >= 0 && denominator >= 0) || (numerator <= 0 && denominator <= 0);
+    const std::size_t head = item.size();
+    appendRow(item, "signed_rational", plus ? "+" : "-", magnitudeText(numerator),
+              magnitudeText(denominator));
+    appendRow(item, "signed_rational_color", colorText(signColor), colorText(numeratorColor),
+              colorText(denominatorColor), colorText(barColor));
+    appendRow(item, "signed_rational_tag", tag);
+    return head;
+}
+
 DisplayItem leafItem(const char* kind, std::string value, algebra::Color color, const std::string& tag) {
     DisplayItem item;
     item.reserve(4);
     appendRow(item, "start", "1");
-    appendRow(item, kind, std::move(value));
-    appendRow(item, std::string(kind) + "_color", colorText(color));
-    appendRow(item, std::string(kind) + "_tag", tag);
+    appendLeaf(item, kind, std::move(value), color, tag);
     return item;
 }
 
@@ -81,15 +103,11 @@ DisplayItem integerItem(std::int64_t value, algebra::Color color, const std::str
 DisplayItem signedRationalItem(std::int64_t numerator, std::int64_t denominator, algebra::Color signColor,
                                algebra::Color numeratorColor, algebra::Color denominatorColor,
                                algebra::Color barColor, const std::string& tag) {
-    const bool plus = (numerator >= 0 && denominator >= 0) || (numerator <= 0 && denominator <= 0);
     DisplayItem item;
     item.reserve(4);
     appendRow(item, "start", "1");
-    appendRow(item, "signed_rational", plus ? "+" : "-", magnitudeText(numerator),
-              magnitudeText(denominator));
-    appendRow(item, "signed_rational_color", colorText(signColor), colorText(numeratorColor),
-              colorText(denominatorColor), colorText(barColor));
-    appendRow(item, "signed_rational_tag", tag);
+    appendSignedRational(item, numerator, denominator, signColor, numeratorColor, denominatorColor, barColor,
+                         tag);
     return item;
 }
 
@@ -234,6 +252,46 @@ DisplayItem joinedItems(std::vector<DisplayItem> items) {
     if (!line)
         throw std::logic_error("a joined line with nothing to draw");
     return std::move(*line);
+}
+
+ItemWriter::ItemWriter(std::size_t rows) {
+    item_.reserve(std::max<std::size_t>(rows, 4));
+    appendRow(item_, "start", "1");
+}
+
+std::size_t ItemWriter::message(std::string text, algebra::Color color, const std::string& tag) {
+    return appendLeaf(item_, "message", std::move(text), color, tag);
+}
+
+std::size_t ItemWriter::integer(std::int64_t value, algebra::Color color, const std::string& tag) {
+    return appendLeaf(item_, "integer", decimalText(value), color, tag);
+}
+
+std::size_t ItemWriter::signedRational(std::int64_t numerator, std::int64_t denominator,
+                                       algebra::Color signColor, algebra::Color numeratorColor,
+                                       algebra::Color denominatorColor, algebra::Color barColor,
+                                       const std::string& tag) {
+    return appendSignedRational(item_, numerator, denominator, signColor, numeratorColor, denominatorColor,
+                                barColor, tag);
+}
+
+std::size_t ItemWriter::unary(const std::string& op, std::size_t operand, algebra::Color color,
+                              const std::string& tag) {
+    const std::size_t head = item_.size();
+    appendNode(item_, ItemRow(), "unary", op, color, tag, indexText(operand));
+    return head;
+}
+
+std::size_t ItemWriter::join(const std::string& op, std::size_t left, std::size_t right, algebra::Color color,
+                             const std::string& tag) {
+    const std::size_t head = item_.size();
+    appendNode(item_, ItemRow(), "join", op, color, tag, indexText(left), indexText(right));
+    return head;
+}
+
+DisplayItem ItemWriter::finish(std::size_t head) && {
+    setStart(item_, head);
+    return std::move(item_);
 }
 
 DisplayItem equalsItem(DisplayItem item, algebra::Color color, const std::string& tag) {

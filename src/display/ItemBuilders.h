@@ -95,6 +95,34 @@ std::optional<DisplayItem> joinAllItems(std::vector<DisplayItem> items);
 // nothing left is a fault of the caller, thrown as std::logic_error.
 DisplayItem joinedItems(std::vector<DisplayItem> items);
 
+// An item written node by node into one list of rows, each node straight after its operands (the
+// right operand's rows just before the node's own): the rows, heads and locators are exactly those the
+// builders above give the same tree, with no operand's list of rows to merge and no locator to move.
+// Each call answers the index of the node's head row, which later calls take as an operand.
+class ItemWriter {
+public:
+    // Room for about `rows` rows, made once.
+    explicit ItemWriter(std::size_t rows = 4);
+
+    std::size_t message(std::string text, algebra::Color color = defaultItemColor,
+                        const std::string& tag = defaultItemTag);
+    std::size_t integer(std::int64_t value, algebra::Color color = defaultItemColor,
+                        const std::string& tag = defaultItemTag);
+    std::size_t signedRational(std::int64_t numerator, std::int64_t denominator, algebra::Color signColor,
+                               algebra::Color numeratorColor, algebra::Color denominatorColor,
+                               algebra::Color barColor, const std::string& tag = defaultItemTag);
+    std::size_t unary(const std::string& op, std::size_t operand, algebra::Color color = defaultItemColor,
+                      const std::string& tag = defaultItemTag);
+    std::size_t join(const std::string& op, std::size_t left, std::size_t right,
+                     algebra::Color color = defaultItemColor, const std::string& tag = defaultItemTag);
+
+    // The item whose root is the node at head.
+    DisplayItem finish(std::size_t head) &&;
+
+private:
+    DisplayItem item_;
+};
+
 // The item with the prefix "= ".
 DisplayItem equalsItem(DisplayItem item, algebra::Color color = defaultItemColor,
                        const std::string& tag = defaultItemTag);

@@ -115,6 +115,12 @@ TEST(PolynomialItem, UnexpectedErrorInsteadOfFailing) {
     const Polynomial_XL emptyGroup({{}, {product(1, 0, {Factor(0, 2)})}});
     EXPECT_TRUE(groupItem(emptyGroup, 0, Style::fraction).empty());
     EXPECT_EQ(support::flatten(displayItem(emptyGroup)), "()^2");
+    // A term of 1 that stands for its one factor stands for an empty group as nothing: no rows when it
+    // is the whole polynomial, an empty message when something is joined to it.
+    const Polynomial_XL bareEmpty({{}, {product(1, 0, {Factor(0, 1)})}});
+    EXPECT_TRUE(displayItem(bareEmpty).empty());
+    const Polynomial_XL bareEmptyPlusTwo({{}, {product(1, 0, {Factor(0, 1)}), plain(2, 0)}});
+    EXPECT_EQ(displayItem(bareEmptyPlusTwo), joinItems("+", messageItem(""), messageItem("2")));
 }
 
 TEST(PolynomialItem, NoAbsoluteValueOfTheMostNegativeNumerator) {

@@ -159,6 +159,71 @@ TEST(ItemBuilders, PrefixesAreUnaryOperators) {
     EXPECT_EQ(support::flatten(equalsItem(messageItem("x"), Color::red)), "{red:=} x");
 }
 
+TEST(ItemBuilders, JoinIntoTheRightOperandsRoomGivesTheSameRows) {
+    // A long right operand with room to spare (handed over, not copied) takes the short left one in: the
+    // rows must be those of the usual join into the left operand.
+    const DisplayItem tight =
+        joinItems("+", joinItems("^", messageItem("x"), integerItem(2)), messageItem("y"));
+    ASSERT_LT(tight.capacity(), tight.size() + 8);
+    const auto roomy = [&] {
+        DisplayItem item = tight;
+        item.reserve(item.size() + 16);
+        return item;
+    };
+    const DisplayItem lefts[] = {messageItem("a"), unaryItem("()", messageItem("b")), DisplayItem{}};
+    for (const DisplayItem& left : lefts) {
+        EXPECT_EQ(joinItems("−", left, roomy(), Color::red, "t"),
+                  joinItems("−", left, tight, Color::red, "t"));
+    }
+}
+
+TEST(ItemBuilders, WriterGivesTheRowsOfTheCombiningBuilders) {
+    struct Case {
+        const char* name;
+        DisplayItem built;
+        DisplayItem (*write)();
+    };
+    const Case cases[] = {
+        {"leaf", messageItem("x", Color::red),
+         [] {
+             ItemWriter out;
+             return std::move(out).finish(out.message("x", Color::red));
+         }},
+        {"bracket", unaryItem("()", integerItem(-4), Color::blue, "b"),
+         [] {
+             ItemWriter out;
+             const std::size_t four = out.integer(-4);
+             return std::move(out).finish(out.unary("()", four, Color::blue, "b"));
+         }},
+        {"left chain", joinItems("+", joinItems("🖇", messageItem("3"), messageItem("x")), integerItem(5)),
+         [] {
+             ItemWriter out;
+             const std::size_t three = out.message("3");
+             const std::size_t x = out.message("x");
+             const std::size_t term = out.join("🖇", three, x);
+             const std::size_t five = out.integer(5);
+             return std::move(out).finish(out.join("+", term, five));
+         }},
+        {"right nesting",
+         joinItems("/", signedRationalItem(-1, 2, Color::red, Color::red, Color::blue, Color::green),
+                   unaryItem("()", joinItems("^", messageItem("y"), integerItem(3)), Color::brown),
+                   Color::red, "q"),
+         [] {
+             ItemWriter out(2);
+             const std::size_t half =
+                 out.signedRational(-1, 2, Color::red, Color::red, Color::blue, Color::green);
+             const std::size_t y = out.message("y");
+             const std::size_t three = out.integer(3);
+             const std::size_t power = out.join("^", y, three);
+             const std::size_t bracket = out.unary("()", power, Color::brown);
+             return std::move(out).finish(out.join("/", half, bracket, Color::red, "q"));
+         }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.write(), c.built) << c.name;
+    }
+}
+
 TEST(ItemBuilders, MalformedOperandsAreTakenAsEmptyMessages) {
     const DisplayItem broken[] = {
         DisplayItem{},
