@@ -191,6 +191,38 @@ void drawDiagramStep(benchmark::State& state) {
 }
 BENCHMARK(drawDiagramStep)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
+// Lines no writer reaches, each fitted and drawn in a step of its own: a sum of 1,000 terms (argument
+// 0) and of 10,000 terms (1), drawn whole, and 1,000 terms under 300 prefixes (2), nested deeper than
+// the passes follow and refused at once.
+display::DisplayItem hostileLine(std::int64_t which) {
+    display::DisplayItem sum = display::integerItem(1);
+    const std::int64_t terms = which == 1 ? 10000 : 1000;
+    for (std::int64_t i = 2; i <= terms; ++i) {
+        sum = display::joinItems(i % 2 == 0 ? "+" : "\xE2\x88\x92", std::move(sum), display::integerItem(i));
+    }
+    if (which == 2) {
+        for (int i = 0; i < 300; ++i) {
+            sum = display::unaryItem("-", std::move(sum));
+        }
+    }
+    return sum;
+}
+
+void drawHostileLine(benchmark::State& state) {
+    const display::StepItems items{display::messageItem("a long line"), hostileLine(state.range(0))};
+    const platform::Screen& screen = platform::mainScreen();
+    platform::ImageSurface surface(screen.bounds.size, screen.scale);
+    platform::ScopedCurrentContext current(surface.context());
+    const platform::Rect area = stepArea();
+    const double baseSize = display::screenFontSize();
+    for (auto _ : state) {
+        const std::vector<engine::LineSize> sizes =
+            engine::fitLineSizes(items, area.width(), area.height(), baseSize, medium);
+        engine::drawLines(items, sizes, area.x(), area.y());
+    }
+}
+BENCHMARK(drawHostileLine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 // Prints the runs as usual and keeps each one's processor time per iteration for the ratio (the
 // processor time, not the wall time, so that a busy machine does not skew it).
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -2,6 +2,8 @@
 // at a shrinking sequence of sizes, many times per frame, so a measurement at a size not seen
 // before must be cheap: faces are measured once and every size is a multiplication.
 
+#include "display/ItemBuilders.h"
+#include "display/ItemFlatten.h"
 #include "display/drawing/TextFitting.h"
 #include "platform/text/StringDrawing.h"
 
@@ -51,5 +53,18 @@ void fitTitleLines(benchmark::State& state) {
     }
 }
 BENCHMARK(fitTitleLines);
+
+// The text of a sum of many terms (argument: the number of terms), as the hosts print a step: its
+// cost grows with the rows, and no length reaches the program's stack.
+void flattenLongSum(benchmark::State& state) {
+    display::DisplayItem sum = display::integerItem(1);
+    for (std::int64_t i = 2; i <= state.range(0); ++i) {
+        sum = display::joinItems("+", std::move(sum), display::integerItem(i));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(display::flattenItem(sum));
+    }
+}
+BENCHMARK(flattenLongSum)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

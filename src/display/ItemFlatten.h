@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// Readable text of display items, for the hosts' screen texts and for tests: the item is read from its start row the way the steps
-// view reads it, and written as one line of text with the colours of non-black parts marked.
+// Readable text of display items, for the hosts' screen texts and for tests: the item is read from its start
+// row the way the steps view reads it, and written as one line of text with the colours of non-black parts
+// marked.
 //
 // Colours. A run of glyphs in one colour other than black is written {colour:text}, the colour being
 // the raw string the item carries ("red", "light gray", "clear", "invisible", ...). Black is not
@@ -27,7 +28,9 @@
 //   join "/"           L/R with the "/" (the bar) in c
 //   join, other op     L op R with one blank each side, op in c ("x + 2", "a ∙ b", "x = 3")
 //                      An operand of "/" or "^" whose own head is a join other than "🖇" and "^" is
-//                      grouped in ⟨ ⟩: ⟨x + 1⟩/3.
+//                      grouped in ⟨ ⟩: ⟨x + 1⟩/3. So is a "/" join that text not beginning with a
+//                      blank follows at once through juxtaposition, where a reader would take the
+//                      following part into its denominator: ⟨8/7⟩(−17/12), not 8/7(−17/12).
 //   font               ⟦font family: X⟧
 //   block              ⟦block: X⟧
 //   rational           numerator "⁄" denominator (colours 2, 4, 3; colour 1 is not drawn)
@@ -43,7 +46,9 @@
 //   any other kind     ⟦?key⟧, e.g. ⟦?foo⟧
 // An item with no rows flattens to ⟦empty⟧. Where the item is malformed (no start row, a locator that
 // is not a row before its node, a row or value missing, a node met twice) the text ⟦malformed⟧ stands
-// for the part that cannot be read; flattening never reads out of range and never throws.
+// for the part that cannot be read; flattening never reads out of range and never throws. It keeps a
+// stack of its own, so no length of sum and no depth of nesting reaches the program's stack, and its
+// cost grows with the item's rows.
 namespace display {
 
 std::string flattenItem(const DisplayItem& item);

@@ -45,6 +45,8 @@ bool isMonospacedName(std::string_view fontName);
 platform::Font passFont(bool monospaced, double size, double weight);
 PassFonts makePassFonts(bool monospaced, double size, double weight);
 
+struct Node;
+
 // One measuring or drawing pass over one item, from a line's top node down. It remembers the box
 // of every node it has measured (for a family, size and weight), so that a parent placing its
 // children and the children drawing themselves never measure a subtree twice, and it caps the
@@ -61,8 +63,16 @@ public:
 
     const PassFonts& fonts(bool monospaced, double size, double weight);
 
+    // False once the walk has left a node out because the nesting went deeper than it follows or
+    // the item has more nodes than it visits: what it measured or drew is then not the whole item.
+    bool whole() const { return whole_; }
+
 private:
     bool enter();
+    Node node(std::size_t head, std::string_view fontName, double size, double weight);
+    void measureRowOperands(std::size_t head, std::string_view fontName, double size, double weight);
+    void drawNode(std::size_t head, std::string_view fontName, double x, double y, double size,
+                  double weight);
 
     const display::DisplayItem& item_;
     std::map<std::tuple<std::size_t, bool, double, double>, ItemBox> boxes_;
@@ -70,6 +80,7 @@ private:
     int depth_ = 0;
     std::size_t visits_ = 0;
     std::size_t visitBudget_;
+    bool whole_ = true;
 };
 
 // One node as a branch sees it: where it is, the family, size and weight it is set in, the pass's
@@ -118,6 +129,24 @@ platform::TextAttributes coloured(const platform::TextAttributes& attributes, co
 void drawText(std::string_view text, double x, double y, const platform::TextAttributes& attributes);
 // A straight stroke in the current context; nothing without one.
 void strokeLine(const platform::Color& color, platform::Point from, platform::Point to, double width);
+
+// A join set in a row: juxtaposition, or an operator text between blanks. The walk lays out runs of
+// these (a sum of many terms is a join nested once per term) with a stack of its own, so that a sum
+// of any length is typeset whole and the program's stack grows only with the nesting of other kinds.
+struct RowJoin {
+    std::size_t left = 0;
+    std::size_t right = 0;
+    std::string_view childFont; // the family both operands are set in
+    double operatorWidth = 0;   // the operator text with its blanks; 0 for juxtaposition
+    bool hasOperator = false;
+};
+// Whether the node at `head` is a join of a row layout (read from its head row alone).
+bool isRowJoin(const display::DisplayItem& item, std::size_t head);
+// The operands of a row join; throws MalformedItem as the other readers do.
+RowJoin readRowJoin(const Node& node);
+// The operator text of a row join with its left edge at x and the baseline at y; nothing for a
+// juxtaposition.
+void drawRowOperator(const Node& node, double x, double y);
 
 // The branches of the kinds.
 ItemBox measureFont(const Node& node);

@@ -9,6 +9,9 @@
 #include "platform/text/StringDrawing.h"
 
 #include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -126,6 +129,7 @@ Walk::Walk(const display::DisplayItem& item) : item_(item), visitBudget_(64 * it
 
 bool Walk::enter() {
     if (depth_ >= maximumDepth || visits_ >= visitBudget_) {
+        whole_ = false;
         return false;
     }
     ++visits_;
@@ -143,6 +147,41 @@ const PassFonts& Walk::fonts(bool monospaced, double size, double weight) {
     return *fonts_.back().second;
 }
 
+Node Walk::node(std::size_t head, std::string_view fontName, double size, double weight) {
+    return Node{*this, head, fontName, size, weight, fonts(isMonospacedName(fontName), size, weight)};
+}
+
+// The row joins under a row join, measured deepest first: measuring each then finds its row-join
+// operands already measured and recurses only into the other kinds.
+void Walk::measureRowOperands(std::size_t head, std::string_view fontName, double size, double weight) {
+    using Pending = std::pair<std::size_t, std::string_view>;
+    std::vector<Pending> pending{{head, fontName}};
+    std::vector<Pending> order;
+    std::set<std::pair<std::size_t, bool>> queued;
+    while (!pending.empty()) {
+        const auto [h, font] = pending.back();
+        pending.pop_back();
+        RowJoin row;
+        try {
+            row = readRowJoin(node(h, font, size, weight));
+        } catch (const MalformedItem&) {
+            continue;
+        }
+        const bool monospaced = isMonospacedName(row.childFont);
+        for (std::size_t child : {row.left, row.right}) {
+            if (isRowJoin(item_, child) &&
+                !boxes_.contains(std::make_tuple(child, monospaced, size, weight)) &&
+                queued.emplace(child, monospaced).second) {
+                pending.emplace_back(child, row.childFont);
+                order.emplace_back(child, row.childFont);
+            }
+        }
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        measure(it->first, it->second, size, weight);
+    }
+}
+
 ItemBox Walk::measure(std::size_t head, std::string_view fontName, double size, double weight) {
     if (head >= item_.size() || !usableSize(size, weight)) {
         return {};
@@ -152,13 +191,16 @@ ItemBox Walk::measure(std::size_t head, std::string_view fontName, double size, 
     if (auto found = boxes_.find(key); found != boxes_.end()) {
         return found->second;
     }
+    if (isRowJoin(item_, head)) {
+        measureRowOperands(head, fontName, size, weight);
+    }
     ItemBox box;
     const display::ItemRow& row = item_[head];
     const Branch* branch = row.empty() ? nullptr : branchFor(row[0]);
     if (branch && enter()) {
         ++depth_;
         try {
-            box = branch->measure(Node{*this, head, fontName, size, weight, fonts(monospaced, size, weight)});
+            box = branch->measure(node(head, fontName, size, weight));
         } catch (const MalformedItem&) {
             box = {};
         }
@@ -172,6 +214,49 @@ void Walk::draw(std::size_t head, std::string_view fontName, double x, double y,
     if (head >= item_.size() || !usableSize(size, weight)) {
         return;
     }
+    // A run of row joins is drawn from a list of places, left operand first, then the right operand,
+    // then the operator between them, which is the order the nested joins would draw in.
+    struct Place {
+        std::size_t head;
+        std::string_view fontName;
+        double x;
+        bool operatorOnly;
+    };
+    std::vector<Place> places{{head, fontName, x, false}};
+    while (!places.empty()) {
+        const Place place = places.back();
+        places.pop_back();
+        if (!isRowJoin(item_, place.head)) {
+            drawNode(place.head, place.fontName, place.x, y, size, weight);
+            continue;
+        }
+        try {
+            const Node n = node(place.head, place.fontName, size, weight);
+            if (place.operatorOnly) {
+                drawRowOperator(n, place.x, y);
+                continue;
+            }
+            if (!enter()) {
+                continue;
+            }
+            const RowJoin row = readRowJoin(n);
+            const double leftWidth = measure(row.left, row.childFont, size, weight).width;
+            if (row.hasOperator) {
+                places.push_back({place.head, place.fontName, place.x + leftWidth, true});
+            }
+            places.push_back({row.right, row.childFont, place.x + leftWidth + row.operatorWidth, false});
+            places.push_back({row.left, row.childFont, place.x, false});
+        } catch (const MalformedItem&) {
+            // Nothing of the join has been drawn: its rows are read before its operands are placed.
+        }
+    }
+}
+
+void Walk::drawNode(std::size_t head, std::string_view fontName, double x, double y, double size,
+                    double weight) {
+    if (head >= item_.size()) {
+        return;
+    }
     const display::ItemRow& row = item_[head];
     const Branch* branch = row.empty() ? nullptr : branchFor(row[0]);
     if (!branch || !enter()) {
@@ -179,8 +264,7 @@ void Walk::draw(std::size_t head, std::string_view fontName, double x, double y,
     }
     ++depth_;
     try {
-        const bool monospaced = isMonospacedName(fontName);
-        branch->draw(Node{*this, head, fontName, size, weight, fonts(monospaced, size, weight)}, x, y);
+        branch->draw(node(head, fontName, size, weight), x, y);
     } catch (const MalformedItem&) {
         // Nothing of the node has been drawn: every branch reads its rows before drawing.
     }
@@ -262,6 +346,17 @@ void drawItem(const display::DisplayItem& item, const std::string& head, const s
     }
     Walk walk(item);
     walk.draw(*h, fontName, x, y, size, weight);
+}
+
+LineBox measureLine(const display::DisplayItem& item, double size, double weight) {
+    std::optional<std::size_t> head =
+        item.empty() || item[0].size() < 2 ? std::nullopt : headIndex(item, item[0][1]);
+    if (!head) {
+        return {};
+    }
+    Walk walk(item);
+    const ItemBox box = walk.measure(*head, defaultEngineFontName, size, weight);
+    return {box, walk.whole()};
 }
 
 double heavierWeight(double weight) {

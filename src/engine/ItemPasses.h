@@ -39,6 +39,17 @@ ItemBox measureItem(const display::DisplayItem& item, const std::string& head, c
 void drawItem(const display::DisplayItem& item, const std::string& head, const std::string& fontName,
               double x, double y, double size, double weight);
 
+// The top node of a line (the head row 0 names, in the default family) measured as measureItem does,
+// and whether the passes reached every node of it. They follow the nesting of brackets, roots,
+// exponents, stacked fractions and the other kinds only so deep and visit only so many nodes (runs of
+// operators and juxtapositions, however long, do not count towards the depth): a line beyond that
+// is not whole, and the steps view shows it refused rather than with parts left out.
+struct LineBox {
+    ItemBox box;
+    bool whole = true;
+};
+LineBox measureLine(const display::DisplayItem& item, double size, double weight);
+
 // The next heavier weight for small indices and exponents: light → medium, medium → heavy,
 // heavy → bold; any other weight comes back unchanged.
 double heavierWeight(double weight);

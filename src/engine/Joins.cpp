@@ -74,6 +74,39 @@ double exponentOverlap(const Node& node) {
 
 } // namespace
 
+bool isRowJoin(const display::DisplayItem& item, std::size_t head) {
+    if (head >= item.size() || item[head].size() < 2 || item[head][0] != "join") {
+        return false;
+    }
+    const Layout layout = layoutOf(item[head][1]);
+    return layout == Layout::juxtaposition || layout == Layout::text;
+}
+
+RowJoin readRowJoin(const Node& node) {
+    const Join j = readJoin(node);
+    if (j.layout != Layout::juxtaposition && j.layout != Layout::text) {
+        throw MalformedItem{};
+    }
+    RowJoin row{.left = j.left,
+                .right = j.right,
+                .childFont = j.childFont,
+                .operatorWidth = 0,
+                .hasOperator = j.layout == Layout::text};
+    if (row.hasOperator) {
+        row.operatorWidth = textWidth(operatorText(j.op), node.fonts.wholeAttributes);
+    }
+    return row;
+}
+
+void drawRowOperator(const Node& node, double x, double y) {
+    const Join j = readJoin(node);
+    if (j.layout != Layout::text) {
+        return;
+    }
+    drawText(operatorText(j.op), x, y - node.metric().wholeAscender,
+             coloured(node.fonts.wholeAttributes, display::uiColor(j.color)));
+}
+
 ItemBox measureJoin(const Node& node) {
     const Join j = readJoin(node);
     const algebra::Metric& m = node.metric();
@@ -111,22 +144,10 @@ void drawJoin(const Node& node, double x, double y) {
     switch (j.layout) {
     case Layout::none:
         return;
-    case Layout::juxtaposition: {
-        const ItemBox l = node.measureChild(j.left, j.childFont, node.size, node.weight);
-        node.drawChild(j.left, j.childFont, x, y, node.size, node.weight);
-        node.drawChild(j.right, j.childFont, x + l.width, y, node.size, node.weight);
+    case Layout::juxtaposition:
+    case Layout::text:
+        // Set in a row: the walk places the operands and the operator itself (Walk::draw).
         return;
-    }
-    case Layout::text: {
-        const std::string text = operatorText(j.op);
-        const double tw = textWidth(text, node.fonts.wholeAttributes);
-        const ItemBox l = node.measureChild(j.left, j.childFont, node.size, node.weight);
-        node.drawChild(j.left, j.childFont, x, y, node.size, node.weight);
-        node.drawChild(j.right, j.childFont, x + l.width + tw, y, node.size, node.weight);
-        drawText(text, x + l.width, y - m.wholeAscender,
-                 coloured(node.fonts.wholeAttributes, display::uiColor(j.color)));
-        return;
-    }
     case Layout::exponent: {
         // Measured at the plain weight, drawn one step heavier so that the small digits hold up.
         const double size = exponentSize(node);

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Sizing and stacking the lines of one step: every line gets the largest size at which it fits the
-// width, then the largest lines shrink together until the stack fits the height.
+// width, then the largest lines shrink together until the stack fits the height. A line that the
+// passes cannot typeset whole (measureLine) is fitted and drawn as refusedLine() in its place.
 namespace engine {
 
 // The size a line's fitting started from and the size chosen for it; size ÷ baseSize is the
@@ -31,6 +32,11 @@ std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWi
 // medium weight; neighbours are spaced by the base size's leading scaled by their mean size. With
 // no lines, or no sizes, nothing is drawn; lines without a size are left out.
 void drawLines(const display::StepItems& items, const std::vector<LineSize>& sizes, double x, double y);
+
+// What the view shows in red in place of a line that the passes cannot typeset whole (see
+// measureLine): a line is drawn whole or not at all.
+inline constexpr char refusedLineText[] = "this line is too long to show";
+const display::DisplayItem& refusedLine();
 
 // The spacing of the base size: the line height less the point size of the tabular-digit face.
 double leading(double baseSize, double weight);

@@ -141,5 +141,69 @@ TEST_F(LineSizingTest, LinesStartAtTheLeftEdgeWhateverTheirWidth) {
     }
 }
 
+// Lines of sizes no writer reaches. A sum is a join nested once per term, which the passes walk
+// without nesting, so any number of terms is measured and drawn whole; other nesting (prefixes here,
+// "-" before "-" …) goes only so deep, and a line beyond that is refused whole, visibly, instead of being
+// drawn with its innermost part left out.
+TEST_F(LineSizingTest, HostileLinesAreDrawnWholeOrRefused) {
+    const auto sumOf = [](int terms) {
+        display::DisplayItem sum = display::integerItem(1);
+        for (int i = 1; i < terms; ++i) {
+            sum = display::joinItems("+", std::move(sum), display::integerItem(1));
+        }
+        return sum;
+    };
+    const auto prefixed = [](display::DisplayItem item, int depth) {
+        for (int i = 0; i < depth; ++i) {
+            item = display::unaryItem("-", std::move(item));
+        }
+        return item;
+    };
+    const struct {
+        const char* name;
+        display::DisplayItem line;
+        std::size_t terms;
+        int prefixes;
+        bool whole;
+    } cases[] = {
+        {"1,000 terms", sumOf(1000), 1000, 0, true},
+        {"10,000 terms", sumOf(10000), 10000, 0, true},
+        {"10,000 terms under 100 prefixes", prefixed(sumOf(10000), 100), 10000, 100, true},
+        {"200 prefixes", prefixed(display::integerItem(1), 200), 1, 200, true},
+        {"300 prefixes", prefixed(display::integerItem(1), 300), 1, 300, false},
+        {"1,000 terms under 300 prefixes", prefixed(sumOf(1000), 300), 1000, 300, false},
+    };
+    for (const auto& c : cases) {
+        // Each "1" and each "-" is 15 wide at size 30, each " + " 30.
+        const LineBox box = measureLine(c.line, 30, medium);
+        EXPECT_EQ(box.whole, c.whole) << c.name;
+        if (c.whole) {
+            EXPECT_NEAR(box.box.width, 15.0 * c.terms + 30.0 * (c.terms - 1) + 15.0 * c.prefixes, 1e-6)
+                << c.name;
+        }
+        const StepItems items = {messageItem("a"), c.line};
+        const std::vector<LineSize> sizes = fitLineSizes(items, 1e9, 1e9, 30, medium);
+        recording.clear();
+        {
+            platform::ScopedCurrentContext current(recording);
+            drawLines(items, sizes, 0, 0);
+        }
+        const auto drawn = texts();
+        ASSERT_FALSE(drawn.empty()) << c.name;
+        EXPECT_EQ(drawn[0].text, "a") << c.name;
+        if (c.whole) {
+            // The innermost first: the prefixes draw their operand before their sign.
+            EXPECT_EQ(drawn.size(), 1 + 2 * c.terms - 1 + c.prefixes) << c.name;
+            EXPECT_EQ(drawn[1].text, "1") << c.name;
+            EXPECT_EQ(drawn[1].point.x, 15.0 * c.prefixes) << c.name;
+            EXPECT_EQ(drawn.back().text, c.prefixes > 0 ? "-" : " + ") << c.name;
+        } else {
+            ASSERT_EQ(drawn.size(), 2u) << c.name;
+            EXPECT_EQ(drawn[1].text, refusedLineText) << c.name;
+            EXPECT_EQ(drawn[1].foreground, platform::Color::redColor()) << c.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace engine::testing

@@ -146,8 +146,10 @@ public:
         std::string key(line);
         auto found = cached.widths.find(key);
         if (found == cached.widths.end()) {
-            // Bounded: a long session measures many texts once and never again.
-            if (cached.widths.size() >= 8192) {
+            // Bounded: a long session measures many texts once and never again. The bound holds
+            // every text of a line of ten thousand different terms, which the line fitting measures
+            // several times over (a few megabytes at most).
+            if (cached.widths.size() >= 32768) {
                 cached.widths.clear();
             }
             double width = measureWidth(line, *cached.face);
