@@ -2,6 +2,9 @@
 #include "model/StepLines.h"
 #include "model/Zavontile_Quadratic_Model.h"
 
+#include <optional>
+#include <utility>
+
 namespace model {
 
 using algebra::Polynomial_XL;
@@ -10,6 +13,181 @@ using display::StepData;
 namespace {
 
 const char kRecall[] = "\nfor optional final factorization\nrecall that :\n";
+
+// When the rewritten entry factors: the bracket left to factor, its product form and, when the product
+// form's negative lead goes into a bracket, that form.
+struct Factored {
+    Polynomial_XL bracket;
+    Polynomial_XL product;
+    std::optional<Polynomial_XL> negatedLead;
+};
+
+// The forms the steps show: the entry in descending powers, the same after its common factor is taken
+// out, and how that factors.
+struct TrinomialForms {
+    bool reordered = false;
+    Polynomial_XL descending;
+    std::optional<algebra::Monomial> commonFactor;
+    Polynomial_XL reduced;
+    std::optional<Factored> factored;
+
+    // The descending form and the reduced form are shown only when the entry is rewritten before the
+    // method's steps.
+    bool rewritten() const { return reordered || commonFactor.has_value(); }
+};
+
+// Each form drawn once; a line is a copy where its form is the one before it. Lines of forms that no
+// step shows are empty. The last step to show a line takes it over.
+struct FormLines {
+    DisplayItem problem;
+    DisplayItem descending;
+    DisplayItem reduced;
+    DisplayItem product;
+    DisplayItem negatedLead;
+    // What is left to factor, said at the end of each rewriting step in that step's colour.
+    DisplayItem nowFactor;
+};
+
+TrinomialForms trinomialForms(const Polynomial_XL& entry, algebra::TrinomialMethod chosen) {
+    TrinomialForms forms;
+    forms.reordered = !entry.isDescending();
+    forms.descending = forms.reordered ? entry.sortedDescending() : entry;
+    forms.commonFactor = forms.descending.commonFactorTerm();
+    forms.reduced = forms.commonFactor
+                        ? std::move(forms.descending.extractingCommonFactor(true, Color::black)[1])
+                        : forms.descending;
+    if (forms.reduced.canFactorFurther()) {
+        Factored factored;
+        factored.product = std::move(forms.reduced.orderedFactorisation(Color::black, chosen)[1]);
+        factored.bracket = algebra::singleGroup(forms.reduced.terms[0]);
+        if (factored.product.canAbsorbNegativeLead())
+            factored.negatedLead = factored.product.absorbingNegativeLead(Color::black);
+        forms.factored = std::move(factored);
+    }
+    return forms;
+}
+
+FormLines formLines(const Polynomial_XL& entry, const TrinomialForms& forms) {
+    FormLines lines;
+    lines.problem = polynomialLine(entry);
+    if (forms.rewritten()) {
+        lines.descending = forms.reordered ? polynomialLine(forms.descending) : lines.problem;
+        lines.reduced = forms.commonFactor ? polynomialLine(forms.reduced) : lines.descending;
+    }
+    if (forms.factored) {
+        lines.product = polynomialLine(forms.factored->product);
+        if (forms.factored->negatedLead)
+            lines.negatedLead = polynomialLine(*forms.factored->negatedLead);
+    }
+    if (forms.rewritten()) {
+        lines.nowFactor =
+            joinedLine(messageItem("now factor "),
+                       forms.factored ? polynomialLine(forms.factored->bracket) : lines.reduced);
+    }
+    return lines;
+}
+
+// The lines the later steps open with: the entry once it has been reordered.
+StepItems reorderedEntryLines(const TrinomialForms& forms, const DisplayItem& problem) {
+    return forms.reordered ? stepLines(problem) : StepItems{};
+}
+
+// The lines the closing step opens with: the entry once reordered, then the descending form once its
+// common factor has been taken out.
+StepItems runningLines(const TrinomialForms& forms, const DisplayItem& problem, DisplayItem descending) {
+    StepItems running = reorderedEntryLines(forms, problem);
+    if (forms.commonFactor)
+        running.push_back(forms.reordered ? equalsLine(std::move(descending)) : std::move(descending));
+    return running;
+}
+
+StepItems descendingStep(const TrinomialForms& forms, const FormLines& lines) {
+    StepItems step = stepLines(paintedLine(lines.problem, Color::red),
+                               equalsLine(paintedLine(lines.descending, Color::red)));
+    appendBlankItems(step, 4);
+    step.push_back(
+        paintedLine(lines.nowFactor, forms.factored && !forms.commonFactor ? Color::black : Color::clear));
+    return step;
+}
+
+// The last step to say what is left to factor.
+StepItems commonFactorStep(const TrinomialForms& forms, FormLines& lines) {
+    StepItems step = reorderedEntryLines(forms, lines.problem);
+    DisplayItem descending = paintedLine(lines.descending, Color::red);
+    step.push_back(forms.reordered ? equalsLine(std::move(descending)) : std::move(descending));
+    step.push_back(equalsLine(paintedLine(lines.reduced, Color::red)));
+    // A negative leading coefficient is why the factor taken out is negative: say so.
+    const algebra::Rational& factor = forms.commonFactor->coefficient;
+    if (factor.numerator < 0) {
+        appendBlankItems(step, 2);
+        step.push_back(
+            joinedLine(unaryItem("()", display::displayItem(factor)), messageItem(" as first term has a ")));
+        step.push_back(messageItem("negative coefficient"));
+    }
+    appendBlankItems(step, 4);
+    step.push_back(paintedLine(std::move(lines.nowFactor), forms.factored ? Color::black : Color::clear));
+    return step;
+}
+
+MethodSteps chosenMethodSteps(const Zavontile_Quadratic_Model& model, algebra::TrinomialMethod chosen,
+                              const Factored& factored) {
+    switch (chosen) {
+    case algebra::TrinomialMethod::grid_or_box:
+    case algebra::TrinomialMethod::group:
+        return model.productSumSteps(factored.bracket, factored.product);
+    case algebra::TrinomialMethod::guess_and_check:
+        return model.guessAndCheckSteps(factored.bracket, factored.product);
+    case algebra::TrinomialMethod::inspection:
+        return model.inspectionSteps(factored.bracket, factored.product);
+    }
+    return {};
+}
+
+// The method's steps join the solution; a step the method left without a title gets an empty one.
+void appendMethodSteps(StepData& data, MethodSteps method) {
+    for (std::size_t i = 0; i < method.steps.size(); ++i) {
+        data.detailSteps.push_back(std::move(method.steps[i]));
+        data.detailComments.push_back(i < method.titles.size() ? std::move(method.titles[i])
+                                                               : std::vector<std::string>{""});
+    }
+}
+
+// After the method: the rewritten entry equals the product form, and the form with the negative lead
+// taken into a bracket, recalling how that bracket turns round. The last step to show the descending
+// and the reduced forms.
+StepItems completionStep(const TrinomialForms& forms, FormLines& lines) {
+    StepItems step = runningLines(forms, lines.problem, std::move(lines.descending));
+    step.push_back(equalsLine(paintedLine(std::move(lines.reduced), Color::black)));
+    step.push_back(equalsLine(paintedLine(lines.product, Color::red)));
+    const Factored& factored = *forms.factored;
+    if (factored.negatedLead) {
+        step.push_back(equalsLine(paintedLine(lines.negatedLead, Color::red)));
+        step.push_back(messageItem(kRecall));
+        const auto brackets = factored.product.negatedBracketForms();
+        if (brackets[0] && brackets[1] && brackets[2]) {
+            step.push_back(
+                joinItems("=", joinItems("=", polynomialLine(*brackets[0]), polynomialLine(*brackets[1])),
+                          polynomialLine(*brackets[2])));
+        }
+    }
+    return step;
+}
+
+// The entry and its last form, or why there is none.
+StepItems answerLines(const TrinomialForms& forms, FormLines lines) {
+    StepItems answer = stepLines(std::move(lines.problem));
+    if (forms.factored) {
+        answer.push_back(equalsLine(std::move(lines.product)));
+        if (forms.factored->negatedLead)
+            answer.push_back(equalsLine(std::move(lines.negatedLead)));
+        return answer;
+    }
+    if (forms.rewritten())
+        answer.push_back(equalsLine(std::move(lines.reduced)));
+    appendBlankItems(answer, 2);
+    answer.push_back(messageItem(forms.rewritten() ? "does not factor further" : "does not factor"));
+    return answer;
+}
 
 } // namespace
 
@@ -20,120 +198,25 @@ StepData Zavontile_Quadratic_Model::trinomialSolution(const Polynomial_XL& p) co
         return tooLargeSolution(p);
     return guarded(p, [&] {
         const algebra::TrinomialMethod chosen = algebra::trinomialMethod(method);
+        const TrinomialForms forms = trinomialForms(p, chosen);
+        FormLines lines = formLines(p, forms);
         StepData data;
         data.detailParameters = {"NA"};
-
-        // The forms the steps show: P the entry in descending powers, W after the common factor, and
-        // when W factors, the bracket Q left to factor, its product form F and, when F's negative lead
-        // goes into a bracket, that form N.
-        const bool reordered = !p.isDescending();
-        const Polynomial_XL P = reordered ? p.sortedDescending() : p;
-        const auto commonFactorTerm = P.commonFactorTerm();
-        const bool commonFactor = commonFactorTerm.has_value();
-        const Polynomial_XL W = commonFactor ? std::move(P.extractingCommonFactor(true, Color::black)[1]) : P;
-        const bool factors = W.canFactorFurther();
-        Polynomial_XL Q, F;
-        std::optional<Polynomial_XL> N;
-        if (factors) {
-            F = std::move(W.orderedFactorisation(Color::black, chosen)[1]);
-            Q = algebra::singleGroup(W.terms[0]);
-            if (F.canAbsorbNegativeLead())
-                N = F.absorbingNegativeLead(Color::black);
+        addStep(data, stepLines(lines.problem), "🤔");
+        if (forms.reordered)
+            addStep(data, descendingStep(forms, lines), "descending powers of variable");
+        if (forms.commonFactor)
+            addStep(data, commonFactorStep(forms, lines), "common factor");
+        if (forms.factored) {
+            appendMethodSteps(data, chosenMethodSteps(*this, chosen, *forms.factored));
+            if (forms.rewritten())
+                addStep(data, completionStep(forms, lines), "complete the factorization");
         }
-        // Each form is drawn once (a line is copied where its form is the one before it). P, W and the
-        // bracket Q are shown only when the entry is rewritten before the method's steps.
-        const bool rewritten = reordered || commonFactor;
-        // The last step to show the entry or a form drawn from it takes the line over.
-        DisplayItem problem = polynomialLine(p);
-        DisplayItem lineP = !rewritten ? DisplayItem() : reordered ? polynomialLine(P) : problem;
-        DisplayItem lineW = !rewritten ? DisplayItem() : commonFactor ? polynomialLine(W) : lineP;
-        DisplayItem lineF = factors ? polynomialLine(F) : DisplayItem();
-        DisplayItem lineN = N ? polynomialLine(*N) : DisplayItem();
-        // What is left to factor, said at the end of each rewriting step in that step's colour.
-        DisplayItem nowFactor =
-            !rewritten ? DisplayItem()
-                       : joinedLine(messageItem("now factor "), factors ? polynomialLine(Q) : lineW);
-
-        addStep(data, stepLines(problem), "🤔");
-        StepItems running;
-        if (reordered) {
-            StepItems step =
-                stepLines(paintedLine(problem, Color::red), equalsLine(paintedLine(lineP, Color::red)));
-            appendBlankItems(step, 4);
-            step.push_back(paintedLine(nowFactor, factors && !commonFactor ? Color::black : Color::clear));
-            addStep(data, std::move(step), "descending powers of variable");
-            running.push_back(problem);
-        }
-        if (commonFactor) {
-            StepItems step = running;
-            DisplayItem redP = paintedLine(lineP, Color::red);
-            step.push_back(reordered ? equalsLine(std::move(redP)) : std::move(redP));
-            step.push_back(equalsLine(paintedLine(lineW, Color::red)));
-            // A negative leading coefficient is why the factor taken out is negative: say so.
-            const std::int64_t factor = commonFactorTerm->coefficient.numerator;
-            if (factor < 0) {
-                appendBlankItems(step, 2);
-                step.push_back(
-                    joinedLine(unaryItem("()", display::displayItem(commonFactorTerm->coefficient)),
-                               messageItem(" as first term has a ")));
-                step.push_back(messageItem("negative coefficient"));
-            }
-            appendBlankItems(step, 4);
-            step.push_back(paintedLine(std::move(nowFactor), factors ? Color::black : Color::clear));
-            addStep(data, std::move(step), "common factor");
-            running.push_back(reordered ? equalsLine(std::move(lineP)) : std::move(lineP));
-        }
-        if (factors) {
-            MethodSteps methodSteps;
-            switch (chosen) {
-            case algebra::TrinomialMethod::grid_or_box:
-            case algebra::TrinomialMethod::group:
-                methodSteps = productSumSteps(Q, F);
-                break;
-            case algebra::TrinomialMethod::guess_and_check:
-                methodSteps = guessAndCheckSteps(Q, F);
-                break;
-            case algebra::TrinomialMethod::inspection:
-                methodSteps = inspectionSteps(Q, F);
-                break;
-            }
-            for (std::size_t i = 0; i < methodSteps.steps.size(); ++i) {
-                data.detailSteps.push_back(std::move(methodSteps.steps[i]));
-                data.detailComments.push_back(i < methodSteps.titles.size() ? std::move(methodSteps.titles[i])
-                                                                            : std::vector<std::string>{""});
-            }
-            if (rewritten) {
-                StepItems step = std::move(running);
-                step.push_back(equalsLine(paintedLine(std::move(lineW), Color::black)));
-                step.push_back(equalsLine(paintedLine(lineF, Color::red)));
-                if (N) {
-                    step.push_back(equalsLine(paintedLine(lineN, Color::red)));
-                    step.push_back(messageItem(kRecall));
-                    const auto forms = F.negatedBracketForms();
-                    if (forms[0] && forms[1] && forms[2]) {
-                        step.push_back(joinItems(
-                            "=", joinItems("=", polynomialLine(*forms[0]), polynomialLine(*forms[1])),
-                            polynomialLine(*forms[2])));
-                    }
-                }
-                addStep(data, std::move(step), "complete the factorization");
-            }
-            StepItems answer = stepLines(std::move(problem), equalsLine(std::move(lineF)));
-            if (N)
-                answer.push_back(equalsLine(std::move(lineN)));
-            addStep(data, std::move(answer), "😎");
-        } else if (rewritten) {
-            StepItems answer = stepLines(std::move(problem), equalsLine(std::move(lineW)));
-            appendBlankItems(answer, 2);
-            answer.push_back(messageItem("does not factor further"));
-            addStep(data, std::move(answer), "😎");
-        } else {
-            StepItems answer = stepLines(std::move(problem));
-            appendBlankItems(answer, 2);
-            answer.push_back(messageItem("does not factor"));
+        StepItems answer = answerLines(forms, std::move(lines));
+        // A trinomial that does not factor as typed is a dead end before it is the answer.
+        if (!forms.factored && !forms.rewritten())
             addStep(data, answer, "😯");
-            addStep(data, std::move(answer), "😎");
-        }
+        addStep(data, std::move(answer), "😎");
         return data;
     });
 }
