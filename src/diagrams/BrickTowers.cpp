@@ -148,8 +148,6 @@ LayoutScale tenFrameLayoutScale(double frameWidth, double width, double height) 
 
 namespace {
 
-enum class Doubles { double_, plusOne, minusOne, makeADouble };
-
 // What sets the four drawings apart, beside their texts.
 struct DoublesRules {
     std::int64_t leastAsked; // the least n of the question form
@@ -207,89 +205,121 @@ DoublesTexts textsOf(Doubles kind, std::int64_t n, bool question) {
 }
 
 constexpr double kBrickHeight = 60;
+constexpr double kBrickEdge = 4;
+// Room for half a brick more than the towers, above and below them together.
+constexpr double kSpareBricks = 0.5;
+// Asked, the towers stand this many bricks apart; worked, side by side this many points apart.
+constexpr double kAskedGapInBricks = 2;
+constexpr double kWorkedGap = 4;
+// The brick lifted, moved or crossed out floats this much of a brick over the tower under it.
+constexpr double kLift = 0.25;
+constexpr const char* kCrossedOut = "❌";
 
 // n light-grey bricks of one face, edged white and black in turn from the bottom.
 tower towerOf(std::int64_t n, const std::string& face) {
     tower result;
     for (std::int64_t i = 0; i < n; ++i) {
-        result.bricks.push_back(box{kBrickHeight, 4, i % 2 == 0 ? Color::whiteColor() : Color::blackColor(),
+        result.bricks.push_back(box{kBrickHeight, kBrickEdge,
+                                    i % 2 == 0 ? Color::whiteColor() : Color::blackColor(),
                                     Color::lightGrayColor(), face, ""});
     }
     return result;
 }
 
-void drawDoubles(GraphicsContext& context, Doubles kind, std::int64_t n, bool question, double width,
-                 double height) {
-    const std::optional<Size> area = counting::uprightArea(width, height);
-    const DoublesRules rules = rulesOf(kind);
-    if (!area || n < (question ? rules.leastAsked : rules.leastWorked) || !algebra::productIfFits(n, 2)) {
-        return;
-    }
-    platform::ScopedCurrentContext current(context);
-    const double W = area->width;
-    const double H = area->height;
-    const LayoutScale layout = doublesLayoutScale(n, 0.5, W, H);
-    const DoublesTexts texts = textsOf(kind, n, question);
-    counting::drawLabels(texts.title, texts.equation, !question && rules.shrinksEquation, layout.fontSize,
-                         layout.labelHeight, *area);
-
-    const double side = kBrickHeight * layout.scale;
-    if (!std::isfinite(side) || !(side > 0) || n > kTallestTower) {
-        return;
-    }
+// The two towers of n and n − removed bricks, in two faces picked by n, and the brick that the worked
+// form lifts, moves or crosses out, floating over the tower under it. The area is upright and the
+// brick's side positive.
+std::vector<PlacedTower> placedTowers(Doubles kind, std::int64_t n, bool question, Size area, double scale) {
+    const double W = area.width;
+    const double H = area.height;
+    const double side = kBrickHeight * scale;
     const std::size_t faceIndex = static_cast<std::size_t>(n % 8);
     tower first = towerOf(n, kBrickFaces[faceIndex]);
     tower second = first;
-    second.bricks.resize(second.bricks.size() - rules.removed);
+    second.bricks.resize(second.bricks.size() - rulesOf(kind).removed);
     for (box& brick : second.bricks) {
         brick.face = kBrickFaces[(faceIndex + 1) % 8];
     }
 
-    const double bottom = H * 0.5 + kBrickHeight * layout.scale * static_cast<double>(n) * 0.5;
-    // Asked, the towers stand two bricks apart; worked, side by side 4 points apart.
-    const double firstX = question ? W / 2 - 2 * side : W / 2 - side - 2;
-    const double secondX = question ? W / 2 + side : W / 2 + 2;
-    // The lifted, crossed-out or moved brick, drawn a quarter brick above the tower under it.
-    struct Extra {
-        box brick;
-        double x;
-        std::int64_t k; // the bricks of the tower it floats over, before the lift
-        bool beforeSecond;
+    // Both towers stand on one line, the full tower centred on the middle of the area.
+    const double bottom = H * 0.5 + kBrickHeight * scale * static_cast<double>(n) * 0.5;
+    const double firstX =
+        question ? W / 2 - (1 + kAskedGapInBricks / 2) * side : W / 2 - side - kWorkedGap / 2;
+    const double secondX = question ? W / 2 + kAskedGapInBricks / 2 * side : W / 2 + kWorkedGap / 2;
+    // The floating brick's bottom, from the height of the tower under it before the lift (k bricks).
+    const auto floating = [&](box brick, double x, std::int64_t k) {
+        return PlacedTower{tower{{std::move(brick)}}, x,
+                           H / 2 - side * (static_cast<double>(k) / 2 - (1 - kLift))};
     };
-    std::optional<Extra> extra;
+
+    std::vector<PlacedTower> towers;
     // The question form lifts, crosses out and moves no brick.
     switch (question ? Doubles::double_ : kind) {
     case Doubles::double_:
+        towers = {{std::move(first), firstX, bottom}, {std::move(second), secondX, bottom}};
         break;
-    case Doubles::plusOne:
-        extra = Extra{first.bricks.back(), firstX, n, true};
+    case Doubles::plusOne: {
+        PlacedTower lifted = floating(first.bricks.back(), firstX, n);
         first.bricks.pop_back();
-        break;
-    case Doubles::minusOne:
-        extra = Extra{second.bricks.back(), secondX, n, true};
-        extra->brick.edgeColor = first.bricks.back().edgeColor;
-        extra->brick.faceOver = "❌";
-        break;
-    case Doubles::makeADouble:
-        extra = Extra{first.bricks.back(), secondX, n - 2, false};
-        first.bricks.pop_back();
+        towers = {
+            {std::move(first), firstX, bottom}, std::move(lifted), {std::move(second), secondX, bottom}};
         break;
     }
-    auto drawExtra = [&] {
-        drawTower(context, tower{{extra->brick}}, extra->x,
-                  H / 2 - side * (static_cast<double>(extra->k) / 2 - 0.75), layout.scale);
-    };
-    drawTower(context, first, firstX, bottom, layout.scale);
-    if (extra && extra->beforeSecond) {
-        drawExtra();
+    case Doubles::minusOne: {
+        box crossed = second.bricks.back();
+        crossed.edgeColor = first.bricks.back().edgeColor;
+        crossed.faceOver = kCrossedOut;
+        PlacedTower crossedOut = floating(std::move(crossed), secondX, n);
+        towers = {
+            {std::move(first), firstX, bottom}, std::move(crossedOut), {std::move(second), secondX, bottom}};
+        break;
     }
-    drawTower(context, second, secondX, bottom, layout.scale);
-    if (extra && !extra->beforeSecond) {
-        drawExtra();
+    case Doubles::makeADouble: {
+        PlacedTower moved = floating(first.bricks.back(), secondX, n - 2);
+        first.bricks.pop_back();
+        towers = {{std::move(first), firstX, bottom}, {std::move(second), secondX, bottom}, std::move(moved)};
+        break;
+    }
+    }
+    return towers;
+}
+
+void drawDoubles(GraphicsContext& context, Doubles kind, std::int64_t n, bool question, double width,
+                 double height) {
+    const std::optional<DoublesLayout> layout = doublesLayout(kind, n, question, width, height);
+    if (!layout) {
+        return;
+    }
+    platform::ScopedCurrentContext current(context);
+    counting::drawLabels(layout->title, layout->equation, layout->shrinksEquation, layout->scale.fontSize,
+                         layout->scale.labelHeight, layout->area);
+    for (const PlacedTower& placed : layout->towers) {
+        drawTower(context, placed.bricks, placed.x, placed.bottom, layout->scale.scale);
     }
 }
 
 } // namespace
+
+std::optional<DoublesLayout> doublesLayout(Doubles kind, std::int64_t n, bool question, double width,
+                                           double height) {
+    const std::optional<Size> area = counting::uprightArea(width, height);
+    const DoublesRules rules = rulesOf(kind);
+    if (!area || n < (question ? rules.leastAsked : rules.leastWorked) || !algebra::productIfFits(n, 2)) {
+        return std::nullopt;
+    }
+    DoublesTexts texts = textsOf(kind, n, question);
+    DoublesLayout layout{.area = *area,
+                         .scale = doublesLayoutScale(n, kSpareBricks, area->width, area->height),
+                         .title = std::move(texts.title),
+                         .equation = std::move(texts.equation),
+                         .shrinksEquation = !question && rules.shrinksEquation,
+                         .towers = {}};
+    const double side = kBrickHeight * layout.scale.scale;
+    if (std::isfinite(side) && side > 0 && n <= kTallestTower) {
+        layout.towers = placedTowers(kind, n, question, layout.area, layout.scale.scale);
+    }
+    return layout;
+}
 
 void drawDouble(GraphicsContext& context, std::int64_t n, bool question, double width, double height) {
     drawDoubles(context, Doubles::double_, n, question, width, height);

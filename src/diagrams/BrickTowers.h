@@ -65,6 +65,34 @@ LayoutScale doublesLayoutScale(std::int64_t count, double extra, double width, d
 // labels.
 LayoutScale tenFrameLayoutScale(double frameWidth, double width, double height);
 
+// The four doubles drawings.
+enum class Doubles { double_, plusOne, minusOne, makeADouble };
+
+// A tower where a drawing stands it: the left and bottom edges of its bottom brick.
+struct PlacedTower {
+    tower bricks;
+    double x = 0;
+    double bottom = 0;
+    friend bool operator==(const PlacedTower&, const PlacedTower&) = default;
+};
+
+// Where everything of a doubles drawing goes, worked out from its inputs and the label font's metrics.
+struct DoublesLayout {
+    platform::Size area; // upright
+    LayoutScale scale;
+    std::string title;
+    std::string equation;
+    bool shrinksEquation = false;
+    // In drawing order: the first tower, the second, and the brick lifted, moved or crossed out, which
+    // floats a quarter brick over the tower under it (drawn before the second tower unless it stands
+    // over it). Empty when the towers are left out.
+    std::vector<PlacedTower> towers;
+};
+
+// What the four drawings below draw; absent where they draw nothing.
+std::optional<DoublesLayout> doublesLayout(Doubles kind, std::int64_t n, bool question, double width,
+                                           double height);
+
 // The four doubles drawings: a title, two towers and an equation in an upright area of the given
 // size (the shorter side is the width). `question` draws the sum to be worked out; otherwise the
 // strategy is worked with one brick lifted, moved or crossed out. An area that is not positive and

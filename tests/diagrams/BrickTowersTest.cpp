@@ -670,5 +670,121 @@ TEST(BrickTowersPictures, EveryDrawingInBothFormsWithTheRealFonts) {
     }
 }
 
+// --- the layout of the doubles drawings ------------------------------------------------------
+
+// The label bands: the title's box centred 0.75 label heights below the top, the equation's as far
+// above the bottom.
+struct Bands {
+    double titleBottom;
+    double equationTop;
+};
+
+Bands bandsOf(const DoublesLayout& layout) {
+    const double h = layout.scale.labelHeight;
+    return {0.75 * h + h / 2, layout.area.height - 0.75 * h - h / 2};
+}
+
+TEST_F(BrickTowersTest, DoublesLayoutsKeepTheTowersApartAndBetweenTheLabels) {
+    struct Kind {
+        Doubles kind;
+        std::size_t removed;
+    };
+    const Kind kinds[] = {
+        {Doubles::double_, 0}, {Doubles::plusOne, 1}, {Doubles::minusOne, 1}, {Doubles::makeADouble, 2}};
+    struct Area {
+        std::int64_t n;
+        double width, height;
+    };
+    const Area areas[] = {{2, kW, kH},   {3, kW, kH},  {9, kH, kW},
+                          {5, 120, 700}, {40, kW, kH}, {kTallestTower, kW, kH}};
+    for (const Kind& k : kinds) {
+        for (const Area& a : areas) {
+            for (const bool question : {true, false}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(k.kind)) + " n " + std::to_string(a.n) +
+                             (question ? " asked" : " worked") + " in " + std::to_string(a.width));
+                const std::optional<DoublesLayout> layout =
+                    doublesLayout(k.kind, a.n, question, a.width, a.height);
+                ASSERT_TRUE(layout.has_value());
+                const double W = layout->area.width;
+                const double H = layout->area.height;
+                EXPECT_EQ(W, std::min(a.width, a.height));
+                const double side = 60 * layout->scale.scale;
+                const bool floats = !question && k.kind != Doubles::double_;
+                ASSERT_EQ(layout->towers.size(), floats ? 3u : 2u);
+
+                const PlacedTower& first = layout->towers[0];
+                const PlacedTower& second = layout->towers[k.kind == Doubles::makeADouble ? 1
+                                                           : floats                       ? 2
+                                                                                          : 1];
+                const bool lifts = floats && k.kind != Doubles::minusOne;
+                EXPECT_EQ(first.bricks.bricks.size(), static_cast<std::size_t>(a.n) - (lifts ? 1 : 0));
+                EXPECT_EQ(second.bricks.bricks.size(), static_cast<std::size_t>(a.n) - k.removed);
+                // One line under both towers; the full tower of n bricks centred on the middle.
+                EXPECT_EQ(first.bottom, second.bottom);
+                EXPECT_NEAR(first.bottom - static_cast<double>(a.n) * side / 2, H / 2, 1e-9);
+                // Side by side, two bricks apart when asked, 4 points apart when worked, centred.
+                EXPECT_NEAR(second.x - (first.x + side), question ? 2 * side : 4, 1e-9);
+                EXPECT_NEAR(first.x + second.x + side, W, 1e-9);
+
+                const Bands bands = bandsOf(*layout);
+                for (const PlacedTower& placed : layout->towers) {
+                    const double top =
+                        placed.bottom - static_cast<double>(placed.bricks.bricks.size()) * side;
+                    EXPECT_GE(placed.x, 0);
+                    EXPECT_LE(placed.x + side, W);
+                    EXPECT_GE(top, bands.titleBottom - 1e-9);
+                    EXPECT_LE(placed.bottom, bands.equationTop + 1e-9);
+                }
+                if (floats) {
+                    // The odd brick floats a quarter brick over the tower at its place.
+                    const PlacedTower& odd = layout->towers[k.kind == Doubles::makeADouble ? 2 : 1];
+                    ASSERT_EQ(odd.bricks.bricks.size(), 1u);
+                    const PlacedTower& under = odd.x == first.x ? first : second;
+                    EXPECT_EQ(odd.x, under.x);
+                    const double underTop =
+                        under.bottom - static_cast<double>(under.bricks.bricks.size()) * side;
+                    EXPECT_NEAR(odd.bottom, underTop - side / 4, 1e-9);
+                    EXPECT_EQ(odd.bricks.bricks[0].faceOver, k.kind == Doubles::minusOne ? kCross : "");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(BrickTowersTest, DoublesLayoutsLeaveOutWhatCannotBeDrawn) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        Doubles kind;
+        std::int64_t n;
+        bool question;
+        double width, height;
+        bool laidOut, bricks;
+    } cases[] = {
+        {Doubles::double_, 0, true, kW, kH, true, false},
+        {Doubles::double_, -1, true, kW, kH, false, false},
+        {Doubles::plusOne, 0, true, kW, kH, false, false},
+        {Doubles::minusOne, 1, false, kW, kH, false, false},
+        {Doubles::makeADouble, 1, true, kW, kH, false, false},
+        {Doubles::double_, 3, true, 0, kH, false, false},
+        {Doubles::double_, 3, true, kW, nan, false, false},
+        {Doubles::double_, std::numeric_limits<std::int64_t>::max() / 2 + 1, true, kW, kH, false, false},
+        {Doubles::double_, kTallestTower + 1, false, kW, kH, true, false},
+        {Doubles::double_, 3, false, 2, 2, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("n " + std::to_string(c.n) + " in " + std::to_string(c.width) + " × " +
+                     std::to_string(c.height));
+        const std::optional<DoublesLayout> layout = doublesLayout(c.kind, c.n, c.question, c.width, c.height);
+        ASSERT_EQ(layout.has_value(), c.laidOut);
+        if (layout) {
+            std::size_t bricks = 0;
+            for (const PlacedTower& placed : layout->towers)
+                bricks += placed.bricks.bricks.size();
+            EXPECT_EQ(bricks > 0, c.bricks);
+            EXPECT_FALSE(layout->title.empty());
+        }
+    }
+}
+
 } // namespace
 } // namespace diagrams
