@@ -17,16 +17,15 @@ namespace {
 
 constexpr double labelAngle = -0.425 * std::numbers::pi;
 constexpr double strokeWidth = 3.0;
+// Rows stand this far apart; a row under a rule this much further.
+constexpr double kRowGap = 5;
+constexpr double kRuleGap = 10;
+// A rule lies this far above the top of the row under it.
+constexpr double kRuleAboveRow = 6.25;
+// The small rows' background boxes are as wide as this text, whatever the cell holds.
+constexpr const char* kSmallBoxText = "10";
 
-// The layout numbers of globals and locals.
-struct Layout {
-    std::int64_t t = 0;     // the row count that places the gap before the last row
-    std::int64_t c = 0;     // digit columns
-    std::int64_t g = 0;     // small rows at the top
-    std::int64_t r = 0;     // rows of the tableau
-    bool plus = false;      // A: the plus sign and its two rules
-    bool shortForm = false; // B
-};
+using Layout = TableauShape;
 
 std::optional<Layout> readLayout(const std::vector<std::string>& globals,
                                  const std::vector<std::string>& locals) {
@@ -64,21 +63,120 @@ DiagramMetrics measure(double size, const Layout& layout) {
 double rowAdvance(std::size_t row, const Layout& layout, double lineHeight, double smallLineHeight) {
     const auto i = static_cast<std::int64_t>(row);
     if (i == layout.g) {
-        return lineHeight + 5;
+        return lineHeight + kRowGap;
     }
     if (i < layout.g) {
-        return smallLineHeight + 5;
+        return smallLineHeight + kRowGap;
     }
     if (i - 1 == layout.g) {
-        return lineHeight + 10;
+        return lineHeight + kRuleGap;
     }
     if (i + 2 == layout.t) {
-        return layout.plus ? lineHeight + 10 : 0;
+        return layout.plus ? lineHeight + kRuleGap : 0;
     }
-    return lineHeight + 5;
+    return lineHeight + kRowGap;
+}
+
+// Cells are drawn through one set of attributes, changed as the drawing goes.
+struct Pen {
+    const ColumnFonts& fonts;
+    const TableauLayout& at;
+    platform::TextAttributes text;
+};
+
+void drawRule(const TableauLayout& at, double y) {
+    display::drawLine(platform::currentContext(), platform::Color::blackColor(), {at.rulesLeft, y},
+                      {at.rulesRight, y}, display::gridLineWidth());
+}
+
+void drawStroke(platform::Point from, platform::Point to) {
+    display::drawLine(platform::currentContext(), platform::Color::blackColor(), from, to, strokeWidth);
+}
+
+// A small cell: its box as wide as "10" centred on the column, its text centred on the box, and
+// its stroke across the box.
+void drawSmallCell(Pen& pen, const CodedCell& cell, double left, double top) {
+    const platform::Color clear = platform::Color::clearColor();
+    pen.text.background = cell.background;
+    pen.text.foreground = clear;
+    pen.text.font = pen.fonts.small;
+    const double centre = left + pen.fonts.digitWidth / 2;
+    const double boxLeft = centre - pen.at.smallBox.width / 2;
+    platform::drawAtPoint(kSmallBoxText, {boxLeft, top}, pen.text);
+    pen.text.background = clear;
+    pen.text.foreground = platform::Color::blackColor();
+    platform::drawAtPoint(cell.text, {centre - textWidth(cell.text, pen.text) / 2, top}, pen.text);
+    pen.text.font = pen.fonts.main;
+    if (cell.struck) {
+        const double strokeBottom = top + pen.fonts.small.lineHeight() / 2 + pen.fonts.smallDigitHeight / 2;
+        drawStroke({boxLeft, strokeBottom},
+                   {boxLeft + pen.at.smallBox.width, strokeBottom - pen.at.smallBox.height});
+    }
+}
+
+// A cell of the main font; a "-" stands with its right edge where the operator's would.
+void drawCell(Pen& pen, const CodedCell& cell, double left, double top) {
+    pen.text.background = cell.background;
+    const double offset = cell.text == "-" ? pen.at.minusOffset : 0;
+    platform::drawAtPoint(cell.text, {left + offset, top}, pen.text);
+    if (cell.struck) {
+        drawStroke({left, top + pen.fonts.lineHeight}, {left + pen.fonts.digitWidth, top});
+    }
 }
 
 } // namespace
+
+TableauLayout tableauLayout(const TableauShape& shape, const TableauSetting& setting) {
+    const ColumnFonts fonts = columnFonts(setting.size, shape.c);
+    const double s = fonts.spacing;
+    const double d = fonts.digitWidth;
+    const double lineHeight = fonts.lineHeight;
+    const double smallLineHeight = fonts.small.lineHeight();
+    const platform::Color clear = platform::Color::clearColor();
+    const platform::TextAttributes main{fonts.main, platform::Color::blackColor(), clear};
+    const double wPlus = textWidth("+", main);
+    const double vw = textWidth(setting.value, main);
+
+    TableauLayout at;
+    at.pitch = d + s;
+    at.plusLeft = setting.x;
+    // The operator is centred on the width of a "+".
+    at.operatorLeft = setting.x + (setting.value == "+" ? 0 : (wPlus - vw) / 2);
+    at.rulesLeft = setting.x + wPlus + s;
+    at.rulesRight = at.rulesLeft + static_cast<double>(shape.c) * at.pitch - s;
+    const double g = static_cast<double>(shape.g);
+    const double top = setting.y - measure(setting.size, shape).ascent;
+    at.labelsBottom = top + fonts.labelsHeight;
+    const double rG = at.labelsBottom + g * (smallLineHeight + kRowGap);
+    at.operatorRow = rG + lineHeight + kRowGap;
+    const double rSum = at.operatorRow + lineHeight + kRuleGap;
+    at.plusRow =
+        shape.shortForm ? rSum : rSum + (lineHeight + kRowGap) * (static_cast<double>(shape.r) - 4 - g);
+    const double rL2 = at.plusRow + lineHeight + kRuleGap;
+    const double rL3 = shape.shortForm ? rL2 : rL2 + lineHeight + kRuleGap;
+    at.operandRule = rSum - kRuleAboveRow;
+    if (shape.plus) {
+        at.markRules = {rL2 - kRuleAboveRow, rL3 - kRuleAboveRow};
+    } else if (shape.shortForm) {
+        at.markRules = {rL3 - kRuleAboveRow};
+    }
+
+    double left = at.rulesLeft;
+    for (std::size_t j = 0; j < setting.columns; ++j, left += at.pitch) {
+        at.columns.push_back(left);
+    }
+    double row = at.labelsBottom;
+    for (std::size_t i = 0; i < setting.rows; ++i) {
+        at.rows.push_back(row);
+        row += rowAdvance(i, shape, lineHeight, smallLineHeight);
+    }
+    at.smallRows =
+        static_cast<std::size_t>(std::min<std::int64_t>(shape.g, static_cast<std::int64_t>(setting.rows)));
+    at.minusOffset = d + s - vw;
+    at.smallBox =
+        platform::sizeWithAttributes(kSmallBoxText, platform::TextAttributes{fonts.small, clear, clear});
+    return at;
+}
 
 DiagramMetrics measureTableauOp(double size, const std::string& /*value*/,
                                 const std::vector<std::string>& globals,
@@ -105,98 +203,49 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
     if (!cells) {
         return;
     }
+    std::size_t columns = 0;
+    for (const auto& row : *cells) {
+        columns = std::max(columns, row.size());
+    }
     const ColumnFonts fonts = columnFonts(size, layout->c);
-    const double s = fonts.spacing;
-    const double d = fonts.digitWidth;
-    const double lineHeight = fonts.lineHeight;
-    const double smallLineHeight = fonts.small.lineHeight();
-    const double ascent = measure(size, *layout).ascent;
-    const platform::Color black = platform::Color::blackColor();
+    const TableauLayout at = tableauLayout(
+        *layout, {.x = x, .y = y, .size = size, .value = value, .rows = cells->size(), .columns = columns});
     const platform::Color clear = platform::Color::clearColor();
+    Pen pen{fonts, at, platform::TextAttributes{fonts.main, platform::Color::blackColor(), clear}};
 
-    // One attribute set, changed as the drawing goes.
-    platform::TextAttributes text = platform::TextAttributes{fonts.main, black, clear};
-    const double wPlus = textWidth("+", text);
-    const double vw = textWidth(value, text);
-
-    const double pitch = d + s;
-    const double x0 = x + wPlus + s;
-    const double xr = x0 + static_cast<double>(layout->c) * pitch - s;
-    const double g = static_cast<double>(layout->g);
-    const double top = y - ascent;
-    const double r0 = top + fonts.labelsHeight;
-    const double rG = r0 + g * (smallLineHeight + 5);
-    const double rOp = rG + lineHeight + 5;
-    const double rSum = rOp + lineHeight + 10;
-    const double rPlus =
-        layout->shortForm ? rSum : rSum + (lineHeight + 5) * (static_cast<double>(layout->r) - 4 - g);
-    const double rL2 = rPlus + lineHeight + 10;
-    const double rL3 = layout->shortForm ? rL2 : rL2 + lineHeight + 10;
-
-    // The operator is centred on the width of a "+".
-    const double o = value == "+" ? 0 : (wPlus - vw) / 2;
-    platform::drawAtPoint(value, {x + o, rOp}, text);
-
-    text.font = fonts.label;
+    platform::drawAtPoint(value, {at.operatorLeft, at.operatorRow}, pen.text);
+    pen.text.font = fonts.label;
     drawPlaceValueLabels({.columns = layout->c,
-                          .firstColumn = x0,
-                          .pitch = pitch,
-                          .digitWidth = d,
+                          .firstColumn = at.rulesLeft,
+                          .pitch = at.pitch,
+                          .digitWidth = fonts.digitWidth,
                           .labelDigitWidth = fonts.labelDigitWidth,
-                          .bottom = r0,
+                          .bottom = at.labelsBottom,
                           .angle = labelAngle},
-                         text);
-    text.font = fonts.main;
+                         pen.text);
+    pen.text.font = fonts.main;
 
-    platform::GraphicsContext* context = platform::currentContext();
-    if (context != nullptr) {
-        display::drawLine(context, black, {x0, rSum - 6.25}, {xr, rSum - 6.25}, display::gridLineWidth());
+    // Without a context there is nothing to draw on, and the plus sign is left out with its rules.
+    if (platform::currentContext() != nullptr) {
+        drawRule(at, at.operandRule);
         if (layout->plus) {
-            platform::drawAtPoint("+", {x, rPlus}, text);
-            display::drawLine(context, black, {x0, rL2 - 6.25}, {xr, rL2 - 6.25}, display::gridLineWidth());
-            display::drawLine(context, black, {x0, rL3 - 6.25}, {xr, rL3 - 6.25}, display::gridLineWidth());
-        } else if (layout->shortForm) {
-            display::drawLine(context, black, {x0, rL3 - 6.25}, {xr, rL3 - 6.25}, display::gridLineWidth());
+            platform::drawAtPoint("+", {at.plusLeft, at.plusRow}, pen.text);
+        }
+        for (const double rule : at.markRules) {
+            drawRule(at, rule);
         }
     }
 
-    const std::size_t smallRows =
-        static_cast<std::size_t>(std::min<std::int64_t>(layout->g, static_cast<std::int64_t>(cells->size())));
-    double cy = r0;
     for (std::size_t i = 0; i < cells->size(); ++i) {
-        const bool small = i < smallRows;
-        double cx = x0;
-        for (const CodedCell& cell : (*cells)[i]) {
-            if (cell.shown && small) {
-                // The background box is as wide as "10" whatever the text, centred on the column.
-                text.background = cell.background;
-                text.foreground = clear;
-                text.font = fonts.small;
-                const platform::Size box = platform::sizeWithAttributes("10", text);
-                const double bx = cx + d / 2;
-                const double xa = bx - box.width / 2;
-                platform::drawAtPoint("10", {xa, cy}, text);
-                text.background = clear;
-                text.foreground = black;
-                platform::drawAtPoint(cell.text, {bx - textWidth(cell.text, text) / 2, cy}, text);
-                text.font = fonts.main;
-                if (cell.struck && context != nullptr) {
-                    const double yb = cy + smallLineHeight / 2 + fonts.smallDigitHeight / 2;
-                    display::drawLine(context, black, {xa, yb}, {xa + box.width, yb - box.height},
-                                      strokeWidth);
-                }
-            } else if (cell.shown) {
-                text.background = cell.background;
-                const double offset = cell.text == "-" ? d + s - vw : 0;
-                platform::drawAtPoint(cell.text, {cx + offset, cy}, text);
-                if (cell.struck && context != nullptr) {
-                    display::drawLine(context, black, {cx, cy + lineHeight}, {cx + d, cy}, strokeWidth);
-                }
+        const std::vector<CodedCell>& row = (*cells)[i];
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            if (row[j].shown && i < at.smallRows) {
+                drawSmallCell(pen, row[j], at.columns[j], at.rows[i]);
+            } else if (row[j].shown) {
+                drawCell(pen, row[j], at.columns[j], at.rows[i]);
             }
-            cx += pitch;
-            text.background = clear;
+            pen.text.background = clear;
         }
-        cy += rowAdvance(i, *layout, lineHeight, smallLineHeight);
     }
 }
 

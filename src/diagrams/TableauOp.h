@@ -1,7 +1,10 @@
 #pragma once
 
 #include "diagrams/DiagramConventions.h"
+#include "platform/graphics/Geometry.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,5 +37,48 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
                    const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes,
                    const std::vector<std::string>& globals, const std::vector<std::string>& locals);
+
+// The numbers a tableau is laid out by, as globals and locals give them.
+struct TableauShape {
+    std::int64_t t = 0;     // the row count that places the gap before the last row
+    std::int64_t c = 0;     // digit columns
+    std::int64_t g = 0;     // small rows at the top
+    std::int64_t r = 0;     // rows of the tableau
+    bool plus = false;      // A: the plus sign and its two rules
+    bool shortForm = false; // B
+};
+
+// What the layout depends on beside the shape: where and how large the tableau is drawn, its operator,
+// and how many rows of cells it has and how long the longest is.
+struct TableauSetting {
+    double x = 0;    // the left edge
+    double y = 0;    // the baseline the box is centred on
+    double size = 0; // the line's font size
+    std::string value;
+    std::size_t rows = 0;
+    std::size_t columns = 0;
+};
+
+// Where each part of a tableau stands: x positions of left edges, y positions of row tops and rules.
+struct TableauLayout {
+    double operatorLeft = 0;       // the operator, centred on the width of a "+"
+    double plusLeft = 0;           // the plus sign of the marks
+    double pitch = 0;              // from one digit column to the next
+    double rulesLeft = 0;          // the first column's left edge
+    double rulesRight = 0;         // the last column's right edge
+    double labelsBottom = 0;       // the place-value labels stand on it; the first row starts there
+    double operatorRow = 0;        // the second operand's row
+    double plusRow = 0;            // the plus sign's row, when the marks have one
+    double operandRule = 0;        // the rule under the operands
+    std::vector<double> markRules; // the plus sign's two rules, or the short form's one
+    std::vector<double> columns;   // each column's left edge, as far as the longest row reaches
+    std::vector<double> rows;      // each row's top
+    std::size_t smallRows = 0;     // the first rows, set small
+    double minusOffset = 0;        // how far right of its column a "-" cell stands
+    platform::Size smallBox;       // a small cell's background box, as wide as "10"
+};
+
+// The layout of a tableau of that shape in that setting, from the fonts' metrics (size usable).
+TableauLayout tableauLayout(const TableauShape& shape, const TableauSetting& setting);
 
 } // namespace diagrams

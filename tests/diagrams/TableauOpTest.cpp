@@ -325,5 +325,89 @@ TEST_F(TableauOpTest, LongMultiplicationsReadBackFromTheDrawnRows) {
     }
 }
 
+// The layout on its own, for tableaux of every form: columns never overlap and the operator stands
+// left of them; rows go down the page (the row before the last shares its line only without the plus
+// sign); the rule under the operands lies between the second operand and the first row below it; the
+// plus sign stands on the row before the last (the short form: the first row below the rule) and its
+// rules under it; everything within the measured box.
+TEST_F(TableauOpTest, TheLayoutKeepsColumnsApartAndRowsInOrder) {
+    const struct {
+        const char* name;
+        TableauShape shape;
+        std::string value;
+    } cases[] = {
+        {"long multiplication", {.t = 6, .c = 4, .g = 1, .r = 6, .plus = true, .shortForm = false}, "×"},
+        {"long multiplication, no plus sign",
+         {.t = 6, .c = 4, .g = 1, .r = 6, .plus = false, .shortForm = false},
+         "×"},
+        {"three partial products", {.t = 7, .c = 6, .g = 2, .r = 7, .plus = true, .shortForm = false}, "×"},
+        {"subtraction with a row of regroupings",
+         {.t = 4, .c = 3, .g = 1, .r = 4, .plus = false, .shortForm = false},
+         "−"},
+        {"short form", {.t = 3, .c = 2, .g = 0, .r = 3, .plus = false, .shortForm = true}, "+"},
+        {"short form with the plus sign",
+         {.t = 3, .c = 2, .g = 0, .r = 3, .plus = true, .shortForm = true},
+         "+"},
+    };
+    constexpr double size = 30, lineHeight = 37.5, smallLineHeight = 26.25, digitWidth = 15;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TableauShape& shape = c.shape;
+        const auto rows = static_cast<std::size_t>(shape.r);
+        const auto g = static_cast<std::size_t>(shape.g);
+        const DiagramMetrics box =
+            measureTableauOp(size, c.value,
+                             {std::to_string(shape.t), std::to_string(shape.c), std::to_string(shape.g),
+                              shape.shortForm ? "true" : "false"},
+                             {std::to_string(shape.r), shape.plus ? "true" : "false"});
+        const double top = 100;
+        const TableauLayout at = tableauLayout(shape, {.x = 0,
+                                                       .y = top + box.ascent,
+                                                       .size = size,
+                                                       .value = c.value,
+                                                       .rows = rows,
+                                                       .columns = static_cast<std::size_t>(shape.c)});
+
+        ASSERT_EQ(at.columns.size(), static_cast<std::size_t>(shape.c));
+        EXPECT_LE(at.operatorLeft + platform::lineWidth(c.value, diagramFont(size, 1.0)), at.columns[0]);
+        EXPECT_EQ(at.rulesLeft, at.columns[0]);
+        for (std::size_t j = 0; j + 1 < at.columns.size(); ++j)
+            EXPECT_LT(at.columns[j] + digitWidth, at.columns[j + 1]) << "column " << j;
+        EXPECT_NEAR(at.rulesRight, at.columns.back() + digitWidth, tolerance);
+
+        ASSERT_EQ(at.rows.size(), rows);
+        EXPECT_EQ(at.smallRows, g);
+        EXPECT_GE(at.labelsBottom, top);
+        EXPECT_EQ(at.rows[0], at.labelsBottom);
+        for (std::size_t i = 0; i + 1 < rows; ++i) {
+            const bool shared = !shape.plus && i + 2 == static_cast<std::size_t>(shape.t) && i > g + 1;
+            if (shared) {
+                EXPECT_EQ(at.rows[i + 1], at.rows[i]) << "row " << i;
+            } else {
+                EXPECT_GE(at.rows[i + 1], at.rows[i] + (i < g ? smallLineHeight : lineHeight)) << "row " << i;
+            }
+        }
+        EXPECT_EQ(at.operatorRow, at.rows[g + 1]);
+        EXPECT_GT(at.operandRule, at.operatorRow + lineHeight);
+        EXPECT_LT(at.operandRule, at.rows[g + 2]);
+
+        EXPECT_EQ(at.markRules.size(), shape.plus ? 2u : shape.shortForm ? 1u : 0u);
+        if (shape.plus || shape.shortForm) {
+            const std::size_t plusRow = shape.shortForm ? g + 2 : rows - 2;
+            EXPECT_NEAR(at.plusRow, at.rows[plusRow], tolerance);
+            for (const double rule : at.markRules)
+                EXPECT_GT(rule, at.plusRow + lineHeight);
+            if (plusRow + 1 < rows) {
+                EXPECT_LT(at.markRules[0], at.rows[plusRow + 1]);
+            }
+        }
+
+        const double bottom = top + box.height;
+        EXPECT_LE(at.rows.back() + lineHeight, bottom + tolerance);
+        for (const double rule : at.markRules)
+            EXPECT_LE(rule, bottom);
+    }
+}
+
 } // namespace
 } // namespace diagrams::testing
