@@ -90,6 +90,96 @@ bool isWellFormedDividePartialOp(const std::vector<std::string>& tableau,
     return division && holdsSteps(*division, tableau, partials);
 }
 
+namespace {
+
+// The vinculum and the rules under the products lie this far below the line above them.
+constexpr double kRuleDrop = 2.5;
+// Rows of the working stand this far apart.
+constexpr double kRowGap = 5;
+// Room between the dividend's column and the partial quotients' "+".
+constexpr double kColumnGap = 30;
+// The vinculum reaches this far beyond the bracket and the column rule.
+constexpr double kVinculumOverhang = 1.25;
+
+void drawRule(platform::Point from, platform::Point to) {
+    display::drawLine(platform::currentContext(), platform::Color::blackColor(), from, to,
+                      display::gridLineWidth());
+}
+
+PartialQuotientsWork workOf(const Division& division, const std::vector<std::string>& tableau,
+                            const std::vector<std::string>& partials) {
+    PartialQuotientsWork work{.dividend = division.dividend,
+                              .divisor = division.divisor,
+                              .quotient = division.quotient,
+                              .remainder = division.remainder,
+                              .products = {},
+                              .differences = {},
+                              .partials = {},
+                              .roomBelow = addsLine(division.phase)};
+    const auto steps = static_cast<std::size_t>(division.n);
+    for (std::size_t i = 0; i < steps; ++i) {
+        work.products.push_back(tableau[2 * i + 1]);
+        work.differences.push_back(tableau[2 * i + 2]);
+        work.partials.push_back(partials[i]);
+    }
+    return work;
+}
+
+} // namespace
+
+PartialQuotientsLayout partialQuotientsLayout(const PartialQuotientsWork& work, double x, double y,
+                                              double size) {
+    const double s = spacingUnit(size);
+    const platform::Font font = diagramFont(size, 1.0);
+    const platform::TextAttributes plain{font, platform::Color::blackColor(), platform::Color::clearColor()};
+    const auto width = [&plain](const std::string& text) { return textWidth(text, plain); };
+    const double lineHeight = font.lineHeight();
+    const Division division{work.dividend,
+                            work.divisor,
+                            work.quotient,
+                            work.remainder,
+                            work.roomBelow ? Phase::problem : Phase::other,
+                            static_cast<std::int64_t>(work.products.size())};
+
+    PartialQuotientsLayout at;
+    at.top = y - measure(size, division).ascent;
+    at.bottom = at.top + measuredHeight(division, lineHeight);
+    at.divisorLeft = x;
+    at.dividendLeft = x + width(work.divisor) + 2 * s;
+    at.dividendRight = at.dividendLeft + width(work.dividend);
+    const double wq = width(work.quotient);
+    const double wp = width("+");
+    const double x3 = at.dividendRight + kColumnGap + wp;
+    at.partialsLeft = x3;
+    at.partialsRight = x3 + wq;
+    at.plusLeft = x3 - wp;
+    at.sumLeft = at.partialsRight - wq;
+    at.quotientLeft = at.dividendRight - wq;
+    at.vinculum = at.top + lineHeight + kRuleDrop;
+    at.bracket = at.dividendLeft - s;
+    at.bracketBottom = at.vinculum + lineHeight + kRuleDrop;
+    at.vinculumLeft = at.dividendLeft - s - kVinculumOverhang;
+    at.vinculumRight = at.dividendRight + s + kVinculumOverhang;
+    at.columnRule = at.dividendRight + s;
+    at.operandsTop = at.top + lineHeight + kRowGap;
+
+    const double wm = width("−");
+    double row = at.operandsTop + lineHeight;
+    for (std::size_t i = 0; i < work.products.size(); ++i) {
+        PartialStepLayout step;
+        step.top = row;
+        step.productLeft = at.dividendRight - width(work.products[i]);
+        step.minusLeft = at.dividendRight - width(work.products[i]) - wm;
+        step.partialLeft = at.partialsRight - width(work.partials[i]);
+        step.differenceLeft = at.dividendRight - width(work.differences[i]);
+        step.differenceTop = row + lineHeight + kRowGap;
+        step.rule = row + lineHeight + kRuleDrop;
+        at.steps.push_back(step);
+        row += 2 * lineHeight + kRowGap;
+    }
+    return at;
+}
+
 void drawDividePartialOp(double x, double y, double size, const std::string& /*value*/,
                          const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
                          const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
@@ -97,11 +187,10 @@ void drawDividePartialOp(double x, double y, double size, const std::string& /*v
     if (!division || !holdsSteps(*division, tableau, partials) || !isUsableDiagramSize(size)) {
         return;
     }
-    const auto steps = static_cast<std::uint64_t>(division->n);
+    const PartialQuotientsWork work = workOf(*division, tableau, partials);
+    const PartialQuotientsLayout at = partialQuotientsLayout(work, x, y, size);
     const Phase phase = division->phase;
-    const double s = spacingUnit(size);
     const platform::Font font = diagramFont(size, 1.0);
-    const double ascent = measure(size, *division).ascent;
     const platform::Color black = platform::Color::blackColor();
     const platform::Color clear = platform::Color::clearColor();
     const platform::TextAttributes invisible = platform::TextAttributes{font, clear, clear};
@@ -110,79 +199,45 @@ void drawDividePartialOp(double x, double y, double size, const std::string& /*v
         platform::TextAttributes{font, black, platform::Color::lightGrayColor()};
     const platform::TextAttributes dark = platform::TextAttributes{font, black, platform::Color::grayColor()};
 
-    const double wv = textWidth(division->divisor, plain);
-    const double wd = textWidth(division->dividend, plain);
-    const double wq = textWidth(division->quotient, plain);
-    const double wp = textWidth("+", plain);
-    const double wm = textWidth("−", plain);
-    const double lineHeight = font.lineHeight();
+    drawRule({at.bracket, at.bracketBottom}, {at.bracket, at.vinculum});
+    drawRule({at.vinculumLeft, at.vinculum}, {at.vinculumRight, at.vinculum});
+    drawRule({at.columnRule, at.vinculum}, {at.columnRule, at.bottom});
 
-    const double top = y - ascent;
-    const double x1 = x + wv + 2 * s;
-    const double x2 = x1 + wd;
-    const double x3 = x2 + 30 + wp;
-    const double x4 = x3 + wq;
-    const double vy = top + lineHeight + 2.5;
-    const double height = measuredHeight(*division, lineHeight);
-
-    platform::GraphicsContext* context = platform::currentContext();
-    if (context != nullptr) {
-        display::drawLine(context, black, {x1 - s, vy + lineHeight + 2.5}, {x1 - s, vy},
-                          display::gridLineWidth());
-        display::drawLine(context, black, {x1 - s - 1.25, vy}, {x2 + s + 1.25, vy}, display::gridLineWidth());
-        display::drawLine(context, black, {x2 + s, vy}, {x2 + s, top + height}, display::gridLineWidth());
-    }
-
-    const bool hasRemainder = division->remainder != "0";
+    const bool hasRemainder = work.remainder != "0";
     const platform::TextAttributes& answer = phase == Phase::solution  ? light
                                              : phase == Phase::summary ? plain
                                                                        : invisible;
-    platform::drawAtPoint(division->quotient, {x2 - wq, top}, answer);
+    platform::drawAtPoint(work.quotient, {at.quotientLeft, at.top}, answer);
     if (hasRemainder) {
-        platform::drawAtPoint(" R " + division->remainder, {x2, top}, answer);
+        platform::drawAtPoint(" R " + work.remainder, {at.dividendRight, at.top}, answer);
     }
+    platform::drawAtPoint(work.divisor, {at.divisorLeft, at.operandsTop}, plain);
+    platform::drawAtPoint(work.dividend, {at.dividendLeft, at.operandsTop},
+                          phase == Phase::choose ? light : plain);
 
-    const double y1 = top + lineHeight + 5;
-    platform::drawAtPoint(division->divisor, {x, y1}, plain);
-    platform::drawAtPoint(division->dividend, {x1, y1}, phase == Phase::choose ? light : plain);
-
-    double ry = y1 + lineHeight;
-    for (std::uint64_t i = 0; i < steps; ++i) {
-        const bool last = i + 1 == steps;
-        const std::string& product = tableau[2 * i + 1];
-        const double w = textWidth(product, plain);
-        platform::drawAtPoint(product, {x2 - w, ry}, phase == Phase::choice && last ? light : plain);
-        platform::drawAtPoint("−", {x2 - w - wm, ry}, plain);
-
-        const std::string& partial = partials[i];
+    for (std::size_t i = 0; i < at.steps.size(); ++i) {
+        const PartialStepLayout& step = at.steps[i];
+        const bool last = i + 1 == at.steps.size();
+        platform::drawAtPoint(work.products[i], {step.productLeft, step.top},
+                              phase == Phase::choice && last ? light : plain);
+        platform::drawAtPoint("−", {step.minusLeft, step.top}, plain);
         const bool partialLight = phase == Phase::add || (phase == Phase::choice && last);
-        platform::drawAtPoint(partial, {x4 - textWidth(partial, plain), ry}, partialLight ? light : plain);
-
-        const std::string& difference = tableau[2 * i + 2];
+        platform::drawAtPoint(work.partials[i], {step.partialLeft, step.top}, partialLight ? light : plain);
         const bool differenceLight = last && (phase == Phase::grabAndChoose || phase == Phase::grab ||
                                               (phase == Phase::solution && hasRemainder));
         const platform::TextAttributes& differenceSet = differenceLight                  ? light
                                                         : last && phase == Phase::choice ? invisible
                                                                                          : plain;
-        platform::drawAtPoint(difference, {x2 - textWidth(difference, plain), ry + lineHeight + 5},
-                              differenceSet);
-
-        if (context != nullptr) {
-            display::drawLine(context, black, {x2 - w, ry + lineHeight + 2.5}, {x2, ry + lineHeight + 2.5},
-                              display::gridLineWidth());
-        }
+        platform::drawAtPoint(work.differences[i], {step.differenceLeft, step.differenceTop}, differenceSet);
+        drawRule({step.productLeft, step.rule}, {at.dividendRight, step.rule});
         if (last && (phase == Phase::add || phase == Phase::solution || phase == Phase::summary)) {
-            if (context != nullptr) {
-                display::drawLine(context, black, {x3, ry + lineHeight + 2.5}, {x4, ry + lineHeight + 2.5},
-                                  display::gridLineWidth());
-            }
-            platform::drawAtPoint("+", {x3 - wp, ry}, plain);
+            drawRule({at.partialsLeft, step.rule}, {at.partialsRight, step.rule});
+            platform::drawAtPoint("+", {at.plusLeft, step.top}, plain);
             const platform::TextAttributes& sum = phase == Phase::add        ? dark
                                                   : phase == Phase::solution ? light
                                                                              : plain;
-            platform::drawAtPoint(division->quotient, {x4 - wq, ry + lineHeight + 5}, sum);
+            platform::drawAtPoint(work.quotient, {at.sumLeft, step.differenceTop}, sum);
         }
-        ry += 2 * lineHeight + 5;
     }
 }
 

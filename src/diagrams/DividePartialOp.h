@@ -35,4 +35,55 @@ void drawDividePartialOp(double x, double y, double size, const std::string& val
                          const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
                          const std::vector<std::string>& globals, const std::vector<std::string>& locals);
 
+// The texts of a division by partial quotients, one product, difference and partial quotient per step,
+// and whether its phase keeps one more line of room below the working.
+struct PartialQuotientsWork {
+    std::string dividend;
+    std::string divisor;
+    std::string quotient;
+    std::string remainder;
+    std::vector<std::string> products;
+    std::vector<std::string> differences;
+    std::vector<std::string> partials;
+    bool roomBelow = false;
+};
+
+// Where one step stands: the product right-aligned on the dividend with its minus sign left of it and
+// its rule under it, the difference under the rule, the partial quotient right-aligned in its column.
+struct PartialStepLayout {
+    double top = 0;
+    double productLeft = 0;
+    double minusLeft = 0;
+    double rule = 0;
+    double differenceLeft = 0;
+    double differenceTop = 0;
+    double partialLeft = 0;
+};
+
+// Where every part of the division stands, drawn with its left edge at x and centred on the baseline y.
+struct PartialQuotientsLayout {
+    double top = 0;         // the quotient's row
+    double bottom = 0;      // of the measured box
+    double operandsTop = 0; // the divisor's and the dividend's row
+    double divisorLeft = 0;
+    double dividendLeft = 0;
+    double dividendRight = 0; // products and differences end here
+    double quotientLeft = 0;  // right-aligned on the dividend
+    double bracket = 0;       // the bracket's x, from the vinculum down to bracketBottom
+    double bracketBottom = 0;
+    double vinculum = 0; // its y, from vinculumLeft to vinculumRight
+    double vinculumLeft = 0;
+    double vinculumRight = 0;
+    double columnRule = 0;   // the x of the rule between the working and the partial quotients
+    double plusLeft = 0;     // the "+" of the sum of the partial quotients
+    double partialsLeft = 0; // the sum's rule spans partialsLeft … partialsRight
+    double partialsRight = 0;
+    double sumLeft = 0; // the sum, right-aligned on the partial quotients
+    std::vector<PartialStepLayout> steps;
+};
+
+// The layout of the work at size `size` (usable), from the font's metrics.
+PartialQuotientsLayout partialQuotientsLayout(const PartialQuotientsWork& work, double x, double y,
+                                              double size);
+
 } // namespace diagrams

@@ -5,6 +5,7 @@
 #include "ColumnDiagramTestSupport.h"
 
 #include "diagrams/DividePartialOp.h"
+#include "platform/text/StringDrawing.h"
 
 #include <random>
 
@@ -256,6 +257,69 @@ TEST_F(DividePartialOpTest, PartialQuotientsAddUpToTheQuotient) {
         EXPECT_EQ(dividend - productSum, lastDifference);
         EXPECT_EQ(lastDifference, dividend % divisor);
         EXPECT_EQ(productSum, sum * divisor);
+    }
+}
+
+// The layout on its own: the quotient above the vinculum, the operands under it, each step below the
+// one before with its difference under its rule, products and differences ending where the dividend
+// ends, the partial quotients right of the column rule, and everything within the measured box.
+TEST_F(DividePartialOpTest, TheLayoutStacksTheStepsUnderTheOperands) {
+    const struct {
+        std::int64_t dividend, divisor;
+        bool roomBelow;
+    } cases[] = {{940, 7, false}, {940, 7, true}, {945, 7, false}, {123456, 89, true}, {5, 7, false}};
+    constexpr double size = 30, lineHeight = 37.5;
+    const platform::Font font = diagramFont(size, 1.0);
+    const auto width = [&font](const std::string& text) { return platform::lineWidth(text, font); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dividend) + " ÷ " + std::to_string(c.divisor));
+        const PartialDivision division = writePartialDivision(c.dividend, c.divisor);
+        PartialQuotientsWork work{.dividend = division.globals[0],
+                                  .divisor = division.globals[1],
+                                  .quotient = division.globals[2],
+                                  .remainder = division.globals[3],
+                                  .products = {},
+                                  .differences = {},
+                                  .partials = division.partials,
+                                  .roomBelow = c.roomBelow};
+        for (std::size_t i = 1; i + 1 < division.tableau.size(); i += 2) {
+            work.products.push_back(division.tableau[i]);
+            work.differences.push_back(division.tableau[i + 1]);
+        }
+        const DiagramMetrics box = measureDividePartialOp(
+            size, "", division.globals,
+            {c.roomBelow ? "PROBLEM" : "SUMMARY", std::to_string(work.products.size())});
+        const PartialQuotientsLayout at = partialQuotientsLayout(work, 10, 100 + box.ascent, size);
+
+        EXPECT_NEAR(at.top, 100, tolerance);
+        EXPECT_NEAR(at.bottom, 100 + box.height, tolerance);
+        EXPECT_LE(at.top + lineHeight, at.vinculum);
+        EXPECT_LE(at.vinculum, at.operandsTop);
+        EXPECT_NEAR(at.quotientLeft + width(work.quotient), at.dividendRight, tolerance);
+        EXPECT_LE(at.divisorLeft + width(work.divisor), at.bracket);
+        EXPECT_LT(at.bracket, at.dividendLeft);
+        EXPECT_NEAR(at.dividendLeft + width(work.dividend), at.dividendRight, tolerance);
+        EXPECT_LT(at.dividendRight, at.columnRule);
+        EXPECT_LT(at.columnRule, at.plusLeft);
+        EXPECT_NEAR(at.plusLeft + width("+"), at.partialsLeft, tolerance);
+
+        ASSERT_EQ(at.steps.size(), work.products.size());
+        double below = at.operandsTop + lineHeight;
+        for (std::size_t i = 0; i < at.steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i));
+            const PartialStepLayout& step = at.steps[i];
+            EXPECT_GE(step.top, below);
+            EXPECT_NEAR(step.productLeft + width(work.products[i]), at.dividendRight, tolerance);
+            EXPECT_NEAR(step.minusLeft + width("−"), step.productLeft, tolerance);
+            EXPECT_GT(step.rule, step.top + lineHeight);
+            EXPECT_GT(step.differenceTop, step.rule);
+            EXPECT_NEAR(step.differenceLeft + width(work.differences[i]), at.dividendRight, tolerance);
+            EXPECT_GT(step.partialLeft, at.columnRule);
+            EXPECT_NEAR(step.partialLeft + width(work.partials[i]), at.partialsRight, tolerance);
+            below = step.differenceTop + lineHeight;
+        }
+        // The last difference, or the sum beside it, ends within the box.
+        EXPECT_LE(below, at.bottom + tolerance);
     }
 }
 
