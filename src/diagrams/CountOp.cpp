@@ -98,6 +98,96 @@ bool isWellFormedCountOp(const std::vector<std::string>& tableau, const std::vec
     return count && holdsSteps(*count, tableau);
 }
 
+namespace {
+
+// Rows of the working stand this far apart; a number reached this much further, under its rule.
+constexpr double kRowGap = 5;
+constexpr double kRuleGap = 10;
+// The rules lie this far above the row under them.
+constexpr double kRuleAboveRow = 1.25;
+// Room between the steps' columns and the count-ups' "+".
+constexpr double kColumnGap = 30;
+
+void drawRule(platform::Point from, platform::Point to) {
+    display::drawLine(platform::currentContext(), platform::Color::blackColor(), from, to,
+                      display::gridLineWidth());
+}
+
+CountWork workOf(const Count& count, const std::vector<std::string>& tableau,
+                 const std::vector<std::string>& countUps) {
+    CountWork work{.sign = count.sign,
+                   .c = count.c,
+                   .d = count.d,
+                   .total = count.total,
+                   .from = {},
+                   .jumps = {},
+                   .reached = {},
+                   .countUps = countUps,
+                   .showsCountUps = showsCountUps(count.phase)};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count.k); ++k) {
+        work.from.push_back(tableau[3 * k]);
+        work.jumps.push_back(tableau[3 * k + 1]);
+        work.reached.push_back(tableau[3 * k + 2]);
+    }
+    return work;
+}
+
+} // namespace
+
+CountLayout countLayout(const CountWork& work, double x, double y, double size) {
+    const double s = spacingUnit(size);
+    const platform::Font mainFont = diagramFont(size, 1.0);
+    const platform::Color clear = platform::Color::clearColor();
+    const platform::TextAttributes main{mainFont, platform::Color::blackColor(), clear};
+    const platform::TextAttributes label{diagramFont(size, 0.5), platform::Color::blackColor(), clear};
+    // The measured box reads the phase only for whether the count-up column is drawn.
+    const Count count{work.sign,
+                      work.c,
+                      work.d,
+                      work.total,
+                      work.showsCountUps ? Phase::count : Phase::other,
+                      static_cast<std::int64_t>(work.from.size())};
+    const double d = textWidth("0", main);
+    const platform::Size labelSize = platform::sizeWithAttributes(placeValueLabel(work.c - 1), label);
+    const double lineHeight = mainFont.lineHeight();
+
+    CountLayout at;
+    at.signLeft = x;
+    at.digitWidth = d;
+    at.labelDigitWidth = textWidth("0", label);
+    at.columnsLeft = x + textWidth(work.sign, main) + s;
+    at.columnsRight = at.columnsLeft + static_cast<double>(work.c) * d;
+    const double top = y - measure(size, count).ascent;
+    at.labelsBottom = top + std::max(labelSize.width, labelSize.height) + 5;
+
+    double row = at.labelsBottom + lineHeight + kRowGap;
+    for (std::size_t k = 0; k < work.from.size(); ++k) {
+        at.steps.push_back({.fromLeft = rightAligned(at.columnsLeft, work.c, work.from[k], d),
+                            .fromTop = row - lineHeight - kRowGap,
+                            .jumpLeft = rightAligned(at.columnsLeft, work.c, work.jumps[k], d),
+                            .jumpTop = row,
+                            .rule = row + lineHeight + kRowGap - kRuleAboveRow,
+                            .reachedLeft = rightAligned(at.columnsLeft, work.c, work.reached[k], d),
+                            .reachedTop = row + lineHeight + kRuleGap});
+        // The next step's number counted from shares the line of this one's number reached.
+        row += 2 * lineHeight + 15;
+    }
+
+    at.plusLeft = at.columnsRight + kColumnGap;
+    at.countUpsLeft = at.plusLeft + textWidth("+", main) + s;
+    at.countUpsRight = at.countUpsLeft + static_cast<double>(work.d) * d;
+    double countUpRow = at.labelsBottom;
+    for (const std::string& countUp : work.countUps) {
+        at.countUpLefts.push_back(rightAligned(at.countUpsLeft, work.d, countUp, d));
+        at.countUpTops.push_back(countUpRow);
+        countUpRow += lineHeight + kRowGap;
+    }
+    at.totalTop = countUpRow + 5;
+    at.sumRule = countUpRow - kRuleAboveRow;
+    at.plusTop = countUpRow - lineHeight - kRowGap;
+    return at;
+}
+
 void drawCountOp(double x, double y, double size, const std::string& /*value*/,
                  const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
                  const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
@@ -105,92 +195,61 @@ void drawCountOp(double x, double y, double size, const std::string& /*value*/,
     if (!count || !holdsSteps(*count, tableau) || !isUsableDiagramSize(size)) {
         return;
     }
+    const CountWork work = workOf(*count, tableau, countUps);
+    const CountLayout at = countLayout(work, x, y, size);
     const Phase phase = count->phase;
-    const double s = spacingUnit(size);
     const platform::Font mainFont = diagramFont(size, 1.0);
     const platform::Font labelFont = diagramFont(size, 0.5);
-    const double h2 = measure(size, *count).ascent;
-    const std::string p = placeValueLabel(count->c - 1);
     const platform::Color black = platform::Color::blackColor();
     const platform::Color clear = platform::Color::clearColor();
     const platform::Color gray = platform::Color::grayColor();
 
     // One attribute set, changed as the drawing goes.
-    platform::TextAttributes text = platform::TextAttributes{mainFont, black, clear};
-    const double d = textWidth("0", text);
-    const double wSign = textWidth(count->sign, text);
-    const double wPlus = textWidth("+", text);
-    text.font = labelFont;
-    const double e = textWidth("0", text);
-    const platform::Size labelSize = platform::sizeWithAttributes(p, text);
-
-    const double x0 = x + wSign + s;
-    const double xr = x0 + static_cast<double>(count->c) * d;
-    const double top = y - h2;
-    const double labelsBottom = top + std::max(labelSize.width, labelSize.height) + 5;
-
+    platform::TextAttributes text = platform::TextAttributes{labelFont, black, clear};
     // Both rows of labels, the count's and the count-ups', stand on one line over columns one digit wide.
     const auto drawLabels = [&](std::int64_t columns, double firstColumn) {
+        text.font = labelFont;
         drawPlaceValueLabels({.columns = columns,
                               .firstColumn = firstColumn,
-                              .pitch = d,
-                              .digitWidth = d,
-                              .labelDigitWidth = e,
-                              .bottom = labelsBottom,
+                              .pitch = at.digitWidth,
+                              .digitWidth = at.digitWidth,
+                              .labelDigitWidth = at.labelDigitWidth,
+                              .bottom = at.labelsBottom,
                               .angle = labelAngle},
                              text);
+        text.font = mainFont;
     };
-    drawLabels(count->c, x0);
-    text.font = mainFont;
-    const double lineHeight = mainFont.lineHeight();
-    platform::GraphicsContext* context = platform::currentContext();
+    drawLabels(work.c, at.columnsLeft);
 
-    double rowY = labelsBottom + lineHeight + 5;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(count->k); ++k) {
-        const bool last = k + 1 == static_cast<std::size_t>(count->k);
+    for (std::size_t k = 0; k < at.steps.size(); ++k) {
+        const CountStepLayout& step = at.steps[k];
+        const bool last = k + 1 == at.steps.size();
         text.background = (phase == Phase::step || phase == Phase::show) && last ? gray : clear;
-        const std::string& from = tableau[3 * k];
-        const std::string& reached = tableau[3 * k + 2];
-        platform::drawAtPoint(from, {rightAligned(x0, count->c, from, d), rowY - lineHeight - 5}, text);
-        platform::drawAtPoint(reached, {rightAligned(x0, count->c, reached, d), rowY + lineHeight + 10},
-                              text);
+        platform::drawAtPoint(work.from[k], {step.fromLeft, step.fromTop}, text);
+        platform::drawAtPoint(work.reached[k], {step.reachedLeft, step.reachedTop}, text);
         const bool jumpClear =
             phase == Phase::summary || phase == Phase::summaryShort || (phase == Phase::step && !last);
         text.background = jumpClear ? clear : gray;
-        const std::string& jump = tableau[3 * k + 1];
-        platform::drawAtPoint(jump, {rightAligned(x0, count->c, jump, d), rowY}, text);
-        if (context != nullptr) {
-            const double ruleY = rowY + lineHeight + 5 - 1.25;
-            display::drawLine(context, black, {x0, ruleY}, {xr, ruleY}, display::gridLineWidth());
-        }
+        platform::drawAtPoint(work.jumps[k], {step.jumpLeft, step.jumpTop}, text);
+        drawRule({at.columnsLeft, step.rule}, {at.columnsRight, step.rule});
         text.background = clear;
-        platform::drawAtPoint(count->sign, {x, rowY}, text);
-        rowY += 2 * lineHeight + 15;
+        platform::drawAtPoint(work.sign, {at.signLeft, step.jumpTop}, text);
     }
 
-    if (!showsCountUps(phase)) {
+    if (!work.showsCountUps) {
         return;
     }
-    const double cx = xr + 30;
-    const double cx0 = cx + wPlus + s;
-    const double cxr = cx0 + static_cast<double>(count->d) * d;
-    text.font = labelFont;
-    drawLabels(count->d, cx0);
-    text.font = mainFont;
-    double rowY2 = labelsBottom;
-    for (const std::string& countUp : countUps) {
+    drawLabels(work.d, at.countUpsLeft);
+    for (std::size_t i = 0; i < work.countUps.size(); ++i) {
         text.background = phase == Phase::count ? gray : clear;
-        platform::drawAtPoint(countUp, {rightAligned(cx0, count->d, countUp, d), rowY2}, text);
-        rowY2 += lineHeight + 5;
+        platform::drawAtPoint(work.countUps[i], {at.countUpLefts[i], at.countUpTops[i]}, text);
     }
     text.background = clear;
     text.foreground = phase == Phase::count ? platform::Color::redColor() : black;
-    platform::drawAtPoint(count->total, {cx0, rowY2 + 5}, text);
-    if (context != nullptr) {
-        display::drawLine(context, black, {cx0, rowY2 - 1.25}, {cxr, rowY2 - 1.25}, display::gridLineWidth());
-    }
+    platform::drawAtPoint(work.total, {at.countUpsLeft, at.totalTop}, text);
+    drawRule({at.countUpsLeft, at.sumRule}, {at.countUpsRight, at.sumRule});
     text.foreground = black;
-    platform::drawAtPoint("+", {cx, rowY2 - lineHeight - 5}, text);
+    platform::drawAtPoint("+", {at.plusLeft, at.plusTop}, text);
 }
 
 } // namespace diagrams

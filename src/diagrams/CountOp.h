@@ -2,6 +2,7 @@
 
 #include "diagrams/DiagramConventions.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,50 @@ bool isWellFormedCountOp(const std::vector<std::string>& tableau, const std::vec
 void drawCountOp(double x, double y, double size, const std::string& value,
                  const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
                  const std::vector<std::string>& globals, const std::vector<std::string>& locals);
+
+// The texts and numbers of a count: the sign of the counting, C digit columns of the steps, D of the
+// count-ups, the total, each step's number counted from, jump and number reached, the count-ups, and
+// whether the count-up column is drawn.
+struct CountWork {
+    std::string sign;
+    std::int64_t c = 0;
+    std::int64_t d = 0;
+    std::string total;
+    std::vector<std::string> from;
+    std::vector<std::string> jumps;
+    std::vector<std::string> reached;
+    std::vector<std::string> countUps;
+    bool showsCountUps = false;
+};
+
+// Where one step stands: the number counted from, the jump with the sign at signLeft on its line, the
+// rule under the jump and the number reached, each right-aligned in the digit columns.
+struct CountStepLayout {
+    double fromLeft = 0, fromTop = 0;
+    double jumpLeft = 0, jumpTop = 0;
+    double rule = 0;
+    double reachedLeft = 0, reachedTop = 0;
+};
+
+// Where every part of a count stands, drawn with its left edge at x and centred on the baseline y.
+struct CountLayout {
+    double signLeft = 0;
+    double columnsLeft = 0; // the steps' digit columns and their rules span columnsLeft … columnsRight
+    double columnsRight = 0;
+    double digitWidth = 0;      // one column's width
+    double labelDigitWidth = 0; // of "0" in the labels' font
+    double labelsBottom = 0;    // both rows of place-value labels stand on it
+    std::vector<CountStepLayout> steps;
+    // The count-up column, when drawn: its "+" beside the last count-up, its rule and the total.
+    double plusLeft = 0, plusTop = 0;
+    double countUpsLeft = 0; // the total starts there; the rule spans countUpsLeft … countUpsRight
+    double countUpsRight = 0;
+    std::vector<double> countUpLefts, countUpTops;
+    double sumRule = 0;
+    double totalTop = 0;
+};
+
+// The layout of the count at size `size` (usable), from the fonts' metrics.
+CountLayout countLayout(const CountWork& work, double x, double y, double size);
 
 } // namespace diagrams

@@ -272,5 +272,79 @@ TEST_F(CountOpTest, CountsLandOnTheirTarget) {
     }
 }
 
+// The layout on its own: each step's numbers go down the page right-aligned in the digit columns
+// with the sign left of them, the rule between the jump and the number reached, which shares its line
+// with the next step's number counted from; the count-ups stand right of the steps with the "+" beside
+// the last, the rule under it and the total under the rule; everything within the measured box.
+TEST_F(CountOpTest, TheLayoutStacksTheStepsAndPutsTheCountUpsBesideThem) {
+    const struct {
+        std::int64_t start, target;
+        bool countUps;
+    } cases[] = {{347, 602, true}, {347, 602, false}, {602, 347, true}, {5, 9, true}, {27, 3150, true}};
+    constexpr double size = 30, lineHeight = 37.5;
+    const platform::Font font = diagramFont(size, 1.0);
+    const auto width = [&font](const std::string& text) { return platform::lineWidth(text, font); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.target));
+        const Count count = writeCount(c.start, c.target, 4);
+        CountWork work{.sign = c.target < c.start ? "−" : "+",
+                       .c = 4,
+                       .d = std::stoll(count.globals[2]),
+                       .total = count.globals[3],
+                       .from = {},
+                       .jumps = {},
+                       .reached = {},
+                       .countUps = count.countUps,
+                       .showsCountUps = c.countUps};
+        for (std::size_t k = 0; k + 2 < count.tableau.size(); k += 3) {
+            work.from.push_back(count.tableau[k]);
+            work.jumps.push_back(count.tableau[k + 1]);
+            work.reached.push_back(count.tableau[k + 2]);
+        }
+        const DiagramMetrics box = measureCountOp(
+            size, "", count.globals, {c.countUps ? "COUNT" : "STEP", std::to_string(work.from.size())});
+        const double top = 100;
+        const CountLayout at = countLayout(work, 10, top + box.ascent, size);
+
+        EXPECT_LE(at.signLeft + width(work.sign), at.columnsLeft);
+        EXPECT_GT(at.labelsBottom, top);
+        ASSERT_EQ(at.steps.size(), work.from.size());
+        double below = at.labelsBottom;
+        for (std::size_t k = 0; k < at.steps.size(); ++k) {
+            SCOPED_TRACE("step " + std::to_string(k));
+            const CountStepLayout& step = at.steps[k];
+            EXPECT_GE(step.fromTop, below);
+            EXPECT_GE(step.jumpTop, step.fromTop + lineHeight);
+            EXPECT_GT(step.rule, step.jumpTop + lineHeight);
+            EXPECT_GT(step.reachedTop, step.rule);
+            EXPECT_NEAR(step.fromLeft + width(work.from[k]), at.columnsRight, tolerance);
+            EXPECT_NEAR(step.jumpLeft + width(work.jumps[k]), at.columnsRight, tolerance);
+            EXPECT_NEAR(step.reachedLeft + width(work.reached[k]), at.columnsRight, tolerance);
+            if (k > 0) {
+                EXPECT_EQ(step.fromTop, at.steps[k - 1].reachedTop);
+            }
+            below = step.fromTop + lineHeight;
+        }
+        EXPECT_LE(at.steps.back().reachedTop + lineHeight, top + box.height + tolerance);
+        if (!c.countUps) {
+            continue;
+        }
+        EXPECT_GT(at.plusLeft, at.columnsRight);
+        EXPECT_LE(at.plusLeft + width("+"), at.countUpsLeft);
+        ASSERT_EQ(at.countUpTops.size(), work.countUps.size());
+        for (std::size_t i = 0; i < work.countUps.size(); ++i) {
+            EXPECT_NEAR(at.countUpLefts[i] + width(work.countUps[i]), at.countUpsRight, tolerance);
+            if (i > 0) {
+                EXPECT_GE(at.countUpTops[i], at.countUpTops[i - 1] + lineHeight);
+            }
+        }
+        EXPECT_EQ(at.plusTop, at.countUpTops.back());
+        EXPECT_GT(at.sumRule, at.plusTop + lineHeight);
+        EXPECT_GT(at.totalTop, at.sumRule);
+        EXPECT_LE(at.countUpsLeft + width(work.total), at.countUpsRight);
+        EXPECT_LE(at.totalTop + lineHeight, top + box.height + tolerance);
+    }
+}
+
 } // namespace
 } // namespace diagrams::testing
