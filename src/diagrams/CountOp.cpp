@@ -1,4 +1,5 @@
 #include "diagrams/CountOp.h"
+#include "display/ItemReader.h"
 
 #include "algebra/TextFunctions.h"
 #include "diagrams/ColumnDiagramSupport.h"
@@ -46,9 +47,9 @@ std::optional<Count> readCount(const std::vector<std::string>& globals,
     if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> c = parseCount(globals[1]);
-    const std::optional<std::int64_t> d = parseCount(globals[2]);
-    const std::optional<std::int64_t> k = parseCount(locals[1]);
+    const std::optional<std::int64_t> c = display::parseItemInteger(globals[1]);
+    const std::optional<std::int64_t> d = display::parseItemInteger(globals[2]);
+    const std::optional<std::int64_t> k = display::parseItemInteger(locals[1]);
     const Phase phase = wordIn(locals[0], phaseWords, Phase::other);
     if (!c || !d || !k || !isPlaceColumnCount(*c) || !isRowCount(*k) ||
         (showsCountUps(phase) && !isPlaceColumnCount(*d))) {

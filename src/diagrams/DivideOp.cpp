@@ -1,4 +1,5 @@
 #include "diagrams/DivideOp.h"
+#include "display/ItemReader.h"
 
 #include "algebra/TextFunctions.h"
 #include "diagrams/ColumnDiagramSupport.h"
@@ -35,7 +36,7 @@ std::optional<Division> readDivision(const std::vector<std::string>& globals,
     if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> k = parseCount(locals[1]);
+    const std::optional<std::int64_t> k = display::parseItemInteger(locals[1]);
     if (!k || !isRowCount(*k)) {
         return std::nullopt;
     }

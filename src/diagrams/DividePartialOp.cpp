@@ -1,4 +1,5 @@
 #include "diagrams/DividePartialOp.h"
+#include "display/ItemReader.h"
 
 #include "algebra/TextFunctions.h"
 #include "diagrams/ColumnDiagramSupport.h"
@@ -41,7 +42,7 @@ std::optional<Division> readDivision(const std::vector<std::string>& globals,
     if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> n = parseCount(locals[1]);
+    const std::optional<std::int64_t> n = display::parseItemInteger(locals[1]);
     if (!n || !isRowCount(*n)) {
         return std::nullopt;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
-// The hand-over from the step engine's two passes to the diagrams: the kind of a "plug_in" node, and
-// the measurer and drawer of each kind, fed by the kind's reader (PlugInReaders.h).
+// The hand-over from the step engine's two passes to the diagrams: one table gives each kind of a
+// "plug_in" node its reading (PlugInReaders.h), checked once, and the measurer and drawer that work
+// on what it read.
 
 #include "diagrams/DiagramConventions.h"
+#include "display/ItemReader.h"
 #include "display/Items.h"
 
 #include <cstddef>
@@ -12,17 +14,8 @@
 
 namespace diagrams {
 
-// The kinds in the order the passes test them.
-enum class PlugInKind {
-    lattice_multiply,
-    grid_multiply,
-    tableau_op,
-    divide_partial_op,
-    divide_op,
-    add_column,
-    count_op,
-    prime_tree,
-};
+// The kinds, as the item format names them (display::PlugInKind).
+using PlugInKind = display::PlugInKind;
 
 // The kind named by the head row's first value; absent for any other text, the empty one included.
 std::optional<PlugInKind> plugInKind(std::string_view kind);
@@ -35,5 +28,9 @@ DiagramMetrics measurePlugIn(const display::DisplayItem& item, std::size_t h, do
 // Draws the node with its left edge at x, centred on the baseline y. Nothing for an unknown kind, a
 // refused node or a prime tree (drawn by the step engine).
 void drawPlugIn(const display::DisplayItem& item, std::size_t h, double x, double y, double size);
+
+// The same for a node already read.
+DiagramMetrics measurePlugIn(const display::PlugInNode& node, double size);
+void drawPlugIn(const display::PlugInNode& node, double x, double y, double size);
 
 } // namespace diagrams

@@ -3,7 +3,7 @@
 #include "algebra/Checked.h"
 #include "diagrams/DiagramConventions.h"
 
-#include <charconv>
+#include <variant>
 
 namespace diagrams {
 
@@ -12,17 +12,17 @@ namespace {
 // Thrown by the row readers below and caught by each public reader, which answers nothing.
 struct Malformed {};
 
-// Checked reading of the rows of the node whose head is row h.
-class NodeRows {
+// Checked reading of the rows of a plug-in node, by their offsets from its head row.
+class KindRows {
 public:
-    NodeRows(const display::DisplayItem& item, std::size_t h) : item_(item), h_(h) {}
+    explicit KindRows(const display::PlugInNode& node) : node_(node) {}
 
-    // Row h + offset without its key.
+    // Row head + offset without its key.
     Texts values(std::size_t offset) const {
         const display::ItemRow& r = row(offset);
         return Texts(r.begin() + 1, r.end());
     }
-    // Value k (from 1) of row h + offset.
+    // Value k (from 1) of row head + offset.
     const std::string& value(std::size_t offset, std::size_t k) const {
         const display::ItemRow& r = row(offset);
         if (k >= r.size()) {
@@ -33,7 +33,7 @@ public:
     std::int64_t count(std::size_t offset, std::size_t k) const { return countFrom(value(offset, k)); }
 
     static std::int64_t countFrom(std::string_view text) {
-        const std::optional<std::int64_t> parsed = parseCount(text);
+        const std::optional<std::int64_t> parsed = display::parseItemInteger(text);
         if (!parsed) {
             throw Malformed{};
         }
@@ -42,14 +42,14 @@ public:
 
 private:
     const display::ItemRow& row(std::size_t offset) const {
-        if (offset >= item_.size() || h_ >= item_.size() - offset || item_[h_ + offset].empty()) {
+        const display::RowRef r = node_.row(offset);
+        if (r.row == nullptr || r.row->empty()) {
             throw Malformed{};
         }
-        return item_[h_ + offset];
+        return *r.row;
     }
 
-    const display::DisplayItem& item_;
-    std::size_t h_;
+    const display::PlugInNode& node_;
 };
 
 std::size_t product(std::int64_t a, std::int64_t b) {
@@ -141,7 +141,7 @@ struct Multiplication {
     CellRow side;
 };
 
-Multiplication multiplication(const NodeRows& rows) {
+Multiplication multiplication(const KindRows& rows) {
     Multiplication shape;
     shape.m = rows.count(1, 1);
     shape.n = rows.count(1, 2);
@@ -184,37 +184,9 @@ CellGrid cellGrid(const Multiplication& shape, const Texts& texts, const Texts& 
 
 } // namespace
 
-std::optional<std::int64_t> parseCount(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.front() < '0' || text.front() > '9') {
-        return std::nullopt;
-    }
-    // Read as the magnitude, so that the most negative 64-bit number still parses.
-    std::uint64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    constexpr std::uint64_t largest = static_cast<std::uint64_t>(INT64_MAX);
-    if (negative) {
-        if (magnitude > largest + 1) {
-            return std::nullopt;
-        }
-        return magnitude == largest + 1 ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
-    }
-    if (magnitude > largest) {
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(magnitude);
-}
-
-std::optional<LatticeMultiplyInput> readLatticeMultiply(const display::DisplayItem& item, std::size_t h) {
+std::optional<LatticeMultiplyInput> readLatticeMultiply(const display::PlugInNode& node) {
     return guarded([&] {
-        const NodeRows rows(item, h);
+        const KindRows rows(node);
         const Multiplication shape = multiplication(rows);
         const Texts products = rows.values(4);
         const Texts productColors = rows.values(5);
@@ -239,9 +211,9 @@ std::optional<LatticeMultiplyInput> readLatticeMultiply(const display::DisplayIt
     });
 }
 
-std::optional<GridMultiplyInput> readGridMultiply(const display::DisplayItem& item, std::size_t h) {
+std::optional<GridMultiplyInput> readGridMultiply(const display::PlugInNode& node) {
     return guarded([&] {
-        const NodeRows rows(item, h);
+        const KindRows rows(node);
         const Multiplication shape = multiplication(rows);
         const Texts partials = rows.values(4);
         const Texts partialColors = rows.values(5);
@@ -259,42 +231,42 @@ std::optional<GridMultiplyInput> readGridMultiply(const display::DisplayItem& it
     });
 }
 
-std::optional<TableauOpInput> readTableauOp(const display::DisplayItem& item, std::size_t h) {
+std::optional<TableauOpInput> readTableauOp(const display::PlugInNode& node) {
     return guarded([&] {
-        const NodeRows rows(item, h);
+        const KindRows rows(node);
         TableauOpInput input;
         input.value = rows.value(1, 1);
         input.globals = rows.values(4);
         input.locals = rows.values(5);
         requireLength(input.locals, 1);
         requireLength(input.globals, 2);
-        const std::int64_t r = NodeRows::countFrom(input.locals[0]);
-        const std::int64_t c = NodeRows::countFrom(input.globals[1]);
+        const std::int64_t r = KindRows::countFrom(input.locals[0]);
+        const std::int64_t c = KindRows::countFrom(input.globals[1]);
         input.tableau = reshaped(rows.values(2), r, c);
         input.attributes = reshaped(rows.values(3), r, c);
         return input;
     });
 }
 
-std::optional<DividePartialOpInput> readDividePartialOp(const display::DisplayItem& item, std::size_t h) {
+std::optional<DividePartialOpInput> readDividePartialOp(const display::PlugInNode& node) {
     return guarded([&] {
-        const NodeRows rows(item, h);
+        const KindRows rows(node);
         return DividePartialOpInput{rows.value(1, 1), rows.values(2), rows.values(3), rows.values(4),
                                     rows.values(5)};
     });
 }
 
-std::optional<DivideOpInput> readDivideOp(const display::DisplayItem& item, std::size_t h) {
+std::optional<DivideOpInput> readDivideOp(const display::PlugInNode& node) {
     return guarded([&] {
-        const NodeRows rows(item, h);
+        const KindRows rows(node);
         return DivideOpInput{rows.value(1, 1), rows.values(2), rows.values(3),
                              rows.values(4),   rows.values(5), rows.values(6)};
     });
 }
 
-std::optional<AddColumnInput> readAddColumn(const display::DisplayItem& item, std::size_t h) {
+std::optional<AddColumnInput> readAddColumn(const display::PlugInNode& node) {
     return guarded([&] {
-        const NodeRows rows(item, h);
+        const KindRows rows(node);
         AddColumnInput input;
         input.value = rows.value(1, 1);
         input.n = rows.count(1, 2);
@@ -306,16 +278,16 @@ std::optional<AddColumnInput> readAddColumn(const display::DisplayItem& item, st
     });
 }
 
-std::optional<CountOpInput> readCountOp(const display::DisplayItem& item, std::size_t h) {
+std::optional<CountOpInput> readCountOp(const display::PlugInNode& node) {
     return guarded([&] {
-        const NodeRows rows(item, h);
+        const KindRows rows(node);
         return CountOpInput{rows.value(1, 1), rows.values(2), rows.values(3), rows.values(4), rows.values(5)};
     });
 }
 
-std::optional<PrimeTreeInput> readPrimeTree(const display::DisplayItem& item, std::size_t h) {
+std::optional<PrimeTreeInput> readPrimeTree(const display::PlugInNode& node) {
     return guarded([&] {
-        const NodeRows rows(item, h);
+        const KindRows rows(node);
         PrimeTreeInput input;
         input.values = rows.values(1);
         const Texts names = rows.values(2);
@@ -329,6 +301,54 @@ std::optional<PrimeTreeInput> readPrimeTree(const display::DisplayItem& item, st
         }
         return input;
     });
+}
+
+// The readers by row index, for callers that hold an item and a head: the node is read first.
+namespace {
+
+template <typename Read>
+auto readAt(const display::DisplayItem& item, std::size_t h, Read read)
+    -> decltype(read(display::PlugInNode{})) {
+    const std::optional<display::ItemNode> node = display::readItemNode(item, h);
+    const display::PlugInNode* plugIn = node ? std::get_if<display::PlugInNode>(&*node) : nullptr;
+    if (plugIn == nullptr) {
+        return std::nullopt;
+    }
+    return read(*plugIn);
+}
+
+} // namespace
+
+std::optional<LatticeMultiplyInput> readLatticeMultiply(const display::DisplayItem& item, std::size_t h) {
+    return readAt(item, h, [](const display::PlugInNode& node) { return readLatticeMultiply(node); });
+}
+
+std::optional<GridMultiplyInput> readGridMultiply(const display::DisplayItem& item, std::size_t h) {
+    return readAt(item, h, [](const display::PlugInNode& node) { return readGridMultiply(node); });
+}
+
+std::optional<TableauOpInput> readTableauOp(const display::DisplayItem& item, std::size_t h) {
+    return readAt(item, h, [](const display::PlugInNode& node) { return readTableauOp(node); });
+}
+
+std::optional<DividePartialOpInput> readDividePartialOp(const display::DisplayItem& item, std::size_t h) {
+    return readAt(item, h, [](const display::PlugInNode& node) { return readDividePartialOp(node); });
+}
+
+std::optional<DivideOpInput> readDivideOp(const display::DisplayItem& item, std::size_t h) {
+    return readAt(item, h, [](const display::PlugInNode& node) { return readDivideOp(node); });
+}
+
+std::optional<AddColumnInput> readAddColumn(const display::DisplayItem& item, std::size_t h) {
+    return readAt(item, h, [](const display::PlugInNode& node) { return readAddColumn(node); });
+}
+
+std::optional<CountOpInput> readCountOp(const display::DisplayItem& item, std::size_t h) {
+    return readAt(item, h, [](const display::PlugInNode& node) { return readCountOp(node); });
+}
+
+std::optional<PrimeTreeInput> readPrimeTree(const display::DisplayItem& item, std::size_t h) {
+    return readAt(item, h, [](const display::PlugInNode& node) { return readPrimeTree(node); });
 }
 
 } // namespace diagrams

@@ -5,13 +5,14 @@
 // the head's row count are not read). Both passes share them, so a node measures and draws from one
 // reading.
 //
-// A reader answers nothing for a node outside the format: a count that is not an integer (an
-// optional sign, then decimal digits), a lattice or grid with m or n below 1, a negative tableau
-// size or one above kMaximumTableauCount, a row too short for the values read, or a colour that is
-// not one of the thirteen raw names. Such a node takes no room and draws nothing.
+// A reader answers nothing for a node outside the format: a count that is not an integer as items
+// write numbers (display::parseItemInteger: an optional "-", then decimal digits), a lattice or grid with m
+// or n below 1, a negative tableau size or one above kMaximumTableauCount, a row too short for the values
+// read, or a colour that is not one of the thirteen raw names. Such a node takes no room and draws nothing.
 
 #include "diagrams/DiagramCell.h"
 #include "diagrams/PlugInItems.h"
+#include "display/ItemReader.h"
 #include "display/Items.h"
 
 #include <cstddef>
@@ -29,10 +30,6 @@ using CellGrid = std::vector<CellRow>;
 // Far beyond any diagram that fits a page; it keeps a malformed count from asking for millions of
 // empty rows.
 inline constexpr std::int64_t kMaximumTableauCount = 10000;
-
-// A count of the kind row: an optional "+" or "-", then decimal digits, nothing else; absent when it
-// does not parse or does not fit in 64 bits.
-std::optional<std::int64_t> parseCount(std::string_view text);
 
 // The cells of a lattice of m rows (right cells, left products, grid rows) and n columns (top cells,
 // bottom products, grid columns).
@@ -118,6 +115,18 @@ struct PrimeTreeInput {
     std::size_t pairCount() const { return values.size() / 2; }
 };
 
+// Each kind's reading of a plug-in node (display::readItemNode gives the node).
+std::optional<LatticeMultiplyInput> readLatticeMultiply(const display::PlugInNode& node);
+std::optional<GridMultiplyInput> readGridMultiply(const display::PlugInNode& node);
+std::optional<TableauOpInput> readTableauOp(const display::PlugInNode& node);
+std::optional<DividePartialOpInput> readDividePartialOp(const display::PlugInNode& node);
+std::optional<DivideOpInput> readDivideOp(const display::PlugInNode& node);
+std::optional<AddColumnInput> readAddColumn(const display::PlugInNode& node);
+std::optional<CountOpInput> readCountOp(const display::PlugInNode& node);
+// Absent also for a tree of no pair: there is no first pair to size its slots from.
+std::optional<PrimeTreeInput> readPrimeTree(const display::PlugInNode& node);
+
+// The same readings of the node whose head is row h; absent also when that row is no plug-in head.
 std::optional<LatticeMultiplyInput> readLatticeMultiply(const display::DisplayItem& item, std::size_t h);
 std::optional<GridMultiplyInput> readGridMultiply(const display::DisplayItem& item, std::size_t h);
 std::optional<TableauOpInput> readTableauOp(const display::DisplayItem& item, std::size_t h);

@@ -1,4 +1,5 @@
 #include "diagrams/TableauOp.h"
+#include "display/ItemReader.h"
 
 #include "algebra/TextFunctions.h"
 #include "diagrams/ColumnDiagramSupport.h"
@@ -32,10 +33,10 @@ std::optional<Layout> readLayout(const std::vector<std::string>& globals,
     if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> t = parseCount(globals[0]);
-    const std::optional<std::int64_t> c = parseCount(globals[1]);
-    const std::optional<std::int64_t> g = parseCount(globals[2]);
-    const std::optional<std::int64_t> r = parseCount(locals[0]);
+    const std::optional<std::int64_t> t = display::parseItemInteger(globals[0]);
+    const std::optional<std::int64_t> c = display::parseItemInteger(globals[1]);
+    const std::optional<std::int64_t> g = display::parseItemInteger(globals[2]);
+    const std::optional<std::int64_t> r = display::parseItemInteger(locals[0]);
     if (!t || !c || !g || !r || !isPlaceColumnCount(*c) || !isRowCount(*g) || !isRowCount(*r)) {
         return std::nullopt;
     }

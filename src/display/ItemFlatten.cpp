@@ -1,6 +1,6 @@
 #include "display/ItemFlatten.h"
 
-#include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -130,71 +130,54 @@ private:
         }
     }
 
-    const std::string* value(std::size_t row, std::size_t k) const {
-        return display::itemString(item_, row, k);
-    }
-
-    std::string text(std::size_t row, std::size_t k) const {
-        const std::string* v = value(row, k);
+    // Value k of an attribute row as text; "?" where the row does not hold it.
+    static std::string attribute(const RowRef& row, std::size_t k) {
+        const std::string* v = row.value(k);
         return v ? *v : std::string("?");
     }
+    static std::string colour(const NodeRows& rows, std::size_t k) { return attribute(rows.colors, k); }
 
-    // The child at value k of row `row`, checked to come before the node at `head`.
-    std::optional<std::size_t> childIndex(std::size_t head, std::size_t row, std::size_t k) const {
-        std::optional<std::size_t> index = display::itemRowIndex(item_, row, k);
-        if (!index || *index == 0 || *index >= head) {
-            return std::nullopt;
-        }
-        return index;
-    }
-
-    bool isJoin(std::size_t index, std::string_view op) const {
-        const std::string* written = value(index, 1);
-        return display::itemKey(item_, index) == "join" && written != nullptr && *written == op;
-    }
-
-    bool needsGroup(std::size_t head, std::size_t row, std::size_t k) const {
-        std::optional<std::size_t> index = display::itemRowIndex(item_, row, k);
-        if (!index || *index >= head || display::itemKey(item_, *index) != "join") {
+    // An operand of "/" or "^" that is itself a join other than juxtaposition and exponent.
+    bool needsGroup(std::optional<std::size_t> operand) const {
+        if (!operand) {
             return false;
         }
-        const std::string* op = value(*index, 1);
-        return op != nullptr && *op != "🖇" && *op != "^";
+        const std::optional<ItemNode> node = readItemNode(item_, *operand);
+        const JoinNode* join = node ? std::get_if<JoinNode>(&*node) : nullptr;
+        return join != nullptr && join->op != "🖇" && join->op != "^";
     }
 
     // The stacked fraction a juxtaposed part would follow directly in the text of the node at
     // `index`: the node itself when it is one, else the last part of a juxtaposition or of a prefix.
     // "8/7" followed by "(−17/12)" reads "8/7(−17/12)", which a reader takes as 8 over 7·(−17/12);
     // such a fraction is written "⟨8/7⟩(−17/12)".
-    std::optional<std::size_t> trailingFraction(std::size_t index) const {
-        // Each step goes to a row before the current one, so the loop ends.
-        for (;;) {
-            const std::string_view key = display::itemKey(item_, index);
-            const std::string* op = value(index, 1);
-            if (op == nullptr) {
+    std::optional<std::size_t> trailingFraction(std::optional<std::size_t> index) const {
+        // Each step goes to a row before the current one (the reader checks locators), so the loop
+        // ends.
+        while (index) {
+            const std::optional<ItemNode> node = readItemNode(item_, *index);
+            if (!node) {
                 return std::nullopt;
             }
-            std::optional<std::size_t> next;
-            if (key == "join" && *op == "/") {
+            if (const JoinNode* join = std::get_if<JoinNode>(&*node); join && join->op == "/") {
                 return index;
-            }
-            if (key == "join" && *op == "🖇") {
-                next = childIndex(index, index + 1, 2);
-            } else if (key == "unary" && !isBracket(*op) && !isRoot(*op)) {
-                next = childIndex(index, index + 1, 1);
-            }
-            if (!next) {
+            } else if (join && join->op == "🖇") {
+                index = join->right;
+            } else if (const UnaryNode* unary = std::get_if<UnaryNode>(&*node);
+                       unary && !isBracket(unary->op) && !isRoot(unary->op)) {
+                index = unary->operand;
+            } else {
                 return std::nullopt;
             }
-            index = *next;
         }
+        return std::nullopt;
     }
 
     void pushEmit(Segment segment) { tasks_.push_back({Task::emit, 0, std::move(segment)}); }
 
-    // The child's text, or the malformed mark where the locator fails its checks.
-    void pushChild(std::size_t head, std::size_t row, std::size_t k) {
-        if (std::optional<std::size_t> index = childIndex(head, row, k)) {
+    // The child's text, or the malformed mark where its locator failed the reader's checks.
+    void pushChild(std::optional<std::size_t> index) {
+        if (index) {
             tasks_.push_back({Task::node, *index, {}});
         } else {
             pushEmit({kMalformed, ""});
@@ -221,8 +204,6 @@ private:
         }
     }
 
-    bool hasRows(std::size_t head, std::size_t count) const { return head + count <= item_.size(); }
-
     void node(std::size_t h) {
         if (h >= item_.size() || seen_[h]) {
             emit({kMalformed, ""});
@@ -238,85 +219,80 @@ private:
             return;
         }
         seen_[h] = true;
-        const std::string_view key = display::itemKey(item_, h);
-        const std::size_t colors = h + 1;
-        auto c = [&](std::size_t k) { return text(colors, k); };
-        auto v = [&](std::size_t k) { return text(h, k); };
+        const std::optional<ItemNode> read = readItemNode(item_, h);
+        if (!read) {
+            emit({kMalformed, ""});
+            return;
+        }
+        std::visit([this](const auto& n) { write(n); }, *read);
+    }
 
-        if (key == "BLANK") {
-            return;
+    void write(const MessageNode& n) { emit({std::string(n.text), colour(n.rows, 1)}); }
+    void write(const IntegerNode& n) { emit({std::string(n.text), colour(n.rows, 1)}); }
+    void write(const BlankNode&) {}
+    void write(const UnknownNode& n) { emit({"⟦?" + std::string(n.key) + "⟧", ""}); }
+    void write(const PlugInNode& n) { emit({"⟦plug_in " + attribute(n.rows.head, 1) + "⟧", ""}); }
+
+    void write(const SignedRationalNode& n) {
+        if (n.sign == "-") {
+            emit({"-", colour(n.rows, 1)});
         }
-        if (key == "message" || key == "integer" || key == "whole") {
-            if (!hasRows(h, 3) || value(h, 1) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
-            emit({v(1), c(1)});
+        emitAll({{std::string(n.numerator), colour(n.rows, 2)},
+                 {"⁄", colour(n.rows, 4)},
+                 {std::string(n.denominator), colour(n.rows, 3)}});
+    }
+
+    void write(const RationalNode& n) {
+        emitAll({{std::string(n.numerator), colour(n.rows, 2)},
+                 {"⁄", colour(n.rows, 4)},
+                 {std::string(n.denominator), colour(n.rows, 3)}});
+    }
+
+    void write(const NumberFormNode& n) {
+        const auto v = [&](std::size_t k) { return std::string(n.values[k]); };
+        switch (n.form) {
+        case NumberForm::whole:
+            emit({v(0), colour(n.rows, 1)});
             return;
-        }
-        if (key == "signed_rational") {
-            if (!hasRows(h, 3) || value(h, 3) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
-            if (v(1) == "-") {
-                emit({"-", c(1)});
-            }
-            emitAll({{v(2), c(2)}, {"⁄", c(4)}, {v(3), c(3)}});
+        case NumberForm::fraction:
+            emitAll({{v(0), colour(n.rows, 1)}, {"⁄", colour(n.rows, 1)}, {v(1), colour(n.rows, 2)}});
             return;
-        }
-        if (key == "rational") {
-            if (!hasRows(h, 3) || value(h, 2) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
-            emitAll({{v(1), c(2)}, {"⁄", c(4)}, {v(2), c(3)}});
-            return;
-        }
-        if (key == "fraction") {
-            if (!hasRows(h, 3) || value(h, 2) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
-            emitAll({{v(1), c(1)}, {"⁄", c(1)}, {v(2), c(2)}});
-            return;
-        }
-        if (key == "mixed_number") {
-            if (!hasRows(h, 3) || value(h, 3) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
-            emitAll({{v(1), c(1)}, {" ", ""}, {v(2), c(2)}, {"⁄", c(2)}, {v(3), c(3)}});
-            return;
-        }
-        if (key == "extended_fraction") {
-            if (!hasRows(h, 3) || value(h, 5) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
-            const std::string op = v(1);
-            emitAll({{"⟨", ""},
-                     {v(2), c(1)},
+        case NumberForm::mixed_number:
+            emitAll({{v(0), colour(n.rows, 1)},
                      {" ", ""},
-                     {op, c(1)},
-                     {" ", ""},
-                     {v(4), c(1)},
-                     {"⟩", ""},
-                     {"⁄", c(1)},
-                     {"⟨", ""},
-                     {v(3), c(2)},
-                     {" ", ""},
-                     {op, c(2)},
-                     {" ", ""},
-                     {v(5), c(2)},
-                     {"⟩", ""}});
+                     {v(1), colour(n.rows, 2)},
+                     {"⁄", colour(n.rows, 2)},
+                     {v(2), colour(n.rows, 3)}});
             return;
         }
-        if (key == "fraction_cancel_numerator_and_denominator") {
-            if (!hasRows(h, 3) || value(h, 4) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
+    }
+
+    void write(const ExtendedFractionNode& n) {
+        const std::string op(n.op);
+        const std::string top = colour(n.rows, 1);
+        const std::string bottom = colour(n.rows, 2);
+        emitAll({{"⟨", ""},
+                 {std::string(n.a), top},
+                 {" ", ""},
+                 {op, top},
+                 {" ", ""},
+                 {std::string(n.c), top},
+                 {"⟩", ""},
+                 {"⁄", top},
+                 {"⟨", ""},
+                 {std::string(n.b), bottom},
+                 {" ", ""},
+                 {op, bottom},
+                 {" ", ""},
+                 {std::string(n.d), bottom},
+                 {"⟩", ""}});
+    }
+
+    void write(const CancellationNode& n) {
+        const auto v = [&](std::size_t k) { return attribute(n.rows.head, k); };
+        const auto c = [&](std::size_t k) { return colour(n.rows, k); };
+        switch (n.cancelled) {
+        case Cancelled::numerator_and_denominator:
             emitAll({{"~", c(5)},
                      {v(1), c(1)},
                      {"~", c(5)},
@@ -327,136 +303,110 @@ private:
                      {"~", c(6)},
                      {v(4), c(4)}});
             return;
-        }
-        if (key == "fraction_cancel_numerator") {
-            if (!hasRows(h, 3) || value(h, 3) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
+        case Cancelled::numerator:
             emitAll({{"~", c(4)}, {v(1), c(1)}, {"~", c(4)}, {v(3), c(3)}, {"⁄", c(1)}, {v(2), c(2)}});
             return;
-        }
-        if (key == "fraction_cancel_denominator") {
-            if (!hasRows(h, 3) || value(h, 3) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
+        case Cancelled::denominator:
             emitAll({{v(1), c(1)}, {"⁄", c(1)}, {"~", c(4)}, {v(2), c(2)}, {"~", c(4)}, {v(3), c(3)}});
             return;
         }
-        if (key == "unary") {
-            if (!hasRows(h, 4) || value(h, 1) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
-            const std::string op = v(1);
-            const std::string color = text(h + 2, 1);
-            Plan plan(*this);
-            if (isBracket(op)) {
-                pushEmit({op.substr(0, 1), color});
-                pushChild(h, h + 1, 1);
-                pushEmit({op.substr(1, 1), color});
-            } else if (isRoot(op)) {
-                pushEmit({op, color});
-                pushEmit({"⟨", ""});
-                pushChild(h, h + 1, 1);
-                pushEmit({"⟩", ""});
-            } else {
-                pushEmit({op, color});
-                pushChild(h, h + 1, 1);
-            }
-            return;
-        }
-        if (key == "join") {
-            if (!hasRows(h, 4) || value(h, 1) == nullptr) {
-                emit({kMalformed, ""});
-                return;
-            }
-            const std::string op = v(1);
-            const std::string color = text(h + 2, 1);
-            Plan plan(*this);
-            if (op == "🖇") {
-                std::optional<std::size_t> left = childIndex(h, h + 1, 1);
-                std::optional<std::size_t> fraction = left ? trailingFraction(*left) : std::nullopt;
-                if (fraction) {
-                    groupable_[*fraction] = true;
-                }
-                pushChild(h, h + 1, 1);
-                if (fraction) {
-                    tasks_.push_back({Task::markRight, 0, {}});
-                }
-                pushChild(h, h + 1, 2);
-                if (fraction) {
-                    tasks_.push_back({Task::decideGroup, *fraction, {}});
-                }
-            } else if (op == "^" || op == "/") {
-                pushGrouped(h, 1, needsGroup(h, h + 1, 1));
-                pushEmit({op, op == "/" ? color : ""});
-                pushGrouped(h, 2, needsGroup(h, h + 1, 2));
-            } else {
-                pushChild(h, h + 1, 1);
-                pushEmit({" ", ""});
-                pushEmit({op, color});
-                pushEmit({" ", ""});
-                pushChild(h, h + 1, 2);
-            }
-            return;
-        }
-        if (key == "font") {
-            if (!hasRows(h, 3)) {
-                emit({kMalformed, ""});
-                return;
-            }
-            Plan plan(*this);
-            pushEmit({"⟦font " + v(1) + ": ", ""});
-            pushChild(h, h + 1, 1);
-            pushEmit({"⟧", ""});
-            return;
-        }
-        if (key == "block") {
-            Plan plan(*this);
-            pushEmit({"⟦block: ", ""});
-            pushChild(h, h, 1);
-            pushEmit({"⟧", ""});
-            return;
-        }
-        if (key == "box_grid" || key == "box_table") {
-            if (!hasRows(h, 4)) {
-                emit({kMalformed, ""});
-                return;
-            }
-            std::size_t perRow = 3;
-            emit({std::string(key), ""});
-            if (key == "box_table") {
-                std::optional<std::int64_t> columns =
-                    value(h, 3) ? display::parseItemInteger(*value(h, 3)) : std::nullopt;
-                perRow = columns && *columns > 0 ? static_cast<std::size_t>(*columns) : 0;
-                emit({" " + v(2) + "×" + v(3), ""});
-            }
-            emit({"[", ""});
-            const display::ItemRow& cells = item_[h + 1];
-            for (std::size_t k = 1; k < cells.size(); ++k) {
-                if (k > 1) {
-                    const bool rowEnd = perRow != 0 && (k - 1) % perRow == 0;
-                    emit({rowEnd ? "; " : ", ", ""});
-                }
-                emit({cells[k], text(h + 2, k)});
-            }
-            emit({"]", ""});
-            return;
-        }
-        if (key == "plug_in") {
-            emit({"⟦plug_in " + v(1) + "⟧", ""});
-            return;
-        }
-        emit({"⟦?" + std::string(key) + "⟧", ""});
     }
 
-    void pushGrouped(std::size_t h, std::size_t k, bool group) {
+    void write(const UnaryNode& n) {
+        const std::string op(n.op);
+        const std::string color = colour(n.rows, 1);
+        Plan plan(*this);
+        if (isBracket(op)) {
+            pushEmit({op.substr(0, 1), color});
+            pushChild(n.operand);
+            pushEmit({op.substr(1, 1), color});
+        } else if (isRoot(op)) {
+            pushEmit({op, color});
+            pushEmit({"⟨", ""});
+            pushChild(n.operand);
+            pushEmit({"⟩", ""});
+        } else {
+            pushEmit({op, color});
+            pushChild(n.operand);
+        }
+    }
+
+    void write(const JoinNode& n) {
+        const std::string op(n.op);
+        const std::string color = colour(n.rows, 1);
+        Plan plan(*this);
+        if (op == "🖇") {
+            const std::optional<std::size_t> fraction = trailingFraction(n.left);
+            if (fraction) {
+                groupable_[*fraction] = true;
+            }
+            pushChild(n.left);
+            if (fraction) {
+                tasks_.push_back({Task::markRight, 0, {}});
+            }
+            pushChild(n.right);
+            if (fraction) {
+                tasks_.push_back({Task::decideGroup, *fraction, {}});
+            }
+        } else if (op == "^" || op == "/") {
+            pushGrouped(n.left, needsGroup(n.left));
+            pushEmit({op, op == "/" ? color : ""});
+            pushGrouped(n.right, needsGroup(n.right));
+        } else {
+            pushChild(n.left);
+            pushEmit({" ", ""});
+            pushEmit({op, color});
+            pushEmit({" ", ""});
+            pushChild(n.right);
+        }
+    }
+
+    void write(const FontNode& n) {
+        Plan plan(*this);
+        pushEmit({"⟦font " + (n.family ? std::string(*n.family) : std::string("?")) + ": ", ""});
+        pushChild(n.child);
+        pushEmit({"⟧", ""});
+    }
+
+    void write(const BlockNode& n) {
+        Plan plan(*this);
+        pushEmit({"⟦block: ", ""});
+        pushChild(n.child);
+        pushEmit({"⟧", ""});
+    }
+
+    // Cells with their colours, in rows of `perRow` (0: one row).
+    void writeCells(const RowRef& cells, const NodeRows& rows, std::size_t perRow) {
+        emit({"[", ""});
+        for (std::size_t k = 1; k <= cells.count(); ++k) {
+            if (k > 1) {
+                const bool rowEnd = perRow != 0 && (k - 1) % perRow == 0;
+                emit({rowEnd ? "; " : ", ", ""});
+            }
+            emit({*cells.value(k), colour(rows, k)});
+        }
+        emit({"]", ""});
+    }
+
+    void write(const BoxGridNode& n) {
+        emit({"box_grid", ""});
+        writeCells(n.cells, n.rows, 3);
+    }
+
+    void write(const BoxTableNode& n) {
+        emit({"box_table", ""});
+        const std::optional<std::int64_t> columns =
+            n.columnCount ? parseItemInteger(*n.columnCount) : std::nullopt;
+        const std::size_t perRow = columns && *columns > 0 ? static_cast<std::size_t>(*columns) : 0;
+        emit({" " + attribute(n.rows.head, 2) + "×" + attribute(n.rows.head, 3), ""});
+        writeCells(n.entries, n.rows, perRow);
+    }
+
+    void pushGrouped(std::optional<std::size_t> operand, bool group) {
         if (group) {
             pushEmit({"⟨", ""});
         }
-        pushChild(h, h + 1, k);
+        pushChild(operand);
         if (group) {
             pushEmit({"⟩", ""});
         }

@@ -1,91 +1,100 @@
 #include "display/ItemWalker.h"
 
 #include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 #include "display/ItemText.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace display {
 
 namespace {
 
-// Where a kind keeps its tag and colour rows, and which of its locator values are children.
-struct KindLayout {
-    std::size_t tagOffset = 0;   // 0: the kind is never answered
-    std::size_t colorOffset = 0; // 0: the kind has no colour row the recolouring touches
-    std::size_t childRow = 0;    // offset of the row holding child indices (0 with childInHead)
-    std::size_t childCount = 0;  // number of child indices
-    bool childInHead = false;    // "block": value 1 of the head row
-    bool sameColorCount = false; // box grid and table: as many colours as the row holds now
-    std::size_t fixedColors = 0; // otherwise: number of colours written
+// What the walk needs of a node, from the reader's typed value: its tag row, its colour row with the
+// number of colours the recolouring writes (0 for "as many as the row holds now"), and its children.
+struct WalkedNode {
+    NodeRows rows;
+    bool answered = false; // whether its tag is looked at
+    bool painted = false;  // whether recolouring writes its colour row
+    bool block = false;
+    std::size_t colorCount = 0;
+    std::array<std::optional<std::size_t>, 2> children{};
 };
 
-std::optional<KindLayout> layoutOf(std::string_view key) {
-    if (key == "message" || key == "integer" || key == "whole") {
-        return KindLayout{2, 1, 0, 0, false, false, 1};
-    }
-    if (key == "rational" || key == "signed_rational") {
-        return KindLayout{2, 1, 0, 0, false, false, 4};
-    }
-    if (key == "fraction") {
-        return KindLayout{2, 1, 0, 0, false, false, 2};
-    }
-    if (key == "mixed_number") {
-        return KindLayout{2, 1, 0, 0, false, false, 3};
-    }
-    if (key == "extended_fraction") {
-        return KindLayout{0, 1, 0, 0, false, false, 2};
-    }
-    if (key == "fraction_cancel_numerator_and_denominator") {
-        return KindLayout{0, 1, 0, 0, false, false, 6};
-    }
-    if (key == "fraction_cancel_numerator" || key == "fraction_cancel_denominator") {
-        return KindLayout{0, 1, 0, 0, false, false, 4};
-    }
-    if (key == "unary") {
-        return KindLayout{3, 2, 1, 1, false, false, 1};
-    }
-    if (key == "join") {
-        return KindLayout{3, 2, 1, 2, false, false, 1};
-    }
-    if (key == "font") {
-        return KindLayout{2, 0, 1, 1, false, false, 0};
-    }
-    if (key == "block") {
-        return KindLayout{0, 0, 0, 1, true, false, 0};
-    }
-    if (key == "box_grid" || key == "box_table") {
-        return KindLayout{3, 2, 0, 0, false, true, 0};
-    }
-    return std::nullopt;
+WalkedNode walked(const MessageNode& n) {
+    return {n.rows, true, true, false, 1, {}};
+}
+WalkedNode walked(const IntegerNode& n) {
+    return {n.rows, true, true, false, 1, {}};
+}
+WalkedNode walked(const SignedRationalNode& n) {
+    return {n.rows, true, true, false, 4, {}};
+}
+WalkedNode walked(const RationalNode& n) {
+    return {n.rows, true, true, false, 4, {}};
+}
+WalkedNode walked(const NumberFormNode& n) {
+    return {n.rows, true, true, false, n.valueCount, {}};
+}
+WalkedNode walked(const ExtendedFractionNode& n) {
+    return {n.rows, false, true, false, 2, {}};
+}
+WalkedNode walked(const CancellationNode& n) {
+    return {n.rows, false, true, false, n.cancelled == Cancelled::numerator_and_denominator ? 6u : 4u, {}};
+}
+WalkedNode walked(const UnaryNode& n) {
+    return {n.rows, true, true, false, 1, {n.operand, std::nullopt}};
+}
+WalkedNode walked(const JoinNode& n) {
+    return {n.rows, true, true, false, 1, {n.left, n.right}};
+}
+WalkedNode walked(const FontNode& n) {
+    return {n.rows, true, false, false, 0, {n.child, std::nullopt}};
+}
+WalkedNode walked(const BlockNode& n) {
+    return {n.rows, false, false, true, 0, {n.child, std::nullopt}};
+}
+WalkedNode walked(const BoxGridNode& n) {
+    return {n.rows, true, true, false, 0, {}};
+}
+WalkedNode walked(const BoxTableNode& n) {
+    return {n.rows, true, true, false, 0, {}};
 }
 
-bool carriesTag(const DisplayItem& item, std::size_t head, const KindLayout& layout, const std::string& tag) {
-    if (layout.tagOffset == 0) {
-        return false;
+// Plug-in diagrams, blank lines and unknown kinds are not walked.
+std::optional<WalkedNode> walkedNode(const DisplayItem& item, std::size_t i) {
+    const std::optional<ItemNode> node = readItemNode(item, i);
+    if (!node) {
+        return std::nullopt;
     }
-    const std::string* nodeTag = itemString(item, head + layout.tagOffset, 1);
+    return std::visit(
+        [](const auto& n) -> std::optional<WalkedNode> {
+            using Kind = std::decay_t<decltype(n)>;
+            if constexpr (std::is_same_v<Kind, PlugInNode> || std::is_same_v<Kind, BlankNode> ||
+                          std::is_same_v<Kind, UnknownNode>) {
+                return std::nullopt;
+            } else {
+                return walked(n);
+            }
+        },
+        *node);
+}
+
+bool carriesTag(const WalkedNode& node, const std::string& tag) {
+    const std::string* nodeTag = node.answered ? node.rows.tag.value(1) : nullptr;
     return nodeTag != nullptr && *nodeTag == tag;
-}
-
-// The children of a node pushed in order (left before right), each checked to lie before the node.
-void pushChildren(const DisplayItem& item, std::size_t head, const KindLayout& layout,
-                  std::vector<std::size_t>& stack) {
-    const std::size_t row = layout.childInHead ? head : head + layout.childRow;
-    for (std::size_t k = 1; k <= layout.childCount; ++k) {
-        std::optional<std::size_t> child = itemRowIndex(item, row, k);
-        if (child && *child > 0 && *child < head) {
-            stack.push_back(*child);
-        }
-    }
 }
 
 enum class Next { descend, skip, stop };
 
-// Depth-first over the tree below `from`, each row once; `visit` says whether to go below the node,
-// pass over what is below it, or stop the walk.
+// Depth-first over the tree below `from`, each row once, left child before right; `visit` says
+// whether to go below the node, pass over what is below it, or stop the walk. The reader has checked
+// every child to lie before its parent.
 template <typename Visit> void walkFrom(const DisplayItem& item, std::size_t from, Visit visit) {
     std::vector<bool> seen(item.size(), false);
     std::vector<std::size_t> stack{from};
@@ -96,25 +105,28 @@ template <typename Visit> void walkFrom(const DisplayItem& item, std::size_t fro
             continue;
         }
         seen[i] = true;
-        const std::string_view key = itemKey(item, i);
-        if (key == "start") {
-            if (std::optional<std::size_t> head = itemHead(item); head && i == 0) {
+        if (i == 0) {
+            if (std::optional<std::size_t> head = itemHead(item)) {
                 stack.push_back(*head);
             }
             continue;
         }
-        std::optional<KindLayout> layout = layoutOf(key);
-        if (!layout) {
+        const std::optional<WalkedNode> node = walkedNode(item, i);
+        if (!node) {
             continue;
         }
-        const Next next = visit(i, *layout);
+        const Next next = visit(i, *node);
         if (next == Next::stop) {
             return;
         }
         if (next == Next::skip) {
             continue;
         }
-        pushChildren(item, i, *layout, stack);
+        for (const std::optional<std::size_t>& child : node->children) {
+            if (child) {
+                stack.push_back(*child);
+            }
+        }
     }
 }
 
@@ -122,23 +134,25 @@ bool startsWell(const DisplayItem& item) {
     return itemKey(item, 0) == "start";
 }
 
-// Rewrite the colour row at `row` when it stands there with its kind's key.
-void paintRow(DisplayItem& item, std::size_t row, const std::string& colorKey, const KindLayout& layout,
-              const std::string& color) {
-    if (row >= item.size() || item[row].empty() || item[row][0] != colorKey) {
-        return;
-    }
-    const std::size_t count = layout.sameColorCount ? item[row].size() - 1 : layout.fixedColors;
-    ItemRow& painted = item[row];
-    painted.resize(count + 1);
-    std::fill(painted.begin() + 1, painted.end(), color);
-}
-
 std::string colorKeyOf(std::string_view key) {
     if (key == "box_grid" || key == "box_table") {
         return std::string(key) + "_colors";
     }
     return std::string(key) + "_color";
+}
+
+// Rewrite the node's colour row when it stands there with its kind's key.
+void paintRow(DisplayItem& item, const WalkedNode& node, const std::string& color) {
+    const RowRef& colors = node.rows.colors;
+    const std::string* key = node.rows.head.value(0);
+    if (!node.painted || colors.row == nullptr || key == nullptr || colors.row->empty() ||
+        (*colors.row)[0] != colorKeyOf(*key)) {
+        return;
+    }
+    const std::size_t count = node.colorCount == 0 ? colors.row->size() - 1 : node.colorCount;
+    ItemRow& painted = item[colors.index];
+    painted.resize(count + 1);
+    std::fill(painted.begin() + 1, painted.end(), color);
 }
 
 // Change the fraction part of a tagged fraction or mixed number: position 1 is the numerator with
@@ -149,22 +163,19 @@ DisplayItem recolorFractionPositions(const DisplayItem& item, algebra::Color col
     if (!head || *head == 0) {
         return item;
     }
-    const std::string_view key = itemKey(item, *head);
-    std::size_t first = 0;
-    std::size_t count = 0;
-    if (key == "fraction") {
-        first = 1;
-        count = 2;
-    } else if (key == "mixed_number") {
-        first = 2;
-        count = 3;
-    } else {
+    const std::optional<ItemNode> node = readItemNode(item, *head);
+    const NumberFormNode* number = node ? std::get_if<NumberFormNode>(&*node) : nullptr;
+    if (number == nullptr || number->form == NumberForm::whole) {
         return item;
     }
-    const std::size_t row = *head + 1;
-    if (row >= item.size() || item[row].size() != count + 1 || item[row][0] != std::string(key) + "_color") {
+    const std::string key = number->form == NumberForm::fraction ? "fraction" : "mixed_number";
+    const std::size_t first = number->form == NumberForm::fraction ? 1 : 2;
+    const std::size_t count = number->valueCount;
+    const RowRef& colors = number->rows.colors;
+    if (colors.row == nullptr || colors.row->size() != count + 1 || (*colors.row)[0] != key + "_color") {
         return item;
     }
+    const std::size_t row = colors.index;
     DisplayItem result = item;
     const std::string c = colorText(color);
     if (numerator) {
@@ -197,8 +208,8 @@ std::optional<std::size_t> walkItem(const DisplayItem& item, const std::string& 
         return 0;
     }
     std::optional<std::size_t> found;
-    walkFrom(item, 0, [&](std::size_t i, const KindLayout& layout) {
-        if (carriesTag(item, i, layout, tag)) {
+    walkFrom(item, 0, [&](std::size_t i, const WalkedNode& node) {
+        if (carriesTag(node, tag)) {
             found = i;
             return Next::stop;
         }
@@ -214,14 +225,11 @@ DisplayItem recolorItem(DisplayItem item, algebra::Color color, const std::strin
     }
     // Painted as it is walked: only colour rows change, and the walk reads keys, locators and tags.
     const std::string c = colorText(color);
-    walkFrom(item, *from, [&](std::size_t i, const KindLayout& layout) {
-        const std::string_view key = itemKey(item, i);
-        if (key == "block") {
+    walkFrom(item, *from, [&](std::size_t, const WalkedNode& node) {
+        if (node.block) {
             return Next::skip; // a block and everything inside it keep their colours
         }
-        if (layout.colorOffset != 0) {
-            paintRow(item, i + layout.colorOffset, colorKeyOf(key), layout, c);
-        }
+        paintRow(item, node, c);
         return Next::descend;
     });
     return item;

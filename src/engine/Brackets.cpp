@@ -42,14 +42,18 @@ struct Unary {
 };
 
 Unary readUnary(const Node& node) {
+    const auto& unary = node.as<display::UnaryNode>();
+    const std::string* colorText = unary.rows.colors.value(1);
+    if (!unary.operand || colorText == nullptr) {
+        throw MalformedItem{};
+    }
     Unary u;
-    u.op = node.value(0, 1);
+    u.op = unary.op;
     u.kind = classify(u.op);
-    u.child = node.child(1, 1);
-    const std::string& colorText = node.value(2, 1);
-    u.invisible = colorText == "invisible";
+    u.child = *unary.operand;
+    u.invisible = *colorText == "invisible";
     if (!(u.kind == UnaryClass::brackets && u.invisible)) {
-        u.color = node.color(2, 1);
+        u.color = node.colorIn(unary.rows.colors, 1);
     }
     u.childBox = node.measureChild(u.child, defaultEngineFontName, node.size, node.weight);
     return u;

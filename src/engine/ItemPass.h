@@ -5,6 +5,7 @@
 // engine.
 
 #include "algebra/Vocabulary.h"
+#include "display/ItemReader.h"
 #include "display/Items.h"
 #include "engine/ItemPasses.h"
 #include "platform/graphics/Color.h"
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -69,10 +71,10 @@ public:
 
 private:
     bool enter();
+    // The node at `head` as the reader gives it; throws MalformedItem when it cannot be read.
     Node node(std::size_t head, std::string_view fontName, double size, double weight);
     void measureRowOperands(std::size_t head, std::string_view fontName, double size, double weight);
-    void drawNode(std::size_t head, std::string_view fontName, double x, double y, double size,
-                  double weight);
+    void drawNode(const Node& node, double x, double y);
 
     const display::DisplayItem& item_;
     std::map<std::tuple<std::size_t, bool, double, double>, ItemBox> boxes_;
@@ -84,8 +86,9 @@ private:
 };
 
 // One node as a branch sees it: where it is, the family, size and weight it is set in, the pass's
-// fonts, and checked readers for its rows. Every reader throws MalformedItem when the row or value
-// is missing or does not parse.
+// fonts, the typed node the item reader gives (display/ItemReader.h), and checked readers for rows
+// by position, for the kinds that read other nodes' rows (blocks) or many values. Every reader
+// throws MalformedItem when the row or value is missing or does not parse.
 struct Node {
     Walk& walk;
     std::size_t head;
@@ -93,6 +96,12 @@ struct Node {
     double size;
     double weight;
     const PassFonts& fonts;
+    display::ItemNode typed;
+
+    // The typed node as its kind; the dispatch hands each branch only nodes of its kind.
+    template <typename Kind> const Kind& as() const { return std::get<Kind>(typed); }
+    // Colour k of an attribute row, resolved to one of the thirteen colours.
+    algebra::Color colorIn(const display::RowRef& row, std::size_t k) const;
 
     const algebra::Metric& metric() const { return fonts.metric; }
     const display::ItemRow& rowAt(std::size_t row) const;
@@ -140,7 +149,8 @@ struct RowJoin {
     double operatorWidth = 0;   // the operator text with its blanks; 0 for juxtaposition
     bool hasOperator = false;
 };
-// Whether the node at `head` is a join of a row layout (read from its head row alone).
+// Whether a node is a join of a row layout.
+bool isRowJoin(const Node& node);
 bool isRowJoin(const display::DisplayItem& item, std::size_t head);
 // The operands of a row join; throws MalformedItem as the other readers do.
 RowJoin readRowJoin(const Node& node);

@@ -1,6 +1,6 @@
 #include "engine/ItemPasses.h"
 
-#include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 #include "display/drawing/PlatformColor.h"
 #include "display/drawing/TextFitting.h"
 #include "engine/ItemPass.h"
@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <set>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -28,9 +30,8 @@ using MeasureBranch = ItemBox (*)(const Node&);
 using DrawBranch = void (*)(const Node&, double, double);
 
 struct Branch {
-    std::string_view key;
-    MeasureBranch measure;
-    DrawBranch draw;
+    MeasureBranch measure = nullptr;
+    DrawBranch draw = nullptr;
 };
 
 ItemBox measureSigned(const Node& node) {
@@ -46,35 +47,28 @@ void drawPlain(const Node& node, double x, double y) {
     drawRational(node, x, y, false);
 }
 
-// The kinds in the order the passes test them.
-constexpr Branch branches[] = {
-    {"font", measureFont, drawFont},
-    {"unary", measureUnary, drawUnary},
-    {"join", measureJoin, drawJoin},
-    {"integer", measureInteger, drawInteger},
-    {"signed_rational", measureSigned, drawSigned},
-    {"rational", measurePlain, drawPlain},
-    {"message", measureMessage, drawMessage},
-    {"block", measureBlock, drawBlock},
-    {"whole", measureNumberForm, drawNumberForm},
-    {"fraction", measureNumberForm, drawNumberForm},
-    {"fraction_cancel_numerator_and_denominator", measureFractionCancel, drawFractionCancel},
-    {"fraction_cancel_numerator", measureFractionCancel, drawFractionCancel},
-    {"fraction_cancel_denominator", measureFractionCancel, drawFractionCancel},
-    {"extended_fraction", measureExtendedFraction, drawExtendedFraction},
-    {"mixed_number", measureNumberForm, drawNumberForm},
-    {"box_grid", measureBoxGrid, drawBoxGrid},
-    {"box_table", measureBoxTable, drawBoxTable},
-    {"plug_in", measurePlugIn, drawPlugIn},
-};
+// The branch of each kind the reader gives. Blank lines and kinds no branch names have none: they
+// measure (0, 0, 0) and draw nothing.
+template <typename Kind> constexpr Branch branchFor{};
+template <> constexpr Branch branchFor<display::FontNode>{measureFont, drawFont};
+template <> constexpr Branch branchFor<display::UnaryNode>{measureUnary, drawUnary};
+template <> constexpr Branch branchFor<display::JoinNode>{measureJoin, drawJoin};
+template <> constexpr Branch branchFor<display::IntegerNode>{measureInteger, drawInteger};
+template <> constexpr Branch branchFor<display::SignedRationalNode>{measureSigned, drawSigned};
+template <> constexpr Branch branchFor<display::RationalNode>{measurePlain, drawPlain};
+template <> constexpr Branch branchFor<display::MessageNode>{measureMessage, drawMessage};
+template <> constexpr Branch branchFor<display::BlockNode>{measureBlock, drawBlock};
+template <> constexpr Branch branchFor<display::NumberFormNode>{measureNumberForm, drawNumberForm};
+template <> constexpr Branch branchFor<display::CancellationNode>{measureFractionCancel, drawFractionCancel};
+template <>
+constexpr Branch branchFor<display::ExtendedFractionNode>{measureExtendedFraction, drawExtendedFraction};
+template <> constexpr Branch branchFor<display::BoxGridNode>{measureBoxGrid, drawBoxGrid};
+template <> constexpr Branch branchFor<display::BoxTableNode>{measureBoxTable, drawBoxTable};
+template <> constexpr Branch branchFor<display::PlugInNode>{measurePlugIn, drawPlugIn};
 
-const Branch* branchFor(std::string_view key) {
-    for (const Branch& branch : branches) {
-        if (branch.key == key) {
-            return &branch;
-        }
-    }
-    return nullptr;
+const Branch& branchOf(const display::ItemNode& node) {
+    return std::visit([](const auto& n) -> const Branch& { return branchFor<std::decay_t<decltype(n)>>; },
+                      node);
 }
 
 // The head index handed to the public passes: a decimal index of a row of the item.
@@ -148,7 +142,17 @@ const PassFonts& Walk::fonts(bool monospaced, double size, double weight) {
 }
 
 Node Walk::node(std::size_t head, std::string_view fontName, double size, double weight) {
-    return Node{*this, head, fontName, size, weight, fonts(isMonospacedName(fontName), size, weight)};
+    std::optional<display::ItemNode> typed = display::readItemNode(item_, head);
+    if (!typed) {
+        throw MalformedItem{};
+    }
+    return Node{*this,
+                head,
+                fontName,
+                size,
+                weight,
+                fonts(isMonospacedName(fontName), size, weight),
+                std::move(*typed)};
 }
 
 // The row joins under a row join, measured deepest first: measuring each then finds its row-join
@@ -191,20 +195,24 @@ ItemBox Walk::measure(std::size_t head, std::string_view fontName, double size, 
     if (auto found = boxes_.find(key); found != boxes_.end()) {
         return found->second;
     }
-    if (isRowJoin(item_, head)) {
-        measureRowOperands(head, fontName, size, weight);
-    }
     ItemBox box;
-    const display::ItemRow& row = item_[head];
-    const Branch* branch = row.empty() ? nullptr : branchFor(row[0]);
-    if (branch && enter()) {
-        ++depth_;
-        try {
-            box = branch->measure(node(head, fontName, size, weight));
-        } catch (const MalformedItem&) {
-            box = {};
+    try {
+        const Node n = node(head, fontName, size, weight);
+        if (isRowJoin(n)) {
+            measureRowOperands(head, fontName, size, weight);
         }
-        --depth_;
+        const Branch& branch = branchOf(n.typed);
+        if (branch.measure && enter()) {
+            ++depth_;
+            try {
+                box = branch.measure(n);
+            } catch (const MalformedItem&) {
+                box = {};
+            }
+            --depth_;
+        }
+    } catch (const MalformedItem&) {
+        box = {}; // the reader could not read the node
     }
     boxes_.emplace(key, box);
     return box;
@@ -226,12 +234,12 @@ void Walk::draw(std::size_t head, std::string_view fontName, double x, double y,
     while (!places.empty()) {
         const Place place = places.back();
         places.pop_back();
-        if (!isRowJoin(item_, place.head)) {
-            drawNode(place.head, place.fontName, place.x, y, size, weight);
-            continue;
-        }
         try {
             const Node n = node(place.head, place.fontName, size, weight);
+            if (!isRowJoin(n)) {
+                drawNode(n, place.x, y);
+                continue;
+            }
             if (place.operatorOnly) {
                 drawRowOperator(n, place.x, y);
                 continue;
@@ -247,24 +255,19 @@ void Walk::draw(std::size_t head, std::string_view fontName, double x, double y,
             places.push_back({row.right, row.childFont, place.x + leftWidth + row.operatorWidth, false});
             places.push_back({row.left, row.childFont, place.x, false});
         } catch (const MalformedItem&) {
-            // Nothing of the join has been drawn: its rows are read before its operands are placed.
+            // Nothing of the node has been drawn: its rows are read before anything is placed.
         }
     }
 }
 
-void Walk::drawNode(std::size_t head, std::string_view fontName, double x, double y, double size,
-                    double weight) {
-    if (head >= item_.size()) {
-        return;
-    }
-    const display::ItemRow& row = item_[head];
-    const Branch* branch = row.empty() ? nullptr : branchFor(row[0]);
-    if (!branch || !enter()) {
+void Walk::drawNode(const Node& n, double x, double y) {
+    const Branch& branch = branchOf(n.typed);
+    if (!branch.draw || !enter()) {
         return;
     }
     ++depth_;
     try {
-        branch->draw(node(head, fontName, size, weight), x, y);
+        branch.draw(n, x, y);
     } catch (const MalformedItem&) {
         // Nothing of the node has been drawn: every branch reads its rows before drawing.
     }
@@ -292,6 +295,15 @@ std::size_t Node::indexAt(std::size_t row, std::size_t k, std::size_t before) co
         throw MalformedItem{};
     }
     return static_cast<std::size_t>(*index);
+}
+
+algebra::Color Node::colorIn(const display::RowRef& row, std::size_t k) const {
+    const std::string* name = row.value(k);
+    std::optional<algebra::Color> color = name ? algebra::fromRawValue<algebra::Color>(*name) : std::nullopt;
+    if (!color) {
+        throw MalformedItem{};
+    }
+    return *color;
 }
 
 algebra::Color Node::colorAt(std::size_t row, std::size_t k) const {
@@ -373,46 +385,66 @@ double heavierWeight(double weight) {
 }
 
 // The "font" kind: its child set in the family it names.
+namespace {
+
+struct FontRead {
+    std::string_view family;
+    std::size_t child;
+};
+
+FontRead readFont(const Node& node) {
+    const auto& font = node.as<display::FontNode>();
+    if (!font.family || !font.child) {
+        throw MalformedItem{};
+    }
+    return {*font.family, *font.child};
+}
+
+// The text of a message or an integer, with its colour resolved.
+template <typename Kind> std::pair<std::string_view, algebra::Color> readText(const Node& node) {
+    const auto& text = node.as<Kind>();
+    return {text.text, node.colorIn(text.rows.colors, 1)};
+}
+
+} // namespace
+
 ItemBox measureFont(const Node& node) {
-    const std::string& family = node.value(0, 1);
-    return node.measureChild(node.child(1, 1), family, node.size, node.weight);
+    const FontRead font = readFont(node);
+    return node.measureChild(font.child, font.family, node.size, node.weight);
 }
 
 void drawFont(const Node& node, double x, double y) {
-    const std::string& family = node.value(0, 1);
-    node.drawChild(node.child(1, 1), family, x, y, node.size, node.weight);
+    const FontRead font = readFont(node);
+    node.drawChild(font.child, font.family, x, y, node.size, node.weight);
 }
 
 // The "integer" kind: its text on the baseline in the whole font.
 ItemBox measureInteger(const Node& node) {
-    const std::string& text = node.value(0, 1);
-    node.color(1, 1);
+    const auto [text, color] = readText<display::IntegerNode>(node);
     const algebra::Metric& m = node.metric();
     return {textWidth(text, node.fonts.wholeAttributes), m.wholeLineHeight, m.wholeAscender};
 }
 
 void drawInteger(const Node& node, double x, double y) {
-    const std::string& text = node.value(0, 1);
-    const platform::Color color = display::uiColor(node.color(1, 1));
-    drawText(text, x, y - node.metric().wholeAscender, coloured(node.fonts.wholeAttributes, color));
+    const auto [text, color] = readText<display::IntegerNode>(node);
+    drawText(text, x, y - node.metric().wholeAscender,
+             coloured(node.fonts.wholeAttributes, display::uiColor(color)));
 }
 
 // The "message" kind: a text of one or more lines, its block centred on the place of one line.
 ItemBox measureMessage(const Node& node) {
-    const std::string& text = node.value(0, 1);
-    node.color(1, 1);
+    const auto [text, color] = readText<display::MessageNode>(node);
     const algebra::Metric& m = node.metric();
     const platform::Size size = platform::sizeWithAttributes(text, node.fonts.wholeAttributes);
     return {size.width, size.height, m.wholeAscender + size.height * 0.5 - m.wholeLineHeight * 0.5};
 }
 
 void drawMessage(const Node& node, double x, double y) {
-    const std::string& text = node.value(0, 1);
-    const platform::Color color = display::uiColor(node.color(1, 1));
+    const auto [text, color] = readText<display::MessageNode>(node);
     const algebra::Metric& m = node.metric();
     const double t = platform::sizeWithAttributes(text, node.fonts.wholeAttributes).height;
     drawText(text, x, y - m.wholeAscender - t * 0.5 + m.wholeLineHeight * 0.5,
-             coloured(node.fonts.wholeAttributes, color));
+             coloured(node.fonts.wholeAttributes, display::uiColor(color)));
 }
 
 } // namespace engine

@@ -44,19 +44,28 @@ struct Join {
 };
 
 Join readJoin(const Node& node) {
+    const auto& join = node.as<display::JoinNode>();
     Join j;
-    j.op = node.value(0, 1);
+    j.op = join.op;
     j.layout = layoutOf(j.op);
     if (j.layout == Layout::none) {
         return j;
     }
-    j.left = node.child(1, 1);
-    j.right = node.child(1, 2);
+    if (!join.left || !join.right) {
+        throw MalformedItem{};
+    }
+    j.left = *join.left;
+    j.right = *join.right;
     j.childFont = j.layout == Layout::juxtaposition ? node.fontName : std::string_view(defaultEngineFontName);
     if (j.layout == Layout::text || j.layout == Layout::fraction) {
-        j.color = node.color(2, 1);
+        j.color = node.colorIn(join.rows.colors, 1);
     }
     return j;
+}
+
+bool isRowLayout(std::string_view op) {
+    const Layout layout = layoutOf(op);
+    return layout == Layout::juxtaposition || layout == Layout::text;
 }
 
 std::string operatorText(std::string_view op) {
@@ -74,12 +83,15 @@ double exponentOverlap(const Node& node) {
 
 } // namespace
 
+bool isRowJoin(const Node& node) {
+    const auto* join = std::get_if<display::JoinNode>(&node.typed);
+    return join != nullptr && isRowLayout(join->op);
+}
+
 bool isRowJoin(const display::DisplayItem& item, std::size_t head) {
-    if (head >= item.size() || item[head].size() < 2 || item[head][0] != "join") {
-        return false;
-    }
-    const Layout layout = layoutOf(item[head][1]);
-    return layout == Layout::juxtaposition || layout == Layout::text;
+    const std::optional<display::ItemNode> node = display::readItemNode(item, head);
+    const auto* join = node ? std::get_if<display::JoinNode>(&*node) : nullptr;
+    return join != nullptr && isRowLayout(join->op);
 }
 
 RowJoin readRowJoin(const Node& node) {

@@ -22,7 +22,7 @@ struct PrimeTreeLayout {
 };
 
 std::optional<PrimeTreeLayout> primeTreeLayout(const Node& node) {
-    std::optional<diagrams::PrimeTreeInput> tree = diagrams::readPrimeTree(node.walk.item(), node.head);
+    std::optional<diagrams::PrimeTreeInput> tree = diagrams::readPrimeTree(node.as<display::PlugInNode>());
     if (!tree) {
         return std::nullopt;
     }
@@ -80,7 +80,7 @@ void drawPrimeTree(const Node& node, double x, double y) {
 }
 
 bool isPrimeTree(const Node& node) {
-    return diagrams::plugInKind(node.value(0, 1)) == diagrams::PlugInKind::prime_tree;
+    return node.as<display::PlugInNode>().kind == display::PlugInKind::prime_tree;
 }
 
 } // namespace
@@ -89,7 +89,7 @@ ItemBox measurePlugIn(const Node& node) {
     if (isPrimeTree(node)) {
         return measurePrimeTree(node);
     }
-    const diagrams::DiagramMetrics box = diagrams::measurePlugIn(node.walk.item(), node.head, node.size);
+    const diagrams::DiagramMetrics box = diagrams::measurePlugIn(node.as<display::PlugInNode>(), node.size);
     return {box.width, box.height, box.ascent};
 }
 
@@ -98,7 +98,7 @@ void drawPlugIn(const Node& node, double x, double y) {
         drawPrimeTree(node, x, y);
         return;
     }
-    diagrams::drawPlugIn(node.walk.item(), node.head, x, y, node.size);
+    diagrams::drawPlugIn(node.as<display::PlugInNode>(), x, y, node.size);
 }
 
 } // namespace engine

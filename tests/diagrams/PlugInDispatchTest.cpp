@@ -37,32 +37,18 @@ TEST(PlugInDispatchTest, KindsAreTheEightNamesExactly) {
     }
 }
 
-TEST(PlugInDispatchTest, CountsTakeAnOptionalSignAndDigitsOnly) {
-    const std::vector<std::pair<std::string, std::optional<std::int64_t>>> cases{
-        {"3", 3},
-        {"+3", 3},
-        {"-3", -3},
-        {"007", 7},
-        {"9223372036854775807", INT64_MAX},
-        {"-9223372036854775808", INT64_MIN},
-        {"9223372036854775808", std::nullopt},
-        {"", std::nullopt},
-        {"+", std::nullopt},
-        {"-", std::nullopt},
-        {"+-3", std::nullopt},
-        {" 3", std::nullopt},
-        {"3 ", std::nullopt},
-        {"3.0", std::nullopt},
-        {"٣", std::nullopt},
-    };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(parseCount(text), expected) << text;
-    }
+// Counts are read with the items' one number grammar (display::parseItemInteger): a "+" is not
+// part of it, so a lattice whose count is written "+1" is not read.
+TEST(PlugInDispatchTest, CountsAreItemNumbers) {
+    const DisplayItem item = latticeMultiplyItem("+1", "1", {"7", "8"}, {"red", "blue", "white", "gray"},
+                                                 {"5", "6"}, {"green", "cyan", "brown", "magenta"},
+                                                 {"5", "6"}, {"red", "clear", "blue", "light gray"}, "t");
+    EXPECT_FALSE(readLatticeMultiply(item, 1).has_value());
 }
 
 // Values 1 and 2 of the text rows, values 1 to 4 of each colour row.
 TEST(PlugInDispatchTest, OneByOneLatticeReadsItsCells) {
-    const DisplayItem item = latticeMultiplyItem("+1", "1", {"7", "8"}, {"red", "blue", "white", "gray"},
+    const DisplayItem item = latticeMultiplyItem("1", "1", {"7", "8"}, {"red", "blue", "white", "gray"},
                                                  {"5", "6"}, {"green", "cyan", "brown", "magenta"},
                                                  {"5", "6"}, {"red", "clear", "blue", "light gray"}, "t");
     const std::optional<LatticeMultiplyInput> input = readLatticeMultiply(item, 1);
