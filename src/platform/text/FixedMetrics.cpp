@@ -84,6 +84,15 @@ public:
     double lineWidth(std::string_view line, const FontDescription& font) override {
         return fixed_metrics::lineWidth(line, font);
     }
+    Rect inkBounds(std::string_view line, const FontDescription& font) override {
+        const double width = fixed_metrics::lineWidth(line, font);
+        if (!(width > 0)) {
+            return {};
+        }
+        const double s = font.pointSize;
+        return Rect{0, (fixed_metrics::ascender - fixed_metrics::capHeight) * s, width,
+                    (fixed_metrics::capHeight - fixed_metrics::descender) * s};
+    }
     // On a real surface the test font shows through the real fonts: only its geometry is made up.
     std::unique_ptr<TextPainter> painter(std::vector<std::string> lines,
                                          const FontDescription& font) override {

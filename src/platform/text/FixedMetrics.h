@@ -14,6 +14,8 @@ namespace platform::fixed_metrics {
 //   otherwise: digits 0.5 (tabular), space 0.25, "i", "l", "j", "." "," ":" ";" "'" "!" "|" 0.25,
 //   "m" "w" "M" "W" 0.75, other ASCII capitals 0.625, other printable ASCII 0.5,
 //   any other character (a UTF-8 sequence: "−", "²", "🤔", ...) 1.0.
+// Ink: a line inks its whole advance from its cap height down to its descender, blanks included
+// (much as a bracket does); the empty line inks nothing.
 inline constexpr double ascender = 0.75;
 inline constexpr double descender = -0.25;
 inline constexpr double lineHeight = 1.25;

@@ -161,6 +161,24 @@ public:
         return found->second * (font.pointSize / referenceSize);
     }
 
+    Rect inkBounds(std::string_view line, const FontDescription& font) override {
+        if (line.empty()) {
+            return {};
+        }
+        CachedFace& cached = face(font);
+        std::string key(line);
+        auto found = cached.inks.find(key);
+        if (found == cached.inks.end()) {
+            if (cached.inks.size() >= 1024) {
+                cached.inks.clear();
+            }
+            found = cached.inks.emplace(std::move(key), measureInk(line, cached)).first;
+        }
+        const double k = font.pointSize / referenceSize;
+        const Rect& ink = found->second;
+        return Rect{ink.x() * k, ink.y() * k, ink.width() * k, ink.height() * k};
+    }
+
     std::unique_ptr<TextPainter> painter(std::vector<std::string> lines,
                                          const FontDescription& font) override;
 
@@ -197,6 +215,7 @@ private:
         std::unique_ptr<PangoFace> face; // at the reference size
         FontMetrics metrics;             // at the reference size
         std::unordered_map<std::string, double> widths;
+        std::unordered_map<std::string, Rect> inks; // relative to the line box, at the reference size
         // Monospaced-digit faces: how much narrower each digit is than "0" (see below).
         std::optional<std::array<double, 10>> digitShortfall;
     };
@@ -240,6 +259,20 @@ private:
         pango_layout_set_font_description(layout, face.description);
         pango_layout_set_attributes(layout, face.attributes);
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    }
+
+    // The painter puts the layout's baseline on the face's ascender below the line box's top.
+    Rect measureInk(std::string_view line, const CachedFace& cached) {
+        prepare(layout_, line, *cached.face);
+        PangoRectangle ink;
+        pango_layout_get_extents(layout_, &ink, nullptr);
+        if (ink.width <= 0 || ink.height <= 0) {
+            return {};
+        }
+        const double baseline = pango_layout_get_baseline(layout_) / double(PANGO_SCALE);
+        return Rect{ink.x / double(PANGO_SCALE),
+                    cached.metrics.ascender - baseline + ink.y / double(PANGO_SCALE),
+                    ink.width / double(PANGO_SCALE), ink.height / double(PANGO_SCALE)};
     }
 
     double inkHeightAboveBaseline(const char* glyph, const PangoFace& face) {

@@ -11,6 +11,10 @@ double lineWidth(std::string_view line, const Font& font) {
     return textEngine().lineWidth(line, font.description());
 }
 
+Rect inkBounds(std::string_view line, const Font& font) {
+    return textEngine().inkBounds(line, font.description());
+}
+
 std::string truncatedTail(std::string_view text, const Font& font, double width) {
     TextEngine& engine = textEngine();
     if (engine.lineWidth(text, font.description()) <= width) {

@@ -19,6 +19,9 @@ public:
     virtual FontMetrics metrics(const FontDescription& font) = 0;
     // Width of one line (no line breaks) in points.
     virtual double lineWidth(std::string_view line, const FontDescription& font) = 0;
+    // Where the marks of one line (no line breaks) reach, relative to the top-left corner of its
+    // line box; an empty rectangle at the origin when it inks nothing.
+    virtual Rect inkBounds(std::string_view line, const FontDescription& font) = 0;
     // Paints the lines one line height apart, the first baseline `ascender` below the
     // cairo context's current point.
     virtual std::unique_ptr<TextPainter> painter(std::vector<std::string> lines,

@@ -1,0 +1,406 @@
+#pragma once
+
+// What a reader sees of drawn items, checked on the pixels. Items are drawn with the real fonts into
+// transparent images and every inked pixel is held against the measured boxes:
+// - a node's ink lies inside the box it measured (so a bracket does not run into the bar of the
+//   fraction around it, nor a root's tail into the line below);
+// - the marks a node draws itself (a bar, brackets, a root sign, an operator text) keep clear of its
+//   children's ink;
+// - in a step laid out as the steps screen lays it out, each line's ink stays in its own box: not on
+//   a neighbouring line, in the gaps, on the title band or on the navigator band.
+// Each finding is one sentence naming the node or line and how far its ink strays, so that a failing
+// test says what a reader would see. Only test folders that link the engine include this.
+
+#include "algebra/Vocabulary.h"
+#include "display/ItemAccess.h"
+#include "display/Items.h"
+#include "display/drawing/TextFitting.h"
+#include "engine/ItemPasses.h"
+#include "engine/LineSizing.h"
+#include "platform/graphics/CairoContext.h"
+#include "platform/graphics/CurrentContext.h"
+#include "platform/graphics/FontDescription.h"
+#include "platform/text/TextBackend.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace support {
+
+// A pixel at least this opaque is ink; fainter antialiased fringes are not.
+inline constexpr double inkAlpha = 0.25;
+// Ink may stray this far (points) past a box edge before it counts: the fringe of an edge that lies
+// exactly on the box's edge, and, per point of the font size, the overshoot of round glyphs past the
+// cap height and the baseline that the number forms' boxes are measured to (a "3" reaches a hundredth
+// of its size above a "H"), which no reader sees.
+inline constexpr double inkTolerance = 0.25;
+inline constexpr double overshootPerPoint = 0.01;
+
+// An image of a rectangle of points, `scale` pixels per point, transparent until drawn into.
+class InkImage {
+public:
+    InkImage(platform::Rect area, double scale) : area_(area), scale_(scale) {}
+
+    // Draws `draw` (in the area's coordinates, with the image's context current) on a clear image and
+    // keeps which pixels it inked.
+    template <class Draw> void draw(Draw&& draw) {
+        platform::ImageSurface image(area_.size, scale_);
+        {
+            platform::GraphicsContext& context = image.context();
+            platform::ScopedGState state(context);
+            context.translateBy(-area_.x(), -area_.y());
+            platform::ScopedCurrentContext current(context);
+            draw();
+        }
+        read(image.surface());
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool inked(int px, int py) const {
+        return px >= 0 && py >= 0 && px < width_ && py < height_ && ink_[std::size_t(py) * width_ + px];
+    }
+    // The rectangle of points that pixel covers.
+    platform::Rect pixelRect(int px, int py) const {
+        return {area_.x() + px / scale_, area_.y() + py / scale_, 1 / scale_, 1 / scale_};
+    }
+    bool anyInk() const { return std::find(ink_.begin(), ink_.end(), 1) != ink_.end(); }
+
+    // The smallest rectangle (points) holding the inked pixels that lie wholly outside `box` grown by
+    // `tolerance`; none when every inked pixel touches it.
+    std::optional<platform::Rect> inkOutside(const platform::Rect& box,
+                                             double tolerance = inkTolerance) const {
+        const platform::Rect grown = box.insetBy(-tolerance, -tolerance);
+        std::optional<platform::Rect> found;
+        for (int py = 0; py < height_; ++py) {
+            for (int px = 0; px < width_; ++px) {
+                if (!inked(px, py)) {
+                    continue;
+                }
+                const platform::Rect p = pixelRect(px, py);
+                if (p.maxX() > grown.minX() && p.minX() < grown.maxX() && p.maxY() > grown.minY() &&
+                    p.minY() < grown.maxY()) {
+                    continue;
+                }
+                found = found ? found->united(p) : p;
+            }
+        }
+        return found;
+    }
+
+    // Whether some inked pixel of this image lies within `reach` pixels (across or along) of an inked
+    // pixel of `other`, an image of the same area.
+    bool touches(const InkImage& other, int reach) const {
+        for (int py = 0; py < height_; ++py) {
+            for (int px = 0; px < width_; ++px) {
+                if (!inked(px, py)) {
+                    continue;
+                }
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        if (other.inked(px + dx, py + dy)) {
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    void read(cairo_surface_t* surface) {
+        cairo_surface_flush(surface);
+        width_ = cairo_image_surface_get_width(surface);
+        height_ = cairo_image_surface_get_height(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        ink_.assign(std::size_t(width_) * std::size_t(height_), 0);
+        const auto threshold = static_cast<std::uint32_t>(std::lround(inkAlpha * 255));
+        for (int py = 0; py < height_; ++py) {
+            for (int px = 0; px < width_; ++px) {
+                std::uint32_t value = 0;
+                std::memcpy(&value, data + std::size_t(py) * stride + std::size_t(px) * 4, 4);
+                ink_[std::size_t(py) * width_ + px] = (value >> 24) >= threshold ? 1 : 0;
+            }
+        }
+    }
+
+    platform::Rect area_;
+    double scale_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> ink_;
+};
+
+// How far ink strays past each side of a box, as a reader would say it.
+inline std::string straying(const platform::Rect& ink, const platform::Rect& box,
+                            double tolerance = inkTolerance) {
+    std::ostringstream out;
+    out.precision(3);
+    const char* separator = "";
+    auto side = [&](double amount, const char* where) {
+        if (amount > tolerance) {
+            out << separator << amount << " pt " << where;
+            separator = ", ";
+        }
+    };
+    side(box.minY() - ink.minY(), "above");
+    side(ink.maxY() - box.maxY(), "below");
+    side(box.minX() - ink.minX(), "left of");
+    side(ink.maxX() - box.maxX(), "right of");
+    return out.str();
+}
+
+// One node of a line: its head row and the size it is set in.
+struct InkNode {
+    std::size_t head = 0;
+    double size = 0;
+};
+
+// The nodes a line's tree reaches from its head, parents before children: through the locators of
+// fonts, unary items, joins and blocks. An exponent is set at the small size, 7/15 of its base's.
+inline std::vector<InkNode> inkNodes(const display::DisplayItem& item, double size) {
+    std::vector<InkNode> nodes;
+    const std::optional<std::size_t> start = display::itemHead(item);
+    if (!start) {
+        return nodes;
+    }
+    std::vector<InkNode> pending = {{*start, size}};
+    std::vector<bool> seen(item.size(), false);
+    while (!pending.empty() && nodes.size() < item.size()) {
+        const InkNode node = pending.back();
+        pending.pop_back();
+        if (seen[node.head]) {
+            continue;
+        }
+        seen[node.head] = true;
+        nodes.push_back(node);
+        const std::string_view key = display::itemKey(item, node.head);
+        auto follow = [&](std::size_t row, std::size_t k, double childSize) {
+            if (const std::optional<std::size_t> child = display::itemRowIndex(item, row, k)) {
+                pending.push_back({*child, childSize});
+            }
+        };
+        if (key == "unary" || key == "font") {
+            follow(node.head + 1, 1, node.size);
+        } else if (key == "block") {
+            follow(node.head, 1, node.size);
+        } else if (key == "join") {
+            const std::string* op = display::itemString(item, node.head, 1);
+            follow(node.head + 1, 2, op && *op == "^" ? node.size * algebra::kMetric::smallScale : node.size);
+            follow(node.head + 1, 1, node.size);
+        }
+    }
+    return nodes;
+}
+
+// A copy in which colours turn "clear", so that what they colour takes its room but inks nothing:
+// the colours of the node at `head` itself when `ownColours`, every other node's colours otherwise.
+// "invisible" stays, since brackets give up their room for it.
+inline display::DisplayItem clearedColours(display::DisplayItem item, std::size_t head, bool ownColours) {
+    const std::size_t end = head + display::itemNodeSpan(item, head);
+    for (std::size_t row = 0; row < item.size(); ++row) {
+        const std::string_view key = display::itemKey(item, row);
+        const bool own = row > head && row < end;
+        if (own != ownColours || key.size() < 6 || key.substr(key.size() - 6) != "_color") {
+            continue;
+        }
+        for (std::size_t k = 1; k < item[row].size(); ++k) {
+            if (item[row][k] != "invisible") {
+                item[row][k] = "clear";
+            }
+        }
+    }
+    return item;
+}
+
+// The node drawn alone with its box's left edge at 0 and its baseline at 0, into an image that
+// reaches a font size past its box on every side.
+inline InkImage drawnNode(const display::DisplayItem& item, std::size_t head, double size,
+                          const engine::ItemBox& box, double scale) {
+    const double margin = size;
+    InkImage image({-margin, -box.ascent - margin, box.width + 2 * margin, box.height + 2 * margin}, scale);
+    image.draw([&] {
+        engine::drawItem(item, std::to_string(head), engine::defaultEngineFontName, 0, 0, size,
+                         platform::FontWeight::medium);
+    });
+    return image;
+}
+
+// Whether the node draws marks of its own beside its children's: a unary item (brackets, a root sign,
+// a prefix text), a join with an operator text or a fraction bar; not one that only places its
+// children (side by side, or as base and exponent).
+inline bool drawsOwnMarks(const display::DisplayItem& item, std::size_t head) {
+    const std::string_view key = display::itemKey(item, head);
+    if (key == "unary") {
+        return true;
+    }
+    const std::string* op = display::itemString(item, head, 1);
+    return key == "join" && op && *op != "🖇" && *op != "^";
+}
+
+// Brackets, roots, prefixes, fraction bars and the number forms' fractions: the nodes whose boxes
+// must hold glyphs and strokes that reach past their children.
+inline bool isBracketFractionOrRoot(const display::DisplayItem& item, std::size_t head) {
+    const std::string_view key = display::itemKey(item, head);
+    const std::string* op = display::itemString(item, head, 1);
+    return key == "unary" || (key == "join" && op && *op == "/") || key == "whole" || key == "fraction" ||
+           key == "mixed_number" || key == "extended_fraction";
+}
+
+// Which nodes of a line are checked.
+enum class InkNodesChecked { every, bracketsFractionsRoots };
+
+// The findings for one line drawn at `size`: every node whose ink leaves its box, and every node
+// whose own marks come within a pixel of its children's ink.
+inline std::vector<std::string> itemInkFindings(const display::DisplayItem& item, double size,
+                                                double scale = 4,
+                                                InkNodesChecked checked = InkNodesChecked::every) {
+    platform::ScopedTextBackend backend{platform::TextBackend::pango};
+    std::vector<std::string> findings;
+    for (const InkNode& node : inkNodes(item, size)) {
+        if (checked == InkNodesChecked::bracketsFractionsRoots && !isBracketFractionOrRoot(item, node.head)) {
+            continue;
+        }
+        const std::string head = std::to_string(node.head);
+        const engine::ItemBox box = engine::measureItem(item, head, engine::defaultEngineFontName, node.size,
+                                                        platform::FontWeight::medium);
+        if (!(box.width > 0 && box.height > 0)) {
+            continue;
+        }
+        std::ostringstream name;
+        name << "node " << node.head << " (" << display::itemKey(item, node.head);
+        if (const std::string* op = display::itemString(item, node.head, 1)) {
+            name << " \"" << *op << "\"";
+        }
+        name << ") at size " << node.size;
+        const platform::Rect boxRect{0, -box.ascent, box.width, box.height};
+        const double tolerance = inkTolerance + overshootPerPoint * node.size;
+        if (const std::optional<platform::Rect> stray =
+                drawnNode(item, node.head, node.size, box, scale).inkOutside(boxRect, tolerance)) {
+            findings.push_back(name.str() + ": ink " + straying(*stray, boxRect, tolerance) + " its box");
+        }
+        if (drawsOwnMarks(item, node.head)) {
+            const InkImage own =
+                drawnNode(clearedColours(item, node.head, false), node.head, node.size, box, scale);
+            const InkImage children =
+                drawnNode(clearedColours(item, node.head, true), node.head, node.size, box, scale);
+            if (own.touches(children, 1)) {
+                findings.push_back(name.str() + ": its own marks touch its children's ink");
+            }
+        }
+    }
+    return findings;
+}
+
+// Where a point's height lies on the steps view: which band, gap or line.
+struct StepBands {
+    double titleBottom = 0;
+    double stepTop = 0;
+    double stepBottom = 0;
+    double navigatorTop = 0;
+};
+
+// The findings for one step laid out in a steps view of `viewSize`, with the geometry of the steps
+// screen: a line's ink on a neighbouring line, on the title or navigator band, or outside the step
+// area; a step with lines that inks nothing; and, at the size each line is fitted to, the findings
+// of its brackets, fractions and roots.
+inline std::vector<std::string> stepInkFindings(const display::StepItems& items, platform::Size viewSize,
+                                                double scale = 2) {
+    platform::ScopedTextBackend backend{platform::TextBackend::pango};
+    using algebra::kLayOut;
+    const double weight = platform::FontWeight::medium;
+    const double width = viewSize.width;
+    const double height = viewSize.height - 2 * kLayOut::gap;
+    StepBands bands;
+    bands.titleBottom = kLayOut::titleBandFraction * height;
+    bands.stepTop = bands.titleBottom + kLayOut::gap;
+    bands.stepBottom = bands.stepTop + kLayOut::stepAreaFraction * height;
+    bands.navigatorTop = bands.stepBottom + kLayOut::gap;
+
+    std::vector<std::string> findings;
+    const std::vector<engine::LineSize> sizes = engine::fitLineSizes(
+        items, width, kLayOut::stepAreaFraction * height, display::screenFontSize(), weight);
+    if (sizes.size() != items.size()) {
+        findings.push_back("the step's lines were not all fitted");
+        return findings;
+    }
+    const double leading = engine::leading(sizes.front().baseSize, weight);
+    std::vector<platform::Rect> lineBoxes;
+    std::vector<engine::ItemBox> boxes;
+    double top = bands.stepTop;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::optional<std::size_t> head = display::itemHead(items[i]);
+        const engine::ItemBox box =
+            head ? engine::measureItem(items[i], std::to_string(*head), engine::defaultEngineFontName,
+                                       sizes[i].size, weight)
+                 : engine::ItemBox{};
+        boxes.push_back(box);
+        lineBoxes.push_back({0, top, width, box.height});
+        top += box.height;
+        if (i + 1 < items.size()) {
+            top += (sizes[i].size + sizes[i + 1].size) * 0.5 / sizes[i].baseSize * leading;
+        }
+    }
+    bool anyInk = false;
+    bool anyBox = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::optional<std::size_t> head = display::itemHead(items[i]);
+        if (!head || !(boxes[i].height > 0)) {
+            continue;
+        }
+        anyBox = true;
+        const std::string line = "line " + std::to_string(i + 1);
+        InkImage image({0, 0, viewSize.width, viewSize.height}, scale);
+        image.draw([&] {
+            engine::drawItem(items[i], std::to_string(*head), engine::defaultEngineFontName, 0,
+                             lineBoxes[i].minY() + boxes[i].ascent, sizes[i].size, weight);
+        });
+        anyInk = anyInk || image.anyInk();
+        const double tolerance = inkTolerance + overshootPerPoint * sizes[i].size;
+        if (const std::optional<platform::Rect> stray = image.inkOutside(lineBoxes[i], tolerance)) {
+            std::string where;
+            for (std::size_t j = 0; j < items.size(); ++j) {
+                if (j != i && stray->maxY() > lineBoxes[j].minY() && stray->minY() < lineBoxes[j].maxY()) {
+                    where += ", on line " + std::to_string(j + 1);
+                }
+            }
+            if (stray->minY() < bands.titleBottom) {
+                where += ", on the title band";
+            }
+            if (stray->maxY() > bands.navigatorTop) {
+                where += ", on the navigator band";
+            }
+            if (stray->minY() < bands.stepTop || stray->maxY() > bands.stepBottom) {
+                where += ", outside the step area";
+            }
+            if (stray->minX() < 0 || stray->maxX() > width) {
+                where += ", past the step area's side";
+            }
+            // Ink in the leading between two lines lands on nothing a reader reads.
+            if (!where.empty()) {
+                findings.push_back(line + ": ink " + straying(*stray, lineBoxes[i], tolerance) + " its box" +
+                                   where);
+            }
+        }
+        for (const std::string& finding :
+             itemInkFindings(items[i], sizes[i].size, scale, InkNodesChecked::bracketsFractionsRoots)) {
+            findings.push_back(line + ", " + finding);
+        }
+    }
+    if (anyBox && !anyInk) {
+        findings.push_back("the step inks nothing");
+    }
+    return findings;
+}
+
+} // namespace support
