@@ -1,13 +1,17 @@
 #pragma once
 
 // Every step of a step data triple drawn by the steps screen, as the phone shows it with the real fonts,
-// into PNG files for a person to look at. Only test folders that link the engine include this.
+// into PNG files for a person to look at, each step checked on its pixels for what a reader would
+// stumble on (support/InkCheck.h): marks outside their item's box, lines running into each other or
+// onto the title or navigator band. Only test folders that link the engine include this.
 
 #include "engine/UniversalEngineVC.h"
 #include "platform/graphics/Screen.h"
 #include "platform/text/TextBackend.h"
 #include "platform/ui/ViewRendering.h"
+#include "support/InkCheck.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +19,7 @@
 
 namespace support {
 
-// <folder>/<stem>-step1.png, <stem>-step2.png, … one file a step, each checked to hold a drawing.
+// <folder>/<stem>-step1.png, <stem>-step2.png, … one file a step; every step's ink is checked.
 inline void renderEveryStep(const display::StepData& data, const std::filesystem::path& folder,
                             const std::string& stem) {
     platform::ScopedTextBackend backend{platform::TextBackend::pango};
@@ -30,7 +34,10 @@ inline void renderEveryStep(const display::StepData& data, const std::filesystem
         screen.universalEngineView().setStep(static_cast<std::int64_t>(step));
         const std::filesystem::path file = folder / (stem + "-step" + std::to_string(step + 1) + ".png");
         ASSERT_TRUE(platform::renderViewToPNG(root, file.string(), 2)) << file;
-        EXPECT_GT(std::filesystem::file_size(file), 2000u) << file;
+        EXPECT_THAT(
+            support::stepInkFindings(data.detailSteps[step], screen.universalEngineView().bounds().size),
+            ::testing::IsEmpty())
+            << file;
     }
 }
 
