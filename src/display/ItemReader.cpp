@@ -61,7 +61,7 @@ public:
                                                         : NumberForm::mixed_number;
             NumberFormNode node{rows(3, 1, 2), form, {}, static_cast<std::size_t>(form) + 1};
             for (std::size_t k = 0; k < node.valueCount; ++k) {
-                node.values[k] = value(node.valueCount - k > 0 ? k + 1 : 0);
+                node.values[k] = value(k + 1);
             }
             return node;
         }
