@@ -137,6 +137,13 @@ Monomial timesPower(const Monomial& own, const Rational& c, std::uint64_t e, std
     return Monomial(coefficient, static_cast<std::uint64_t>(exponent), letter);
 }
 
+// The step of a rewrite of either side; an absent side did not change.
+SimplificationStep stepOf(const Rational_Expression& expression, const char* title,
+                          std::optional<SidePair> above, std::optional<SidePair> below) {
+    auto [before, after] = side::joined(expression, std::move(above), std::move(below));
+    return SimplificationStep{title, std::move(before), std::move(after)};
+}
+
 // A rewrite of the two sides read through their views: rewrite(side, view, colour) answers the side's
 // before and after, or nothing when the side does not change.
 template <typename Rewrite>
@@ -150,12 +157,7 @@ std::optional<SimplificationStep> bothSides(const Rational_Expression& expressio
     std::optional<SidePair> below = rewrite(expression.poly_D, *d, side::denominatorColour);
     if (!above && !below)
         return std::nullopt;
-    if (!above)
-        above = SidePair{expression.poly_N, expression.poly_N};
-    if (!below)
-        below = SidePair{expression.poly_D, expression.poly_D};
-    return SimplificationStep{title, Rational_Expression(std::move(above->first), std::move(below->first)),
-                              Rational_Expression(std::move(above->second), std::move(below->second))};
+    return stepOf(expression, title, std::move(above), std::move(below));
 }
 
 // What normalising a bracket takes out of it, and what is left.
@@ -223,13 +225,7 @@ std::optional<SimplificationStep> multiplyOut(const Rational_Expression& express
     std::optional<SidePair> below = rewrite(expression.poly_D, side::denominatorColour);
     if (!above && !below)
         return std::nullopt;
-    if (!above)
-        above = SidePair{expression.poly_N, expression.poly_N};
-    if (!below)
-        below = SidePair{expression.poly_D, expression.poly_D};
-    return SimplificationStep{"multiply out",
-                              Rational_Expression(std::move(above->first), std::move(below->first)),
-                              Rational_Expression(std::move(above->second), std::move(below->second))};
+    return stepOf(expression, "multiply out", std::move(above), std::move(below));
 }
 
 std::optional<SimplificationStep> simplifyProducts(const Rational_Expression& expression) {
@@ -372,13 +368,7 @@ std::optional<SimplificationStep> splitSharedFactor(const Rational_Expression& e
                 rewrite(expression.poly_N, *n, i, *restAbove, side::numeratorColour);
             std::optional<SidePair> bottom =
                 rewrite(expression.poly_D, *d, j, *restBelow, side::denominatorColour);
-            if (!top)
-                top = SidePair{expression.poly_N, expression.poly_N};
-            if (!bottom)
-                bottom = SidePair{expression.poly_D, expression.poly_D};
-            return SimplificationStep{"factorize",
-                                      Rational_Expression(std::move(top->first), std::move(bottom->first)),
-                                      Rational_Expression(std::move(top->second), std::move(bottom->second))};
+            return stepOf(expression, "factorize", std::move(top), std::move(bottom));
         }
     }
     return std::nullopt;

@@ -62,4 +62,15 @@ bool isPlain(const Group& group) {
                        [](const algebra::Term_XL& term) { return term.factors.empty(); });
 }
 
+std::pair<Rational_Expression, Rational_Expression> joined(const Rational_Expression& expression,
+                                                           std::optional<SidePair> numerator,
+                                                           std::optional<SidePair> denominator) {
+    if (!numerator)
+        numerator = SidePair{expression.poly_N, expression.poly_N};
+    if (!denominator)
+        denominator = SidePair{expression.poly_D, expression.poly_D};
+    return {Rational_Expression(std::move(numerator->first), std::move(denominator->first)),
+            Rational_Expression(std::move(numerator->second), std::move(denominator->second))};
+}
+
 } // namespace rational_expressions::side

@@ -41,6 +41,12 @@ bool sharesBrackets(const Rational_Expression& expression);
 // The before and after of one side.
 using SidePair = std::pair<algebra::Polynomial_XL, algebra::Polynomial_XL>;
 
+// The quotients before and after a rewrite of either side; an absent side did not change and stands as
+// it is in both.
+std::pair<Rational_Expression, Rational_Expression> joined(const Rational_Expression& expression,
+                                                           std::optional<SidePair> numerator,
+                                                           std::optional<SidePair> denominator);
+
 // A derivation made side by side: rewrite(side, colour) answers the side's before and after, or
 // nothing when the side does not change. Both sides are always asked; absent when neither changes;
 // an unchanged side stands as it is in both entries.
@@ -51,14 +57,11 @@ Derivation eachSide(const Rational_Expression& expression, const char* operation
     std::optional<SidePair> denominator = rewrite(expression.poly_D, denominatorColour);
     if (!numerator && !denominator)
         return std::nullopt;
-    if (!numerator)
-        numerator = SidePair{expression.poly_N, expression.poly_N};
-    if (!denominator)
-        denominator = SidePair{expression.poly_D, expression.poly_D};
+    auto [before, after] = joined(expression, std::move(numerator), std::move(denominator));
     std::vector<Rational_Expression> pair;
     pair.reserve(2);
-    pair.emplace_back(std::move(numerator->first), std::move(denominator->first));
-    pair.emplace_back(std::move(numerator->second), std::move(denominator->second));
+    pair.push_back(std::move(before));
+    pair.push_back(std::move(after));
     return pair;
 }
 
