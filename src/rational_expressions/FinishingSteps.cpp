@@ -160,6 +160,23 @@ std::optional<SimplificationStep> bothSides(const Rational_Expression& expressio
     return stepOf(expression, title, std::move(above), std::move(below));
 }
 
+// The quotient's one letter and both sides read as products; absent when it holds two letters or a
+// side is no monomial times plain brackets.
+struct Products {
+    char letter = 'x';
+    ProductView above;
+    ProductView below;
+};
+
+std::optional<Products> productsOf(const Rational_Expression& expression) {
+    const std::optional<char> letter = products::letterOf(expression);
+    std::optional<ProductView> n = products::productView(expression.poly_N);
+    std::optional<ProductView> d = products::productView(expression.poly_D);
+    if (!letter || !n || !d)
+        return std::nullopt;
+    return Products{*letter, std::move(*n), std::move(*d)};
+}
+
 // What normalising a bracket takes out of it, and what is left.
 struct Normalised {
     Rational content;
@@ -277,17 +294,15 @@ std::optional<SimplificationStep> simplifyProducts(const Rational_Expression& ex
 
 std::optional<SimplificationStep> normaliseBrackets(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "normaliseBrackets");
-    const std::optional<char> letter = products::letterOf(expression);
-    const std::optional<ProductView> n = products::productView(expression.poly_N);
-    const std::optional<ProductView> d = products::productView(expression.poly_D);
-    if (!letter || !n || !d)
+    const std::optional<Products> read = productsOf(expression);
+    if (!read)
         return std::nullopt;
     // One kind of rewrite per step, the gentlest first.
     Kind kind = Kind::none;
     for (const auto& [side, view] :
-         {std::pair{&expression.poly_N, &*n}, std::pair{&expression.poly_D, &*d}}) {
+         {std::pair{&expression.poly_N, &read->above}, std::pair{&expression.poly_D, &read->below}}) {
         for (const Bracket& bracket : view->brackets) {
-            const Kind k = kindOf(side->terms[bracket.group], *letter);
+            const Kind k = kindOf(side->terms[bracket.group], read->letter);
             if (k != Kind::none && (kind == Kind::none || static_cast<int>(k) < static_cast<int>(kind)))
                 kind = k;
         }
@@ -302,17 +317,17 @@ std::optional<SimplificationStep> normaliseBrackets(const Rational_Expression& e
             std::vector<Shown> kept;
             for (std::size_t i = 0; i < view.brackets.size(); ++i) {
                 Shown& shown = layout.brackets[i];
-                if (kindOf(side.terms[view.brackets[i].group], *letter) != kind) {
+                if (kindOf(side.terms[view.brackets[i].group], read->letter) != kind) {
                     kept.push_back(std::move(shown));
                     continue;
                 }
                 marked.insert(i);
                 const Normalised parts = normalised(shown.terms);
-                layout.own = timesPower(layout.own, parts.content, parts.shift, shown.power, *letter);
+                layout.own = timesPower(layout.own, parts.content, parts.shift, shown.power, read->letter);
                 layout.ownMarked = layout.ownMarked || !(parts.content == Rational(1, 1)) || parts.shift > 0;
                 // A bracket that was one term in disguise (like terms) is taken in whole.
                 if (parts.primitive.size() > 1)
-                    kept.push_back({groupOf(parts.primitive, *letter), shown.power, true});
+                    kept.push_back({groupOf(parts.primitive, read->letter), shown.power, true});
             }
             if (marked.empty())
                 return std::nullopt;
@@ -323,10 +338,8 @@ std::optional<SimplificationStep> normaliseBrackets(const Rational_Expression& e
 
 std::optional<SimplificationStep> splitSharedFactor(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "splitSharedFactor");
-    const std::optional<char> letter = products::letterOf(expression);
-    const std::optional<ProductView> n = products::productView(expression.poly_N);
-    const std::optional<ProductView> d = products::productView(expression.poly_D);
-    if (!letter || !n || !d)
+    const std::optional<Products> read = productsOf(expression);
+    if (!read)
         return std::nullopt;
     // The primitive bracket at each position of a view, or nothing for one that is not yet normalised.
     const auto primitives = [&](const Polynomial_XL& side, const ProductView& view) {
@@ -334,14 +347,14 @@ std::optional<SimplificationStep> splitSharedFactor(const Rational_Expression& e
         for (const Bracket& bracket : view.brackets) {
             const Group& terms = side.terms[bracket.group];
             std::optional<IntPolynomial> p;
-            if (terms.size() > 1 && kindOf(terms, *letter) == Kind::none)
+            if (terms.size() > 1 && kindOf(terms, read->letter) == Kind::none)
                 p = normalised(terms).primitive;
             result.push_back(std::move(p));
         }
         return result;
     };
-    const auto above = primitives(expression.poly_N, *n);
-    const auto below = primitives(expression.poly_D, *d);
+    const auto above = primitives(expression.poly_N, read->above);
+    const auto below = primitives(expression.poly_D, read->below);
     for (std::size_t i = 0; i < above.size(); ++i) {
         for (std::size_t j = 0; j < below.size(); ++j) {
             if (!above[i] || !below[j])
@@ -359,15 +372,15 @@ std::optional<SimplificationStep> splitSharedFactor(const Rational_Expression& e
                     return std::nullopt;
                 Layout layout = layoutOf(side, view);
                 const std::uint64_t power = layout.brackets[at].power;
-                layout.brackets[at] = {groupOf(g, *letter), power, true};
+                layout.brackets[at] = {groupOf(g, read->letter), power, true};
                 layout.brackets.insert(layout.brackets.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                                       Shown{groupOf(rest, *letter), power, true});
+                                       Shown{groupOf(rest, read->letter), power, true});
                 return SidePair{markedBefore(side, view, {at}, false, colour), drawn(layout, colour)};
             };
             std::optional<SidePair> top =
-                rewrite(expression.poly_N, *n, i, *restAbove, side::numeratorColour);
+                rewrite(expression.poly_N, read->above, i, *restAbove, side::numeratorColour);
             std::optional<SidePair> bottom =
-                rewrite(expression.poly_D, *d, j, *restBelow, side::denominatorColour);
+                rewrite(expression.poly_D, read->below, j, *restBelow, side::denominatorColour);
             return stepOf(expression, "factorize", std::move(top), std::move(bottom));
         }
     }
@@ -376,13 +389,11 @@ std::optional<SimplificationStep> splitSharedFactor(const Rational_Expression& e
 
 std::optional<SimplificationStep> clearFractions(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "clearFractions");
-    const std::optional<char> letter = products::letterOf(expression);
-    const std::optional<ProductView> n = products::productView(expression.poly_N);
-    const std::optional<ProductView> d = products::productView(expression.poly_D);
-    if (!letter || !n || !d)
+    const std::optional<Products> read = productsOf(expression);
+    if (!read)
         return std::nullopt;
-    const Rational above = dense::multiply(n->own.coefficient, Rational(1, 1));
-    const Rational below = dense::multiply(d->own.coefficient, Rational(1, 1));
+    const Rational above = dense::multiply(read->above.own.coefficient, Rational(1, 1));
+    const Rational below = dense::multiply(read->below.own.coefficient, Rational(1, 1));
     if (above.denominator == 1 && below.denominator == 1)
         return std::nullopt;
     const std::int64_t common = algebra::lcm(above.denominator, below.denominator);
@@ -390,7 +401,7 @@ std::optional<SimplificationStep> clearFractions(const Rational_Expression& expr
         expression, "clear fractions",
         [&](const Polynomial_XL& side, const ProductView& view, Color colour) -> std::optional<SidePair> {
             Layout layout = layoutOf(side, view);
-            layout.own = timesPower(layout.own, Rational(common, 1), 0, 1, *letter);
+            layout.own = timesPower(layout.own, Rational(common, 1), 0, 1, read->letter);
             layout.ownMarked = true;
             return SidePair{markedBefore(side, view, {}, true, colour), drawn(layout, colour)};
         });
@@ -400,23 +411,21 @@ std::optional<SimplificationStep> closingInLowestTerms(const Rational_Expression
     side::requireWellFormed(expression, "closingInLowestTerms");
     if (products::isInLowestTerms(expression) != true)
         return std::nullopt;
-    const std::optional<char> letter = products::letterOf(expression);
-    const std::optional<ProductView> n = products::productView(expression.poly_N);
-    const std::optional<ProductView> d = products::productView(expression.poly_D);
+    const std::optional<Products> read = productsOf(expression);
     SimplificationStep closing{kClosingTitle, expression, expression.recoloured(Color::black), true};
-    if (!letter || !n || !d)
+    if (!read)
         return closing;
-    const Rational above = dense::multiply(n->own.coefficient, Rational(1, 1));
+    const Rational above = dense::multiply(read->above.own.coefficient, Rational(1, 1));
     if (above.numerator == 0) {
         closing.after = Rational_Expression(constantSide(0), constantSide(1));
         return closing;
     }
-    const Rational below = dense::multiply(d->own.coefficient, Rational(1, 1));
+    const Rational below = dense::multiply(read->below.own.coefficient, Rational(1, 1));
     if (below.numerator < 0) {
-        Layout top = layoutOf(expression.poly_N, *n);
-        Layout bottom = layoutOf(expression.poly_D, *d);
-        top.own = timesPower(top.own, Rational(-1, 1), 0, 1, *letter);
-        bottom.own = timesPower(bottom.own, Rational(-1, 1), 0, 1, *letter);
+        Layout top = layoutOf(expression.poly_N, read->above);
+        Layout bottom = layoutOf(expression.poly_D, read->below);
+        top.own = timesPower(top.own, Rational(-1, 1), 0, 1, read->letter);
+        bottom.own = timesPower(bottom.own, Rational(-1, 1), 0, 1, read->letter);
         closing.after = Rational_Expression(drawn(top, Color::black), drawn(bottom, Color::black));
     }
     return closing;
