@@ -10,23 +10,14 @@
 
 namespace {
 
-using algebra::Factor;
-using algebra::Monomial;
-using algebra::Polynomial_XL;
-using algebra::Rational;
-using algebra::Term_XL;
-using rational_expressions::Group;
-using rational_expressions::Rational_Expression;
-
-Term_XL term(std::int64_t c, std::uint64_t e, std::vector<Factor> factors = {}) {
-    return Term_XL(Monomial(Rational(c, 1), e), std::move(factors));
-}
+// The names and the term builder (plain) of the tests' hostile quotients.
+using namespace ratexpr_hostile;
 
 // One expanded group from (coefficient, exponent) pairs.
 Polynomial_XL expanded(std::vector<std::pair<std::int64_t, std::uint64_t>> terms) {
     Group group;
     for (const auto& [c, e] : terms)
-        group.push_back(term(c, e));
+        group.push_back(plain(c, e));
     return algebra::singleGroup(std::move(group));
 }
 
@@ -46,10 +37,10 @@ const std::vector<Problem>& problems() {
         {"4x2-8x_over_-6x+12",
          Rational_Expression(expanded({{4, 2}, {-8, 1}}), expanded({{-6, 1}, {12, 0}}))},
         {"(x+1)^2(x+2)_over_(x+1)^3",
-         Rational_Expression(Polynomial_XL({{term(1, 1), term(1, 0)},
-                                            {term(1, 1), term(2, 0)},
-                                            {term(1, 0, {Factor(0, 2), Factor(1, 1)})}}),
-                             Polynomial_XL({{term(1, 1), term(1, 0)}, {term(1, 0, {Factor(0, 3)})}}))},
+         Rational_Expression(Polynomial_XL({{plain(1, 1), plain(1, 0)},
+                                            {plain(1, 1), plain(2, 0)},
+                                            {plain(1, 0, {Factor(0, 2), Factor(1, 1)})}}),
+                             Polynomial_XL({{plain(1, 1), plain(1, 0)}, {plain(1, 0, {Factor(0, 3)})}}))},
     };
     return all;
 }
@@ -63,14 +54,14 @@ void simplificationSteps(benchmark::State& state) {
 // The hostile sizes of the tests: sums of 1,000 terms, 1,000 brackets side by side, brackets nested
 // 100 deep; each answered or refused.
 void hostile(benchmark::State& state) {
-    static const std::vector<ratexpr_hostile::Hostile> all = ratexpr_hostile::hostileQuotients();
+    static const std::vector<Hostile> all = hostileQuotients();
     const Rational_Expression& quotient = all[static_cast<std::size_t>(state.range(0))].quotient;
     for (auto _ : state)
         benchmark::DoNotOptimize(quotient.simplificationSteps());
 }
 
 const bool registered = [] {
-    const std::vector<ratexpr_hostile::Hostile> hostiles = ratexpr_hostile::hostileQuotients();
+    const std::vector<Hostile> hostiles = hostileQuotients();
     for (std::size_t i = 0; i < hostiles.size(); ++i) {
         benchmark::RegisterBenchmark((std::string("hostile/") + hostiles[i].name).c_str(), hostile)
             ->Arg(static_cast<std::int64_t>(i))
