@@ -229,7 +229,6 @@ TEST_P(RecordedDigest, SeededExamplesAndTheirSolutions) {
     support::expectDigests(digestsOf(run), run.flattened, run.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RecordedDigest, testing::ValuesIn(kRuns),
-                         [](const testing::TestParamInfo<DigestRun>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Levels, RecordedDigest, testing::ValuesIn(kRuns), support::RunName{});
 
 } // namespace

@@ -174,7 +174,6 @@ TEST_P(RecordedDigest, FlattenedOutputAndRowsOfEverySmallProblem) {
     support::expectDigests(digestsOf(run), run.flattened, run.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, RecordedDigest, testing::ValuesIn(kRuns),
-                         [](const testing::TestParamInfo<DigestRun>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sets, RecordedDigest, testing::ValuesIn(kRuns), support::RunName{});
 
 } // namespace

@@ -482,7 +482,6 @@ TEST_P(RecordedDigest, FlattenedOutputAndRowsOfTheSweep) {
     support::expectDigests(digestsOf(run), run.flattened, run.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, RecordedDigest, testing::ValuesIn(kRuns),
-                         [](const testing::TestParamInfo<DigestRun>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sets, RecordedDigest, testing::ValuesIn(kRuns), support::RunName{});
 
 } // namespace

@@ -141,4 +141,11 @@ inline void expectDigests(const StepDigests& digests, std::uint64_t flattened, s
         << std::hex << std::showbase << "rows digest now " << digests.rows.value();
 }
 
+// The test name of a run in a table of named runs of a sweep: its own name.
+struct RunName {
+    template <typename Run> std::string operator()(const testing::TestParamInfo<Run>& info) const {
+        return info.param.name;
+    }
+};
+
 } // namespace support
