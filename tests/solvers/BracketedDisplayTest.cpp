@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 namespace solvers::testing {
 namespace {
 
@@ -18,15 +21,24 @@ std::string row(Style style, const std::string& lhs, const std::string& rhs = "[
     return support::flatten(displayRow(style, equation(lhs, relation, rhs)));
 }
 
+constexpr Style F = Style::fraction;
+constexpr Style R = Style::rational_fraction;
+constexpr Style D = Style::decimal;
+
+// The left-hand side of "… = 0" in a style, and the line it draws.
+struct LineCase {
+    Style style;
+    const char* lhs;
+    const char* expected;
+};
+
+void expectLines(std::span<const LineCase> cases) {
+    for (const LineCase& c : cases)
+        EXPECT_EQ(row(c.style, c.lhs), c.expected) << c.lhs << " in " << algebra::rawValue(c.style);
+}
+
 TEST(BracketedDisplayTest, LinesInEachStyle) {
-    const Style F = Style::fraction;
-    const Style R = Style::rational_fraction;
-    const Style D = Style::decimal;
-    const struct {
-        Style style;
-        const char* lhs;
-        const char* expected;
-    } cases[] = {
+    const LineCase cases[] = {
         {F, "[2x, -3]", "2x − 3 = 0"},
         {R, "[x, 3], [2·[0], 1]", "2(x + 3) + 1 = 0"},
         {F, "[x, 3], [2·[0], 1]", "2(x + 3) + 1 = 0"},
@@ -55,21 +67,13 @@ TEST(BracketedDisplayTest, LinesInEachStyle) {
         {R, "[1/2x, -3/4]", "x/2 − 3/4 = 0"},
         {D, "[1/2x, -3/4]", "0.5x − 0.75 = 0"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(row(c.style, c.lhs), c.expected) << c.lhs << " in " << algebra::rawValue(c.style);
+    expectLines(cases);
 }
 
 // A coefficient stored over a negative denominator: the sign written before a later term or bracket is
 // the sign of its value, and the term or multiplier is written as its magnitude.
 TEST(BracketedDisplayTest, SignsFollowTheValueOverANegativeDenominator) {
-    const Style F = Style::fraction;
-    const Style R = Style::rational_fraction;
-    const Style D = Style::decimal;
-    const struct {
-        Style style;
-        const char* lhs;
-        const char* expected;
-    } cases[] = {
+    const LineCase cases[] = {
         {F, "[1, 1/-7x]", "1 − 1⁄7x = 0"},
         {R, "[1, 1/-7x]", "1 − x/7 = 0"},
         {D, "[1, 1/-7x]", "1 − 0.14285714x = 0"},
@@ -86,8 +90,7 @@ TEST(BracketedDisplayTest, SignsFollowTheValueOverANegativeDenominator) {
         {F, "[x, 1], [2/-2·[0]]", "-(x + 1) = 0"},
         {F, "[x, 1], [-2/-2·[0], 1]", "(x + 1) + 1 = 0"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(row(c.style, c.lhs), c.expected) << c.lhs << " in " << algebra::rawValue(c.style);
+    expectLines(cases);
 }
 
 TEST(BracketedDisplayTest, ColoursOfSignsParenthesesAndRelation) {
