@@ -1,8 +1,10 @@
 #include "diagrams/PlugInItems.h"
 
-#include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 
+#include <optional>
 #include <string_view>
+#include <variant>
 
 namespace diagrams {
 
@@ -36,16 +38,13 @@ display::DisplayItem plugIn(const std::string& kind, std::vector<display::ItemRo
     return item;
 }
 
-// The node `kind` at row i whose tag row, `tagOffset` rows down, carries the tag.
-bool isTaggedNode(const display::DisplayItem& item, std::size_t i, std::string_view kind,
-                  std::size_t tagOffset, const std::string& tag) {
-    const std::string* nodeKind = display::itemString(item, i, 1);
-    if (nodeKind == nullptr || *nodeKind != kind) {
-        return false;
-    }
-    const std::string* nodeTag = display::itemString(item, i + tagOffset, 1);
-    return nodeTag != nullptr && *nodeTag == tag &&
-           display::itemKey(item, i + tagOffset) == std::string(kind) + "_tag";
+// Whether the diagram's tag row, `tagOffset` rows below its head, carries the tag under its kind's key.
+bool carriesTag(const display::PlugInNode& node, std::size_t tagOffset, const std::string& tag) {
+    const display::RowRef tagRow = node.row(tagOffset);
+    const std::string* key = tagRow.value(0);
+    const std::string* nodeTag = tagRow.value(1);
+    return key != nullptr && *key == std::string(node.kindName) + "_tag" && nodeTag != nullptr &&
+           *nodeTag == tag;
 }
 
 struct Replacement {
@@ -54,28 +53,31 @@ struct Replacement {
     const Texts* values;
 };
 
-// Replaces the rows of the first node of the kind carrying the tag. A node whose rows to replace do
-// not carry their keys is not one the writers made: it is left as it is, and so is the item.
-void recolor(display::DisplayItem& item, std::string_view kind, std::size_t tagOffset, const std::string& tag,
-             const std::vector<Replacement>& replacements) {
-    std::size_t i = 0;
-    while (i < item.size()) {
-        if (display::itemKey(item, i) == "plug_in" && isTaggedNode(item, i, kind, tagOffset, tag)) {
-            for (const Replacement& replacement : replacements) {
-                if (display::itemKey(item, i + replacement.offset) !=
-                    std::string(kind) + "_" + std::string(replacement.role)) {
-                    return;
-                }
-            }
-            for (const Replacement& replacement : replacements) {
-                if (!replacement.values->empty()) {
-                    display::ItemRow& row = item[i + replacement.offset];
-                    row = keyed(row[0], *replacement.values);
-                }
-            }
-            return;
+// Replaces the rows of the first diagram of the kind carrying the tag, meeting nodes in row order and
+// stepping over each by the rows it spans. A node whose rows to replace do not carry their keys is not
+// one the writers made: it is left as it is, and so is the item.
+void recolor(display::DisplayItem& item, display::PlugInKind kind, std::size_t tagOffset,
+             const std::string& tag, const std::vector<Replacement>& replacements) {
+    for (std::size_t i = 0; i < item.size(); i += display::itemNodeSpan(item, i)) {
+        const std::optional<display::ItemNode> node = display::readItemNode(item, i);
+        const display::PlugInNode* diagram = node ? std::get_if<display::PlugInNode>(&*node) : nullptr;
+        if (diagram == nullptr || diagram->kind != kind || !carriesTag(*diagram, tagOffset, tag)) {
+            continue;
         }
-        i += display::itemNodeSpan(item, i);
+        for (const Replacement& replacement : replacements) {
+            const std::string* key = diagram->row(replacement.offset).value(0);
+            if (key == nullptr ||
+                *key != std::string(diagram->kindName) + "_" + std::string(replacement.role)) {
+                return;
+            }
+        }
+        for (const Replacement& replacement : replacements) {
+            if (!replacement.values->empty()) {
+                display::ItemRow& row = item[diagram->row(replacement.offset).index];
+                row = keyed(row[0], *replacement.values);
+            }
+        }
+        return;
     }
 }
 
@@ -173,7 +175,7 @@ display::DisplayItem primeTreeItem(const std::string& tag, const std::vector<alg
 
 void recolorLatticeMultiply(display::DisplayItem& item, const Texts& partials, const Texts& factorColors,
                             const Texts& productColors, const Texts& partialColors, const std::string& tag) {
-    recolor(item, "lattice_multiply", 8, tag,
+    recolor(item, display::PlugInKind::lattice_multiply, 8, tag,
             {{6, "partials", &partials},
              {3, "factor_colors", &factorColors},
              {5, "product_colors", &productColors},
@@ -182,7 +184,7 @@ void recolorLatticeMultiply(display::DisplayItem& item, const Texts& partials, c
 
 void recolorGridMultiply(display::DisplayItem& item, const Texts& factorColors, const Texts& partialColors,
                          const std::string& tag) {
-    recolor(item, "grid_multiply", 6, tag,
+    recolor(item, display::PlugInKind::grid_multiply, 6, tag,
             {{3, "factor_colors", &factorColors}, {5, "partial_colors", &partialColors}});
 }
 

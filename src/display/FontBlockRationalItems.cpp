@@ -2,7 +2,7 @@
 
 #include "algebra/Checked.h"
 #include "algebra/Integers.h"
-#include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 #include "display/ItemText.h"
 
 namespace display {

@@ -1,11 +1,12 @@
 #include "display/FractionItems.h"
 
 #include "algebra/Checked.h"
-#include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 #include "display/ItemText.h"
 
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace display {
@@ -58,25 +59,46 @@ bool rewriteColorRow(ItemRow& row, const Rewrite& rewrite) {
     return true;
 }
 
+// The kind of a node the setters handle, as its head row names it; empty for every other node.
+std::string_view numberKind(const ItemNode& node) {
+    if (const auto* number = std::get_if<NumberFormNode>(&node)) {
+        return number->form == NumberForm::whole      ? "whole"
+               : number->form == NumberForm::fraction ? "fraction"
+                                                      : "mixed_number";
+    }
+    if (const auto* cancellation = std::get_if<CancellationNode>(&node)) {
+        return cancellation->cancelled == Cancelled::numerator_and_denominator
+                   ? "fraction_cancel_numerator_and_denominator"
+               : cancellation->cancelled == Cancelled::numerator ? "fraction_cancel_numerator"
+                                                                 : "fraction_cancel_denominator";
+    }
+    if (std::holds_alternative<ExtendedFractionNode>(node)) {
+        return "extended_fraction";
+    }
+    return {};
+}
+
+// Nodes are met in row order, stepping over each by the rows it spans, so that no row inside another
+// node (a diagram's rows, say) is taken for a head.
 void setFirstTagged(DisplayItem& item, const std::string& tag, const std::vector<Rewrite>& rewrites) {
-    std::size_t i = 0;
-    while (i < item.size()) {
-        const std::string_view key = itemKey(item, i);
+    for (std::size_t i = 0; i < item.size(); i += itemNodeSpan(item, i)) {
+        const std::optional<ItemNode> node = readItemNode(item, i);
+        if (!node) {
+            continue;
+        }
+        const std::string_view kind = numberKind(*node);
         const Rewrite* rewrite = nullptr;
         for (const Rewrite& candidate : rewrites) {
-            if (candidate.kind == key) {
+            if (candidate.kind == kind) {
                 rewrite = &candidate;
             }
         }
-        if (rewrite != nullptr) {
-            const std::string* nodeTag = itemString(item, i + 2, 1);
-            if (nodeTag != nullptr && *nodeTag == tag && rewriteColorRow(item[i + 1], *rewrite)) {
-                return;
-            }
-            i += 3;
-            continue;
+        const NodeRows& rows = rowsOf(*node);
+        const std::string* nodeTag = rows.tag.value(1);
+        if (rewrite != nullptr && nodeTag != nullptr && *nodeTag == tag && rows.colors.row != nullptr &&
+            rewriteColorRow(item[rows.colors.index], *rewrite)) {
+            return;
         }
-        i += itemNodeSpan(item, i);
     }
 }
 

@@ -90,7 +90,8 @@ DisplayItem cancelDenominatorItem(std::int64_t numerator, std::int64_t denominat
 // stepping over each node by the rows it really spans: one for "start", "block" and "BLANK", four for
 // "unary", "join", "box_grid" and "box_table", the row count its head row gives for "plug_in" (one
 // when that count is not a positive number), three for every other kind. A node whose colour row
-// does not have its kind's key and number of colours is passed over; nothing is read past the end.
+// does not have its kind's key and number of colours is passed over, and so is one the item reader
+// cannot read (a head row short of its kind's values); nothing is read past the end.
 //
 //                                  whole   fraction  mixed_number
 //   setNumberColor                 c       c, c      c, c, c

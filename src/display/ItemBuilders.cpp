@@ -1,7 +1,7 @@
 #include "display/ItemBuilders.h"
 
 #include "algebra/Checked.h"
-#include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 #include "display/ItemText.h"
 
 #include <algorithm>

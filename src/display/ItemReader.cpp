@@ -74,16 +74,16 @@ public:
             return RationalNode{r, value(1), value(2)};
         }
         if (key == "extended_fraction") {
-            const NodeRows r = rows(3, 1, 0);
+            const NodeRows r = rows(3, 1, 2);
             return ExtendedFractionNode{r, value(1), value(2), value(3), value(4), value(5)};
         }
         if (key == "fraction_cancel_numerator_and_denominator") {
-            const NodeRows r = rows(3, 1, 0);
+            const NodeRows r = rows(3, 1, 2);
             value(4);
             return CancellationNode{r, Cancelled::numerator_and_denominator};
         }
         if (key == "fraction_cancel_numerator" || key == "fraction_cancel_denominator") {
-            const NodeRows r = rows(3, 1, 0);
+            const NodeRows r = rows(3, 1, 2);
             value(3);
             return CancellationNode{r, key == "fraction_cancel_numerator" ? Cancelled::numerator
                                                                           : Cancelled::denominator};

@@ -96,7 +96,7 @@ struct NumberFormNode {
     std::array<std::string_view, 3> values; // as many as the form has, then empty
     std::size_t valueCount = 0;
 };
-struct ExtendedFractionNode { // ["extended_fraction", op, a, b, c, d] [top, bottom colours] [unread]
+struct ExtendedFractionNode { // ["extended_fraction", op, a, b, c, d] [top, bottom colours] [tag]
     NodeRows rows;
     std::string_view op;
     std::string_view a;
@@ -104,7 +104,7 @@ struct ExtendedFractionNode { // ["extended_fraction", op, a, b, c, d] [top, bot
     std::string_view c;
     std::string_view d;
 };
-// Struck numbers with the numbers that replace them: ["fraction_cancel_…", values…] [colours…].
+// Struck numbers with the numbers that replace them: ["fraction_cancel_…", values…] [colours…] [tag].
 enum class Cancelled { numerator_and_denominator, numerator, denominator };
 struct CancellationNode {
     NodeRows rows;

@@ -1,6 +1,5 @@
 #include "display/ItemWalker.h"
 
-#include "display/ItemAccess.h"
 #include "display/ItemReader.h"
 #include "display/ItemText.h"
 
@@ -130,10 +129,6 @@ template <typename Visit> void walkFrom(const DisplayItem& item, std::size_t fro
     }
 }
 
-bool startsWell(const DisplayItem& item) {
-    return itemKey(item, 0) == "start";
-}
-
 std::string colorKeyOf(std::string_view key) {
     if (key == "box_grid" || key == "box_table") {
         return std::string(key) + "_colors";
@@ -185,14 +180,27 @@ DisplayItem recolorFractionPositions(const DisplayItem& item, algebra::Color col
     return result;
 }
 
+bool rowHolds(const RowRef& row, const std::string& key, const std::string& value) {
+    const std::string* k = row.value(0);
+    const std::string* v = row.value(1);
+    return k != nullptr && *k == key && v != nullptr && *v == value;
+}
+
+// The first node of the kind, in row order, stepping over each node by the rows it spans, so that
+// rows of another node (a message's, a diagram's) are never taken for the kind's colour and tag rows.
+template <typename Kind>
 void setKindColor(DisplayItem& item, algebra::Color color, const std::string& tag, const std::string& kind) {
     const std::string tagKey = kind + "_tag";
     const std::string colorKey = kind + "_color";
-    for (std::size_t k = 1; k < item.size(); ++k) {
-        const std::string* value = itemString(item, k, 1);
-        if (itemKey(item, k) == tagKey && value != nullptr && *value == tag &&
-            itemKey(item, k - 1) == colorKey) {
-            item[k - 1] = {colorKey, colorText(color)};
+    for (std::size_t i = 0; i < item.size(); i += itemNodeSpan(item, i)) {
+        const std::optional<ItemNode> node = readItemNode(item, i);
+        if (!node || !std::holds_alternative<Kind>(*node)) {
+            continue;
+        }
+        const NodeRows& rows = rowsOf(*node);
+        if (rowHolds(rows.tag, tagKey, tag) && rows.colors.value(0) != nullptr &&
+            *rows.colors.value(0) == colorKey) {
+            item[rows.colors.index] = {colorKey, colorText(color)};
             return;
         }
     }
@@ -201,7 +209,7 @@ void setKindColor(DisplayItem& item, algebra::Color color, const std::string& ta
 } // namespace
 
 std::optional<std::size_t> walkItem(const DisplayItem& item, const std::string& tag) {
-    if (!startsWell(item)) {
+    if (!itemHead(item)) {
         return std::nullopt;
     }
     if (tag == "start") {
@@ -244,15 +252,15 @@ DisplayItem recolorDenominator(const DisplayItem& item, algebra::Color color, co
 }
 
 void setUnaryColor(DisplayItem& item, algebra::Color color, const std::string& tag) {
-    setKindColor(item, color, tag, "unary");
+    setKindColor<UnaryNode>(item, color, tag, "unary");
 }
 
 void setJoinColor(DisplayItem& item, algebra::Color color, const std::string& tag) {
-    setKindColor(item, color, tag, "join");
+    setKindColor<JoinNode>(item, color, tag, "join");
 }
 
 void setMessageColor(DisplayItem& item, algebra::Color color, const std::string& tag) {
-    setKindColor(item, color, tag, "message");
+    setKindColor<MessageNode>(item, color, tag, "message");
 }
 
 } // namespace display

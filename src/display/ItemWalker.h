@@ -19,8 +19,8 @@ namespace display {
 // an unchanged item, never a read out of range, an exception or an endless walk. A node whose tag row
 // is missing carries no tag.
 
-// The head row index of the first node carrying the tag: 0 for the tag "start" on an item that
-// begins with a start row; absent for an empty item, an item without a start row, or when no node
+// The head row index of the first node carrying the tag: 0 for the tag "start" on an item whose start
+// row names its head row; absent for an empty item, an item without such a start row, or when no node
 // carries the tag. Extended fractions, cancellations, blocks and plug-in diagrams are never answered.
 std::optional<std::size_t> walkItem(const DisplayItem& item, const std::string& tag);
 
@@ -36,9 +36,11 @@ DisplayItem recolorFractionPart(const DisplayItem& item, algebra::Color color, c
 // A copy in which the tagged fraction or mixed number gets the colour on its denominator only.
 DisplayItem recolorDenominator(const DisplayItem& item, algebra::Color color, const std::string& tag);
 
-// Set the operator colour of the first unary (join, message) whose tag row, scanning rows from the
-// top, carries the tag; the nodes under it keep their colours. A tag row without the kind's colour
-// row just before it is passed over. Unchanged when there is none.
+// Set the operator colour of the first unary (join, message) node whose tag row carries the tag; the
+// nodes under it keep their colours. Nodes are met in row order, reachable from the start row or not,
+// stepping from row 0 over each by the rows it spans (as the number setters of FractionItems.h do), so
+// rows inside another node are never taken for a tag or colour row. A node whose tag row or colour
+// row lacks its kind's key ("unary_tag", "unary_color") is passed over. Unchanged when there is none.
 void setUnaryColor(DisplayItem& item, algebra::Color color, const std::string& tag);
 void setJoinColor(DisplayItem& item, algebra::Color color, const std::string& tag);
 void setMessageColor(DisplayItem& item, algebra::Color color, const std::string& tag);

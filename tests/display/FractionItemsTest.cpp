@@ -199,5 +199,15 @@ TEST_F(FractionSetters, PlugInNodeSteppedOverByItsRowCount) {
     EXPECT_EQ(item[7], (ItemRow{"fraction_color", "black", "red"}));
 }
 
+// A fraction whose head row lacks its denominator is read by no reader (it flattens as malformed):
+// the setter passes over it to the tagged fraction a learner sees.
+TEST_F(FractionSetters, NodeNoReaderReadsIsPassedOver) {
+    DisplayItem item = twoFractions;
+    item[1] = {"fraction", "1"};
+    setNumberColor(item, Color::red, "t");
+    EXPECT_EQ(item[2], (ItemRow{"fraction_color", "black", "black"}));
+    EXPECT_EQ(support::flatten(item), "⟦malformed⟧ + {red:3⁄4}");
+}
+
 } // namespace
 } // namespace display

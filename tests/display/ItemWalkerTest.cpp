@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace display {
 namespace {
 
@@ -145,6 +147,26 @@ TEST(SetKindColor, OnlyTheNodesOwnColourRow) {
     const DisplayItem before = join;
     setMessageColor(join, Color::green, "nobody");
     EXPECT_EQ(join, before);
+}
+
+// Rows that look like a unary's colour and tag rows but belong to another node, before the tagged
+// unary: a diagram's rows, and a message's own rows under the unary's keys. Only the unary changes.
+TEST(SetKindColor, RowsOfAnotherNodeAreNotTheKindsRows) {
+    const DisplayItem diagram{{"start", "1"},
+                              {"plug_in", "count_op", "4"},
+                              {"unary_color", "black"},
+                              {"unary_tag", "t"},
+                              {"count_op_tag", "t"}};
+    DisplayItem message = messageItem("m", Color::black, "t");
+    message[2] = {"unary_color", "black"};
+    message[3] = {"unary_tag", "t"};
+    const DisplayItem bracket = unaryItem("()", messageItem("x"), Color::black, "t");
+    for (const DisplayItem& lead : {diagram, message}) {
+        DisplayItem item = joinItems("🖇", lead, bracket);
+        setUnaryColor(item, Color::red, "t");
+        EXPECT_TRUE(std::equal(lead.begin() + 1, lead.end(), item.begin() + 1)) << support::flatten(item);
+        EXPECT_EQ(item[lead.size() + 5], (ItemRow{"unary_color", "red"})) << support::flatten(item);
+    }
 }
 
 } // namespace

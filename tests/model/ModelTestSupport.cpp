@@ -1,12 +1,13 @@
 #include "ModelTestSupport.h"
 
-#include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 #include "support/Flatten.h"
 
 #include <array>
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <variant>
 
 namespace modeltest {
 
@@ -125,7 +126,7 @@ template <typename F> Values apply(const Values& l, const Values& r, F f) {
     return v;
 }
 
-// Reads a line at the five points at once.
+// Reads a line at the five points at once, node by node as the item reader decodes them.
 class Evaluator {
 public:
     explicit Evaluator(const display::DisplayItem& item) : item_(item) {}
@@ -133,78 +134,90 @@ public:
     std::optional<Values> node(std::size_t h) {
         if (++visits_ > 10000)
             return std::nullopt;
-        const std::string_view key = display::itemKey(item_, h);
-        const std::string* v1 = display::itemString(item_, h, 1);
-        if (!v1)
+        const std::optional<display::ItemNode> read = display::readItemNode(item_, h);
+        if (!read)
             return std::nullopt;
-        if (key == "message" || key == "integer")
-            return messageValues(*v1);
-        if (key == "signed_rational") {
-            const auto* v2 = display::itemString(item_, h, 2);
-            const auto* v3 = display::itemString(item_, h, 3);
-            const auto n = v2 ? display::parseItemInteger(*v2) : std::nullopt;
-            const auto d = v3 ? display::parseItemInteger(*v3) : std::nullopt;
+        if (const auto* message = std::get_if<display::MessageNode>(&*read))
+            return messageValues(std::string(message->text));
+        if (const auto* integer = std::get_if<display::IntegerNode>(&*read))
+            return messageValues(std::string(integer->text));
+        if (const auto* rational = std::get_if<display::SignedRationalNode>(&*read)) {
+            const auto n = display::parseItemInteger(rational->numerator);
+            const auto d = display::parseItemInteger(rational->denominator);
             if (!n || !d || *d == 0)
                 return std::nullopt;
-            return constant((*v1 == "-" ? -1.0 : 1.0) * static_cast<double>(*n) / static_cast<double>(*d));
+            return constant((rational->sign == "-" ? -1.0 : 1.0) * static_cast<double>(*n) /
+                            static_cast<double>(*d));
         }
-        if (key == "unary") {
-            const auto child = display::itemRowIndex(item_, h + 1, 1);
-            if (!child)
-                return std::nullopt;
-            auto operand = node(*child);
-            if (!operand)
-                return std::nullopt;
-            if (*v1 == "()" || *v1 == "[]" || *v1 == "= ")
-                return operand;
-            if (*v1 == "√") {
-                for (auto& x : *operand) {
-                    if (x < 0)
-                        return std::nullopt;
-                    x = std::sqrt(x);
-                }
-                return operand;
-            }
-            if (*v1 == "-") {
-                for (auto& x : *operand)
-                    x = -x;
-                return operand;
-            }
-            return std::nullopt;
-        }
-        if (key == "join") {
-            if (*v1 == "🖇")
-                return product(h);
-            const auto left = display::itemRowIndex(item_, h + 1, 1);
-            const auto right = display::itemRowIndex(item_, h + 1, 2);
-            if (!left || !right)
-                return std::nullopt;
-            const auto l = node(*left);
-            const auto r = node(*right);
-            if (!l || !r)
-                return std::nullopt;
-            if (*v1 == "+")
-                return apply(*l, *r, [](double a, double b) { return a + b; });
-            if (*v1 == "−")
-                return apply(*l, *r, [](double a, double b) { return a - b; });
-            if (*v1 == "^")
-                return apply(*l, *r, [](double a, double b) { return std::pow(a, b); });
-            if (*v1 == "/") {
-                for (const double d : *r) {
-                    if (d == 0)
-                        return std::nullopt;
-                }
-                return apply(*l, *r, [](double a, double b) { return a / b; });
-            }
-            return std::nullopt;
-        }
+        if (const auto* unary = std::get_if<display::UnaryNode>(&*read))
+            return unaryValues(*unary);
+        if (const auto* join = std::get_if<display::JoinNode>(&*read))
+            return join->op == "🖇" ? product(h) : joinValues(*join);
         return std::nullopt;
     }
 
 private:
-    bool isJuxtaposition(std::size_t n) const {
-        const auto* op = display::itemString(item_, n, 1);
-        return display::itemKey(item_, n) == "join" && op && *op == "🖇";
+    std::optional<Values> unaryValues(const display::UnaryNode& unary) {
+        if (!unary.operand)
+            return std::nullopt;
+        auto operand = node(*unary.operand);
+        if (!operand)
+            return std::nullopt;
+        if (unary.op == "()" || unary.op == "[]" || unary.op == "= ")
+            return operand;
+        if (unary.op == "√") {
+            for (auto& x : *operand) {
+                if (x < 0)
+                    return std::nullopt;
+                x = std::sqrt(x);
+            }
+            return operand;
+        }
+        if (unary.op == "-") {
+            for (auto& x : *operand)
+                x = -x;
+            return operand;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Values> joinValues(const display::JoinNode& join) {
+        if (!join.left || !join.right)
+            return std::nullopt;
+        const auto l = node(*join.left);
+        const auto r = node(*join.right);
+        if (!l || !r)
+            return std::nullopt;
+        if (join.op == "+")
+            return apply(*l, *r, [](double a, double b) { return a + b; });
+        if (join.op == "−")
+            return apply(*l, *r, [](double a, double b) { return a - b; });
+        if (join.op == "^")
+            return apply(*l, *r, [](double a, double b) { return std::pow(a, b); });
+        if (join.op == "/") {
+            for (const double d : *r) {
+                if (d == 0)
+                    return std::nullopt;
+            }
+            return apply(*l, *r, [](double a, double b) { return a / b; });
+        }
+        return std::nullopt;
+    }
+
+    // The juxtaposition at row n, when that is what the row heads.
+    std::optional<display::JoinNode> juxtaposition(std::size_t n) const {
+        const std::optional<display::ItemNode> read = display::readItemNode(item_, n);
+        const auto* join = read ? std::get_if<display::JoinNode>(&*read) : nullptr;
+        if (join == nullptr || join->op != "🖇")
+            return std::nullopt;
+        return *join;
+    }
+
+    // The superscript numeral a message at row n writes, if it writes one.
+    std::optional<int> superscriptAt(std::size_t n) const {
+        const std::optional<display::ItemNode> read = display::readItemNode(item_, n);
+        const auto* message = read ? std::get_if<display::MessageNode>(&*read) : nullptr;
+        return message ? superscriptValue(std::string(message->text)) : std::nullopt;
     }
 
     // A chain of juxtaposed factors multiplies; a superscript message raises the factor just before it.
@@ -216,30 +229,26 @@ private:
                 return std::nullopt;
             const std::size_t n = pending.back();
             pending.pop_back();
-            if (!isJuxtaposition(n)) {
+            const std::optional<display::JoinNode> join = juxtaposition(n);
+            if (!join) {
                 factors.push_back(n);
                 continue;
             }
-            const auto left = display::itemRowIndex(item_, n + 1, 1);
-            const auto right = display::itemRowIndex(item_, n + 1, 2);
-            if (!left || !right)
+            if (!join->left || !join->right)
                 return std::nullopt;
-            pending.push_back(*right);
-            pending.push_back(*left);
+            pending.push_back(*join->right);
+            pending.push_back(*join->left);
         }
         Values result = constant(1.0);
         Values last = constant(1.0);
         bool haveLast = false;
         for (const std::size_t f : factors) {
-            const auto* text = display::itemString(item_, f, 1);
-            if (display::itemKey(item_, f) == "message" && text) {
-                if (const auto power = superscriptValue(*text)) {
-                    if (!haveLast)
-                        return std::nullopt;
-                    for (std::size_t i = 0; i < last.size(); ++i)
-                        last[i] = std::pow(last[i], *power);
-                    continue;
-                }
+            if (const auto power = superscriptAt(f)) {
+                if (!haveLast)
+                    return std::nullopt;
+                for (std::size_t i = 0; i < last.size(); ++i)
+                    last[i] = std::pow(last[i], *power);
+                continue;
             }
             const auto v = node(f);
             if (!v)

@@ -1,6 +1,6 @@
 #include "ModelTestSupport.h"
 
-#include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 #include "support/Flatten.h"
 #include "support/Sweep.h"
 
@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <tuple>
+#include <variant>
 
 using namespace modeltest;
 
@@ -24,8 +25,9 @@ bool isEqualsLine(const display::DisplayItem& line) {
     const auto head = display::itemHead(line);
     if (!head)
         return false;
-    const auto* op = display::itemString(line, *head, 1);
-    return display::itemKey(line, *head) == "unary" && op && *op == "= ";
+    const auto node = display::readItemNode(line, *head);
+    const auto* unary = node ? std::get_if<display::UnaryNode>(&*node) : nullptr;
+    return unary && unary->op == "= ";
 }
 
 bool mentions(const display::StepItems& step, const std::string& text) {

@@ -12,7 +12,7 @@
 // test says what a reader would see. Only test folders that link the engine include this.
 
 #include "algebra/Vocabulary.h"
-#include "display/ItemAccess.h"
+#include "display/ItemReader.h"
 #include "display/Items.h"
 #include "display/drawing/TextFitting.h"
 #include "engine/ItemPasses.h"
@@ -31,6 +31,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace support {
@@ -167,7 +168,8 @@ struct InkNode {
 };
 
 // The nodes a line's tree reaches from its head, parents before children: through the locators of
-// fonts, unary items, joins and blocks. An exponent is set at the small size, 7/15 of its base's.
+// fonts, unary items, joins and blocks, as the item reader decodes them. An exponent is set at the
+// small size, 7/15 of its base's.
 inline std::vector<InkNode> inkNodes(const display::DisplayItem& item, double size) {
     std::vector<InkNode> nodes;
     const std::optional<std::size_t> start = display::itemHead(item);
@@ -184,20 +186,24 @@ inline std::vector<InkNode> inkNodes(const display::DisplayItem& item, double si
         }
         seen[node.head] = true;
         nodes.push_back(node);
-        const std::string_view key = display::itemKey(item, node.head);
-        auto follow = [&](std::size_t row, std::size_t k, double childSize) {
-            if (const std::optional<std::size_t> child = display::itemRowIndex(item, row, k)) {
+        auto follow = [&](const std::optional<std::size_t>& child, double childSize) {
+            if (child) {
                 pending.push_back({*child, childSize});
             }
         };
-        if (key == "unary" || key == "font") {
-            follow(node.head + 1, 1, node.size);
-        } else if (key == "block") {
-            follow(node.head, 1, node.size);
-        } else if (key == "join") {
-            const std::string* op = display::itemString(item, node.head, 1);
-            follow(node.head + 1, 2, op && *op == "^" ? node.size * algebra::kMetric::smallScale : node.size);
-            follow(node.head + 1, 1, node.size);
+        const std::optional<display::ItemNode> read = display::readItemNode(item, node.head);
+        if (!read) {
+            continue;
+        }
+        if (const auto* unary = std::get_if<display::UnaryNode>(&*read)) {
+            follow(unary->operand, node.size);
+        } else if (const auto* font = std::get_if<display::FontNode>(&*read)) {
+            follow(font->child, node.size);
+        } else if (const auto* block = std::get_if<display::BlockNode>(&*read)) {
+            follow(block->child, node.size);
+        } else if (const auto* join = std::get_if<display::JoinNode>(&*read)) {
+            follow(join->right, join->op == "^" ? node.size * algebra::kMetric::smallScale : node.size);
+            follow(join->left, node.size);
         }
     }
     return nodes;
@@ -205,15 +211,18 @@ inline std::vector<InkNode> inkNodes(const display::DisplayItem& item, double si
 
 // A copy in which colours turn "clear", so that what they colour takes its room but inks nothing:
 // the colours of the node at `head` itself when `ownColours`, every other node's colours otherwise.
-// "invisible" stays, since brackets give up their room for it.
+// Nodes are met in row order, stepping over each by the rows it spans; only colour rows keyed
+// "…_color" change. "invisible" stays, since brackets give up their room for it.
 inline display::DisplayItem clearedColours(display::DisplayItem item, std::size_t head, bool ownColours) {
-    const std::size_t end = head + display::itemNodeSpan(item, head);
-    for (std::size_t row = 0; row < item.size(); ++row) {
-        const std::string_view key = display::itemKey(item, row);
-        const bool own = row > head && row < end;
-        if (own != ownColours || key.size() < 6 || key.substr(key.size() - 6) != "_color") {
-            continue;
+    std::vector<std::size_t> colourRows;
+    for (std::size_t i = 0; i < item.size(); i += display::itemNodeSpan(item, i)) {
+        const std::optional<display::ItemNode> node = display::readItemNode(item, i);
+        const std::string* key = node ? display::rowsOf(*node).colors.value(0) : nullptr;
+        if ((i == head) == ownColours && key != nullptr && key->ends_with("_color")) {
+            colourRows.push_back(display::rowsOf(*node).colors.index);
         }
+    }
+    for (const std::size_t row : colourRows) {
         for (std::size_t k = 1; k < item[row].size(); ++k) {
             if (item[row][k] != "invisible") {
                 item[row][k] = "clear";
@@ -240,21 +249,43 @@ inline InkImage drawnNode(const display::DisplayItem& item, std::size_t head, do
 // a prefix text), a join with an operator text or a fraction bar; not one that only places its
 // children (side by side, or as base and exponent).
 inline bool drawsOwnMarks(const display::DisplayItem& item, std::size_t head) {
-    const std::string_view key = display::itemKey(item, head);
-    if (key == "unary") {
-        return true;
+    const std::optional<display::ItemNode> node = display::readItemNode(item, head);
+    if (!node) {
+        return false;
     }
-    const std::string* op = display::itemString(item, head, 1);
-    return key == "join" && op && *op != "🖇" && *op != "^";
+    const auto* join = std::get_if<display::JoinNode>(&*node);
+    return std::holds_alternative<display::UnaryNode>(*node) ||
+           (join && join->op != "🖇" && join->op != "^");
 }
 
 // Brackets, roots, prefixes, fraction bars and the number forms' fractions: the nodes whose boxes
 // must hold glyphs and strokes that reach past their children.
 inline bool isBracketFractionOrRoot(const display::DisplayItem& item, std::size_t head) {
-    const std::string_view key = display::itemKey(item, head);
-    const std::string* op = display::itemString(item, head, 1);
-    return key == "unary" || (key == "join" && op && *op == "/") || key == "whole" || key == "fraction" ||
-           key == "mixed_number" || key == "extended_fraction";
+    const std::optional<display::ItemNode> node = display::readItemNode(item, head);
+    if (!node) {
+        return false;
+    }
+    const auto* join = std::get_if<display::JoinNode>(&*node);
+    return std::holds_alternative<display::UnaryNode>(*node) || (join && join->op == "/") ||
+           std::holds_alternative<display::NumberFormNode>(*node) ||
+           std::holds_alternative<display::ExtendedFractionNode>(*node);
+}
+
+// How a finding names a node: its head row, its kind and the first value of its head row.
+inline std::string inkNodeName(const display::DisplayItem& item, const InkNode& node) {
+    std::ostringstream name;
+    name << "node " << node.head << " (";
+    if (const std::optional<display::ItemNode> read = display::readItemNode(item, node.head)) {
+        const display::RowRef& headRow = display::rowsOf(*read).head;
+        if (const std::string* key = headRow.value(0)) {
+            name << *key;
+        }
+        if (const std::string* op = headRow.value(1)) {
+            name << " \"" << *op << "\"";
+        }
+    }
+    name << ") at size " << node.size;
+    return name.str();
 }
 
 // Which nodes of a line are checked.
@@ -277,17 +308,12 @@ inline std::vector<std::string> itemInkFindings(const display::DisplayItem& item
         if (!(box.width > 0 && box.height > 0)) {
             continue;
         }
-        std::ostringstream name;
-        name << "node " << node.head << " (" << display::itemKey(item, node.head);
-        if (const std::string* op = display::itemString(item, node.head, 1)) {
-            name << " \"" << *op << "\"";
-        }
-        name << ") at size " << node.size;
+        const std::string name = inkNodeName(item, node);
         const platform::Rect boxRect{0, -box.ascent, box.width, box.height};
         const double tolerance = inkTolerance + overshootPerPoint * node.size;
         if (const std::optional<platform::Rect> stray =
                 drawnNode(item, node.head, node.size, box, scale).inkOutside(boxRect, tolerance)) {
-            findings.push_back(name.str() + ": ink " + straying(*stray, boxRect, tolerance) + " its box");
+            findings.push_back(name + ": ink " + straying(*stray, boxRect, tolerance) + " its box");
         }
         if (drawsOwnMarks(item, node.head)) {
             const InkImage own =
@@ -295,7 +321,7 @@ inline std::vector<std::string> itemInkFindings(const display::DisplayItem& item
             const InkImage children =
                 drawnNode(clearedColours(item, node.head, true), node.head, node.size, box, scale);
             if (own.touches(children, 1)) {
-                findings.push_back(name.str() + ": its own marks touch its children's ink");
+                findings.push_back(name + ": its own marks touch its children's ink");
             }
         }
     }

@@ -2,8 +2,8 @@
 
 #include "algebra/Checked.h"
 #include "display/AlgebraItems.h"
-#include "display/ItemAccess.h"
 #include "display/ItemBuilders.h"
+#include "display/ItemReader.h"
 #include "display/ItemText.h"
 #include "solvers/OopsStep.h"
 #include "solvers/linear/BracketedEquation.h"
