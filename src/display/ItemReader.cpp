@@ -79,14 +79,16 @@ public:
         }
         if (key == "fraction_cancel_numerator_and_denominator") {
             const NodeRows r = rows(3, 1, 2);
-            value(4);
-            return CancellationNode{r, Cancelled::numerator_and_denominator};
+            return CancellationNode{
+                r, Cancelled::numerator_and_denominator, value(1), value(2), value(3), value(4)};
         }
-        if (key == "fraction_cancel_numerator" || key == "fraction_cancel_denominator") {
+        if (key == "fraction_cancel_numerator") {
             const NodeRows r = rows(3, 1, 2);
-            value(3);
-            return CancellationNode{r, key == "fraction_cancel_numerator" ? Cancelled::numerator
-                                                                          : Cancelled::denominator};
+            return CancellationNode{r, Cancelled::numerator, value(1), value(2), value(3), {}};
+        }
+        if (key == "fraction_cancel_denominator") {
+            const NodeRows r = rows(3, 1, 2);
+            return CancellationNode{r, Cancelled::denominator, value(1), value(2), {}, value(3)};
         }
         if (key == "unary") {
             const NodeRows r = rows(4, 2, 3);

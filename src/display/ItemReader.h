@@ -104,11 +104,15 @@ struct ExtendedFractionNode { // ["extended_fraction", op, a, b, c, d] [top, bot
     std::string_view c;
     std::string_view d;
 };
-// Struck numbers with the numbers that replace them: ["fraction_cancel_…", values…] [colours…] [tag].
+// Struck numbers and the numbers replacing them: ["fraction_cancel_…", num, den, new…] [colours…] [tag].
 enum class Cancelled { numerator_and_denominator, numerator, denominator };
 struct CancellationNode {
     NodeRows rows;
     Cancelled cancelled = Cancelled::numerator;
+    std::string_view numerator;
+    std::string_view denominator;
+    std::string_view newNumerator;   // empty where only the denominator is cancelled
+    std::string_view newDenominator; // empty where only the numerator is cancelled
 };
 struct UnaryNode { // ["unary", op] ["unary_locator", operand] [colour] [tag]
     NodeRows rows;

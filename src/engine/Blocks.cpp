@@ -6,13 +6,18 @@
 #include "engine/NumberForms.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <variant>
 
 namespace engine {
 
 namespace {
 
 struct Block {
-    std::array<std::size_t, 3> numbers{}; // head rows of the first, second and third number
+    // The first, second and third number; absent for a node of another kind, which only takes its
+    // height.
+    std::array<std::optional<display::NumberFormNode>, 3> numbers;
     std::array<NumberMetrics, 3> metrics;
     std::string op;
     algebra::Color operatorColor = algebra::Color::black;
@@ -22,30 +27,46 @@ struct Block {
     double opWidth = 0;
 };
 
-// The block reads its rows directly, by position, without recursing into them: the wrapped join
-// n, its left join a of the first two numbers b and c, and the third number d.
+// A join beneath the block, with both its operands.
+display::JoinNode joinAt(const Node& node, std::optional<std::size_t> head) {
+    const std::optional<display::ItemNode> read =
+        head ? display::readItemNode(node.walk.item(), *head) : std::nullopt;
+    const auto* join = read ? std::get_if<display::JoinNode>(&*read) : nullptr;
+    if (join == nullptr || !join->left || !join->right) {
+        throw MalformedItem{};
+    }
+    return *join;
+}
+
+// A number of the block, its colours checked.
+std::optional<display::NumberFormNode> numberAt(const Node& node, std::size_t head) {
+    const std::optional<display::ItemNode> read = display::readItemNode(node.walk.item(), head);
+    if (!read) {
+        throw MalformedItem{};
+    }
+    const auto* number = std::get_if<display::NumberFormNode>(&*read);
+    if (number == nullptr) {
+        return std::nullopt;
+    }
+    for (std::size_t k = 1; k <= number->valueCount; ++k) {
+        node.colorIn(number->rows.colors, k);
+    }
+    return *number;
+}
+
+// The block reads the nodes beneath it without walking into them: the wrapped join, its left join
+// of the first two numbers, and the third number on the wrapped join's right.
 Block readBlock(const Node& node) {
-    const std::size_t rows = node.walk.item().size();
-    const std::size_t n = node.child(0, 1);
-    const std::size_t a = node.indexAt(n + 1, 1, rows);
-    const std::size_t d = node.indexAt(n + 1, 2, rows);
-    const std::size_t b = node.indexAt(a + 1, 1, rows);
-    const std::size_t c = node.indexAt(a + 1, 2, rows);
+    const display::JoinNode outer = joinAt(node, node.as<display::BlockNode>().child);
+    const display::JoinNode first = joinAt(node, outer.left);
     Block block;
-    block.numbers = {b, c, d};
-    block.op = node.valueAt(a, 1);
-    block.operatorColor = node.colorAt(a + 2, 1);
-    block.ruleColor = node.colorAt(n + 2, 1);
+    block.numbers = {numberAt(node, *first.left), numberAt(node, *first.right), numberAt(node, *outer.right)};
+    block.op = first.op;
+    block.operatorColor = node.colorIn(first.rows.colors, 1);
+    block.ruleColor = node.colorIn(outer.rows.colors, 1);
     for (std::size_t i = 0; i < 3; ++i) {
-        const display::ItemRow& row = node.rowAt(block.numbers[i]);
-        const std::size_t values = row.empty() ? 0 : numberValues(row[0]);
-        if (values > 0) {
-            node.valueAt(block.numbers[i], values);
-            for (std::size_t k = 1; k <= values; ++k) {
-                node.colorAt(block.numbers[i] + 1, k);
-            }
-        }
-        block.metrics[i] = numberMetrics(row, node.fonts.wholeAttributes, node.fonts.fractionAttributes);
+        block.metrics[i] = numberMetrics(block.numbers[i] ? &*block.numbers[i] : nullptr,
+                                         node.fonts.wholeAttributes, node.fonts.fractionAttributes);
     }
     block.wholeColumn = maximum(maximum(block.metrics[0].wholeWidth, block.metrics[1].wholeWidth),
                                 block.metrics[2].wholeWidth);
@@ -74,12 +95,11 @@ void drawBlock(const Node& node, double x, double y) {
     const double x0 = x + block.opWidth;
     const std::array<double, 3> baselines = {y - m.fracHeight - m.barSpace, y,
                                              y + m.fracHeight + 2 * m.barSpace};
-    // A number of another kind draws nothing and may have no colour row at all.
-    static const display::ItemRow noColors;
-    const display::DisplayItem& item = node.walk.item();
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::size_t row = block.numbers[i];
-        drawNumberInColumn(item[row], row + 1 < item.size() ? item[row + 1] : noColors,
+        if (!block.numbers[i]) {
+            continue; // a number of another kind draws nothing
+        }
+        drawNumberInColumn(*block.numbers[i],
                            {.wholeWidth = block.metrics[i].wholeWidth,
                             .fractionWidth = block.metrics[i].fractionWidth,
                             .wholeColumnWidth = block.wholeColumn,
@@ -95,13 +115,14 @@ void drawBlock(const Node& node, double x, double y) {
     strokeLine(rules, {x0, second}, {right, second}, m.halfBarSpace);
 }
 
-void drawNumberInColumn(const display::ItemRow& row, const display::ItemRow& colorRow,
-                        const ColumnPlace& place, double x, double y, const NumberFonts& fonts) {
-    const std::string_view key = row.empty() ? std::string_view() : std::string_view(row[0]);
-    const std::size_t values = numberValues(key);
-    if (values == 0 || row.size() <= values || colorRow.size() <= values) {
+void drawNumberInColumn(const display::NumberFormNode& number, const ColumnPlace& place, double x, double y,
+                        const NumberFonts& fonts) {
+    const display::RowRef& colors = number.rows.colors;
+    if (colors.count() < number.valueCount) {
         return;
     }
+    const auto& v = number.values;
+    const auto color = [&](std::size_t k) { return std::string_view(*colors.value(k)); };
     const platform::TextAttributes& fractionAttributes = fonts.fraction;
     const platform::TextAttributes& wholeAttributes = fonts.whole;
     const algebra::Metric& metric = fonts.metric;
@@ -111,20 +132,20 @@ void drawNumberInColumn(const display::ItemRow& row, const display::ItemRow& col
     // In a column the numerator keeps its "-" above the bar, so that the fraction is exactly as
     // wide as numberMetrics measured it and stays centred.
     const std::vector<std::string> top = {"TOP"};
-    if (key == "whole") {
-        drawWholeText(row[1], colorRow[1], fractionAttributes, wholeAttributes, metric, wholeX, y);
-    } else if (key == "fraction") {
-        drawFraction({.numerator = row[1],
-                      .denominator = row[2],
-                      .numeratorColor = colorRow[1],
-                      .denominatorColor = colorRow[2]},
+    if (number.form == display::NumberForm::whole) {
+        drawWholeText(v[0], color(1), fractionAttributes, wholeAttributes, metric, wholeX, y);
+    } else if (number.form == display::NumberForm::fraction) {
+        drawFraction({.numerator = v[0],
+                      .denominator = v[1],
+                      .numeratorColor = color(1),
+                      .denominatorColor = color(2)},
                      fractionX, y, fonts, top);
     } else {
-        drawWholeText(row[1], colorRow[1], fractionAttributes, wholeAttributes, metric, wholeX, y);
-        drawFraction({.numerator = row[2],
-                      .denominator = row[3],
-                      .numeratorColor = colorRow[2],
-                      .denominatorColor = colorRow[3]},
+        drawWholeText(v[0], color(1), fractionAttributes, wholeAttributes, metric, wholeX, y);
+        drawFraction({.numerator = v[1],
+                      .denominator = v[2],
+                      .numeratorColor = color(2),
+                      .denominatorColor = color(3)},
                      fractionX, y, fonts, top);
     }
 }

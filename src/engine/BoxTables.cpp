@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,10 +31,11 @@ struct BoxGrid {
 };
 
 BoxGrid readBoxGrid(const Node& node) {
+    const auto& cells = node.as<display::BoxGridNode>();
     BoxGrid grid;
     for (std::size_t k = 0; k < 9; ++k) {
-        grid.texts[k] = node.value(1, k + 1);
-        grid.colors[k] = node.color(2, k + 1);
+        grid.texts[k] = node.valueIn(cells.cells, k + 1);
+        grid.colors[k] = node.colorIn(cells.rows.colors, k + 1);
     }
     const platform::Size zero = platform::sizeWithAttributes("0", node.fonts.wholeAttributes);
     grid.z = zero.width;
@@ -51,12 +56,20 @@ struct BoxTable {
     double z = 0;
 };
 
+// A count of the head row; throws MalformedItem where it is missing or not a number.
+std::int64_t countIn(const std::string* text) {
+    const std::optional<std::int64_t> count = text ? display::parseItemInteger(*text) : std::nullopt;
+    if (!count) {
+        throw MalformedItem{};
+    }
+    return *count;
+}
+
 BoxTable readBoxTable(const Node& node) {
-    const std::int64_t rows = node.integerAt(node.head, 2);
-    const std::int64_t cols = node.integerAt(node.head, 3);
-    const display::ItemRow& entries = node.row(1);
-    const display::ItemRow& colors = node.row(2);
-    const std::size_t available = entries.empty() ? 0 : entries.size() - 1;
+    const auto& t = node.as<display::BoxTableNode>();
+    const std::int64_t rows = countIn(t.rowCount);
+    const std::int64_t cols = countIn(t.columnCount);
+    const std::size_t available = t.entries.count();
     if (rows < 1 || cols < 1 || static_cast<std::uint64_t>(rows) > available ||
         static_cast<std::uint64_t>(cols) > available ||
         static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols) > available) {
@@ -65,14 +78,11 @@ BoxTable readBoxTable(const Node& node) {
     BoxTable table;
     table.rows = static_cast<std::size_t>(rows);
     table.cols = static_cast<std::size_t>(cols);
-    if (colors.size() < table.rows * table.cols + 1) {
-        throw MalformedItem{};
-    }
     for (std::size_t k = 1; k <= table.rows * table.cols; ++k) {
-        node.color(2, k);
+        node.colorIn(t.rows.colors, k);
     }
-    for (std::size_t k = 1; k < entries.size(); ++k) {
-        table.longest = std::max(table.longest, characterCount(entries[k]));
+    for (std::size_t k = 1; k <= available; ++k) {
+        table.longest = std::max(table.longest, characterCount(node.valueIn(t.entries, k)));
     }
     table.z = textWidth("0", node.fonts.wholeAttributes);
     return table;
@@ -117,6 +127,7 @@ ItemBox measureBoxTable(const Node& node) {
 
 void drawBoxTable(const Node& node, double x, double y) {
     const BoxTable table = readBoxTable(node);
+    const auto& t = node.as<display::BoxTableNode>();
     const double lineHeight = node.metric().wholeLineHeight;
     const double column = table.z * static_cast<double>(table.longest);
     double dy = -static_cast<double>(table.rows) * lineHeight / 2;
@@ -125,8 +136,8 @@ void drawBoxTable(const Node& node, double x, double y) {
         for (std::size_t j = 0; j < table.cols; ++j) {
             const std::size_t k = i * table.cols + j + 1;
             const platform::TextAttributes attributes =
-                coloured(node.fonts.wholeAttributes, display::uiColor(node.color(2, k)));
-            const std::string& entry = node.value(1, k);
+                coloured(node.fonts.wholeAttributes, display::uiColor(node.colorIn(t.rows.colors, k)));
+            const std::string_view entry = node.valueIn(t.entries, k);
             // Right-aligned on the column's edge: L digit widths, then one digit width of space.
             const double right = x + dx + column;
             drawText(entry, right - textWidth(entry, attributes), y + dy, attributes);

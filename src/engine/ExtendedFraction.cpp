@@ -11,20 +11,19 @@ namespace {
 struct ExtendedFraction {
     std::string numerator;
     std::string denominator;
-    std::string numeratorColor;
-    std::string denominatorColor;
+    std::string_view numeratorColor;
+    std::string_view denominatorColor;
 };
 
 ExtendedFraction readExtendedFraction(const Node& node) {
-    const std::string& op = node.value(0, 1);
-    ExtendedFraction f;
-    f.numerator = node.value(0, 2) + " " + op + " " + node.value(0, 4);
-    f.denominator = node.value(0, 3) + " " + op + " " + node.value(0, 5);
-    node.color(1, 1);
-    node.color(1, 2);
-    f.numeratorColor = node.value(1, 1);
-    f.denominatorColor = node.value(1, 2);
-    return f;
+    const auto& e = node.as<display::ExtendedFractionNode>();
+    const auto joined = [&](std::string_view first, std::string_view second) {
+        return std::string(first).append(" ").append(e.op).append(" ").append(second);
+    };
+    node.colorIn(e.rows.colors, 1);
+    node.colorIn(e.rows.colors, 2);
+    return {joined(e.a, e.c), joined(e.b, e.d), node.valueIn(e.rows.colors, 1),
+            node.valueIn(e.rows.colors, 2)};
 }
 
 } // namespace

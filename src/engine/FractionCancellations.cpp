@@ -12,45 +12,44 @@ namespace {
 struct Cancellation {
     bool newNumerator = false;   // a new numerator above, and a stroke through the numerator
     bool newDenominator = false; // a new denominator below, and a stroke through the denominator
-    std::string numerator;
-    std::string denominator;
-    std::string numeratorColor;
-    std::string denominatorColor;
-    std::string aboveText, aboveColor;
-    std::string belowText, belowColor;
+    std::string_view numerator;
+    std::string_view denominator;
+    std::string_view numeratorColor;
+    std::string_view denominatorColor;
+    std::string_view aboveText, aboveColor;
+    std::string_view belowText, belowColor;
     algebra::Color numeratorStroke = algebra::Color::black;
     algebra::Color denominatorStroke = algebra::Color::black;
     double w = 0;
 };
 
 Cancellation readCancellation(const Node& node) {
-    const std::string& key = node.value(0, 0);
+    const auto& n = node.as<display::CancellationNode>();
+    const display::RowRef& colors = n.rows.colors;
     Cancellation c;
-    c.newNumerator = key != "fraction_cancel_denominator";
-    c.newDenominator = key != "fraction_cancel_numerator";
-    const std::size_t colors = c.newNumerator && c.newDenominator ? 6 : 4;
-    for (std::size_t k = 1; k <= colors; ++k) {
-        node.color(1, k);
+    c.newNumerator = n.cancelled != display::Cancelled::denominator;
+    c.newDenominator = n.cancelled != display::Cancelled::numerator;
+    const std::size_t colorCount = c.newNumerator && c.newDenominator ? 6 : 4;
+    for (std::size_t k = 1; k <= colorCount; ++k) {
+        node.colorIn(colors, k);
     }
-    c.numerator = node.value(0, 1);
-    c.denominator = node.value(0, 2);
-    c.numeratorColor = node.value(1, 1);
-    c.denominatorColor = node.value(1, 2);
+    c.numerator = n.numerator;
+    c.denominator = n.denominator;
+    c.numeratorColor = node.valueIn(colors, 1);
+    c.denominatorColor = node.valueIn(colors, 2);
+    c.aboveText = n.newNumerator;
+    c.belowText = n.newDenominator;
     if (c.newNumerator && c.newDenominator) {
-        c.aboveText = node.value(0, 3);
-        c.aboveColor = node.value(1, 3);
-        c.belowText = node.value(0, 4);
-        c.belowColor = node.value(1, 4);
-        c.numeratorStroke = node.color(1, 5);
-        c.denominatorStroke = node.color(1, 6);
+        c.aboveColor = node.valueIn(colors, 3);
+        c.belowColor = node.valueIn(colors, 4);
+        c.numeratorStroke = node.colorIn(colors, 5);
+        c.denominatorStroke = node.colorIn(colors, 6);
     } else if (c.newNumerator) {
-        c.aboveText = node.value(0, 3);
-        c.aboveColor = node.value(1, 3);
-        c.numeratorStroke = node.color(1, 4);
+        c.aboveColor = node.valueIn(colors, 3);
+        c.numeratorStroke = node.colorIn(colors, 4);
     } else {
-        c.belowText = node.value(0, 3);
-        c.belowColor = node.value(1, 3);
-        c.denominatorStroke = node.color(1, 4);
+        c.belowColor = node.valueIn(colors, 3);
+        c.denominatorStroke = node.colorIn(colors, 4);
     }
     // The texts as written, a numerator's "-" included: the strokes and the new numbers keep to
     // this width even where the fraction itself moves right of its "-".

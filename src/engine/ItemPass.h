@@ -1,7 +1,7 @@
 #pragma once
 
 // The machinery shared by the branches of the two passes: one walk over an item, the fonts and
-// metrics of one size, checked reading of rows, and the branches of every kind. Internal to the
+// metrics of one size, the node a branch reads, and the branches of every kind. Internal to the
 // engine.
 
 #include "algebra/Vocabulary.h"
@@ -15,7 +15,6 @@
 #include "platform/text/TextAttributes.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,13 +84,12 @@ private:
     bool whole_ = true;
 };
 
-// One node as a branch sees it: where it is, the family, size and weight it is set in, the pass's
-// fonts, the typed node the item reader gives (display/ItemReader.h), and checked readers for rows
-// by position, for the kinds that read other nodes' rows (blocks) or many values. Every reader
-// throws MalformedItem when the row or value is missing or does not parse.
+// One node as a branch sees it: the walk it is part of, the family, size and weight it is set in,
+// the pass's fonts and the typed node the item reader gives (display/ItemReader.h). Branches read
+// the typed node only, its attribute rows through the two readers below, which throw MalformedItem
+// where the value is missing (or is not a colour).
 struct Node {
     Walk& walk;
-    std::size_t head;
     std::string_view fontName;
     double size;
     double weight;
@@ -100,26 +98,12 @@ struct Node {
 
     // The typed node as its kind; the dispatch hands each branch only nodes of its kind.
     template <typename Kind> const Kind& as() const { return std::get<Kind>(typed); }
+    // Value k of a row of the typed node, as written.
+    std::string_view valueIn(const display::RowRef& row, std::size_t k) const;
     // Colour k of an attribute row, resolved to one of the thirteen colours.
     algebra::Color colorIn(const display::RowRef& row, std::size_t k) const;
 
     const algebra::Metric& metric() const { return fonts.metric; }
-    const display::ItemRow& rowAt(std::size_t row) const;
-    // Row head + offset.
-    const display::ItemRow& row(std::size_t offset) const { return rowAt(head + offset); }
-    // Value k (k = 0 is the key) of the row at absolute index `row`.
-    const std::string& valueAt(std::size_t row, std::size_t k) const;
-    const std::string& value(std::size_t offset, std::size_t k) const { return valueAt(head + offset, k); }
-    // An index written in a row: a decimal row index that lies before `before` (children come
-    // before their parents, which is what keeps every walk finite).
-    std::size_t indexAt(std::size_t row, std::size_t k, std::size_t before) const;
-    // A locator of this node: a child's head row, before this node's head.
-    std::size_t child(std::size_t offset, std::size_t k) const { return indexAt(head + offset, k, head); }
-    // A colour name resolved to one of the thirteen colours.
-    algebra::Color colorAt(std::size_t row, std::size_t k) const;
-    algebra::Color color(std::size_t offset, std::size_t k) const { return colorAt(head + offset, k); }
-    // A decimal integer.
-    std::int64_t integerAt(std::size_t row, std::size_t k) const;
 
     ItemBox measureChild(std::size_t child, std::string_view childFont, double childSize,
                          double childWeight) const {

@@ -9,6 +9,7 @@
 #include "platform/text/StringDrawing.h"
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -146,13 +147,8 @@ Node Walk::node(std::size_t head, std::string_view fontName, double size, double
     if (!typed) {
         throw MalformedItem{};
     }
-    return Node{*this,
-                head,
-                fontName,
-                size,
-                weight,
-                fonts(isMonospacedName(fontName), size, weight),
-                std::move(*typed)};
+    return Node{
+        *this, fontName, size, weight, fonts(isMonospacedName(fontName), size, weight), std::move(*typed)};
 }
 
 // The row joins under a row join, measured deepest first: measuring each then finds its row-join
@@ -274,27 +270,12 @@ void Walk::drawNode(const Node& n, double x, double y) {
     --depth_;
 }
 
-const display::ItemRow& Node::rowAt(std::size_t row) const {
-    if (row >= walk.item().size()) {
+std::string_view Node::valueIn(const display::RowRef& row, std::size_t k) const {
+    const std::string* value = row.value(k);
+    if (value == nullptr) {
         throw MalformedItem{};
     }
-    return walk.item()[row];
-}
-
-const std::string& Node::valueAt(std::size_t row, std::size_t k) const {
-    const display::ItemRow& r = rowAt(row);
-    if (k >= r.size()) {
-        throw MalformedItem{};
-    }
-    return r[k];
-}
-
-std::size_t Node::indexAt(std::size_t row, std::size_t k, std::size_t before) const {
-    std::optional<std::int64_t> index = display::parseItemInteger(valueAt(row, k));
-    if (!index || *index < 0 || static_cast<std::uint64_t>(*index) >= before) {
-        throw MalformedItem{};
-    }
-    return static_cast<std::size_t>(*index);
+    return *value;
 }
 
 algebra::Color Node::colorIn(const display::RowRef& row, std::size_t k) const {
@@ -304,22 +285,6 @@ algebra::Color Node::colorIn(const display::RowRef& row, std::size_t k) const {
         throw MalformedItem{};
     }
     return *color;
-}
-
-algebra::Color Node::colorAt(std::size_t row, std::size_t k) const {
-    std::optional<algebra::Color> color = algebra::fromRawValue<algebra::Color>(valueAt(row, k));
-    if (!color) {
-        throw MalformedItem{};
-    }
-    return *color;
-}
-
-std::int64_t Node::integerAt(std::size_t row, std::size_t k) const {
-    std::optional<std::int64_t> value = display::parseItemInteger(valueAt(row, k));
-    if (!value) {
-        throw MalformedItem{};
-    }
-    return *value;
 }
 
 double textWidth(std::string_view text, const platform::TextAttributes& attributes) {

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-std::optional<platform::Color> textColor(const std::string& name) {
+std::optional<platform::Color> textColor(std::string_view name) {
     std::optional<algebra::Color> color = algebra::fromRawValue<algebra::Color>(name);
     if (!color) {
         return std::nullopt;
@@ -47,32 +47,20 @@ FractionWidths leftPlacedWidths(std::string_view numerator, std::string_view den
     return f;
 }
 
-// Reads every value and colour of a whole, fraction or mixed-number node, so that a malformed
-// one fails before anything of it is measured or drawn.
-void checkNumberForm(const Node& node) {
-    const std::size_t values = numberValues(node.value(0, 0));
-    node.value(0, values);
-    for (std::size_t k = 1; k <= values; ++k) {
-        node.color(1, k);
+// Checks every colour of a whole, fraction or mixed-number node, so that a malformed one fails
+// before anything of it is measured or drawn.
+const display::NumberFormNode& readNumberForm(const Node& node) {
+    const auto& number = node.as<display::NumberFormNode>();
+    for (std::size_t k = 1; k <= number.valueCount; ++k) {
+        node.colorIn(number.rows.colors, k);
     }
+    return number;
 }
 
 } // namespace
 
-std::size_t numberValues(std::string_view key) {
-    if (key == "whole") {
-        return 1;
-    }
-    if (key == "fraction") {
-        return 2;
-    }
-    if (key == "mixed_number") {
-        return 3;
-    }
-    return 0;
-}
-
-NumberMetrics numberMetrics(const display::ItemRow& row, const platform::TextAttributes& wholeAttributes,
+NumberMetrics numberMetrics(const display::NumberFormNode* number,
+                            const platform::TextAttributes& wholeAttributes,
                             const platform::TextAttributes& fractionAttributes) {
     const platform::Font font = fractionAttributes.resolvedFont();
     const double eighth = font.pointSize() * 0.125;
@@ -80,25 +68,32 @@ NumberMetrics numberMetrics(const display::ItemRow& row, const platform::TextAtt
     NumberMetrics result;
     result.kind = "UNKNOWN";
     result.height = 2 * font.capHeight() + gap;
-    const std::string_view key = row.empty() ? std::string_view() : std::string_view(row[0]);
-    if (key == "whole" && row.size() >= 2) {
-        result.kind = row[0];
-        result.wholeWidth = textWidth(row[1], wholeAttributes);
-    } else if (key == "fraction" && row.size() >= 3) {
-        result.kind = row[0];
-        result.fractionWidth =
-            maximum(textWidth(row[1], fractionAttributes), textWidth(row[2], fractionAttributes));
-    } else if (key == "mixed_number" && row.size() >= 4) {
-        result.kind = row[0];
-        result.wholeWidth = textWidth(row[1], wholeAttributes);
-        result.fractionWidth =
-            maximum(textWidth(row[2], fractionAttributes), textWidth(row[3], fractionAttributes));
+    const auto fractionWidth = [&](std::string_view numerator, std::string_view denominator) {
+        return maximum(textWidth(numerator, fractionAttributes), textWidth(denominator, fractionAttributes));
+    };
+    if (number != nullptr) {
+        const auto& v = number->values;
+        switch (number->form) {
+        case display::NumberForm::whole:
+            result.kind = "whole";
+            result.wholeWidth = textWidth(v[0], wholeAttributes);
+            break;
+        case display::NumberForm::fraction:
+            result.kind = "fraction";
+            result.fractionWidth = fractionWidth(v[0], v[1]);
+            break;
+        case display::NumberForm::mixed_number:
+            result.kind = "mixed_number";
+            result.wholeWidth = textWidth(v[0], wholeAttributes);
+            result.fractionWidth = fractionWidth(v[1], v[2]);
+            break;
+        }
     }
     result.totalWidth = result.wholeWidth + result.fractionWidth;
     return result;
 }
 
-void drawWholeText(const std::string& text, const std::string& color, const platform::TextAttributes&,
+void drawWholeText(std::string_view text, std::string_view color, const platform::TextAttributes&,
                    const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric, double x,
                    double y) {
     if (std::optional<platform::Color> c = textColor(color)) {
@@ -106,7 +101,7 @@ void drawWholeText(const std::string& text, const std::string& color, const plat
     }
 }
 
-void drawFractionText(const std::string& text, const std::string& color,
+void drawFractionText(std::string_view text, std::string_view color,
                       const platform::TextAttributes& fractionAttributes, const platform::TextAttributes&,
                       const algebra::Metric& metric, double x, double y) {
     if (std::optional<platform::Color> c = textColor(color)) {
@@ -166,45 +161,46 @@ double maximum(double a, double b) {
 // The three number kinds share one box: from the top of a numerator's capitals down to the
 // baseline of a denominator, so that whole numbers and fractions stand in a row with equal heights.
 ItemBox measureNumberForm(const Node& node) {
-    const std::string& key = node.value(0, 0);
+    const display::NumberFormNode& number = readNumberForm(node);
+    const auto& v = number.values;
     const algebra::Metric& m = node.metric();
     const platform::TextAttributes& whole = node.fonts.wholeAttributes;
     const platform::TextAttributes& fraction = node.fonts.fractionAttributes;
-    checkNumberForm(node);
     ItemBox box{0, 2 * m.fracCapHeight + m.barSpace, m.fracCapHeight + m.wholeHalfXHeight + m.halfBarSpace};
-    if (key == "whole") {
-        box.width = textWidth(node.value(0, 1), whole);
-    } else if (key == "fraction") {
-        const FractionWidths f = leftPlacedWidths(node.value(0, 1), node.value(0, 2), fraction, whole);
+    if (number.form == display::NumberForm::whole) {
+        box.width = textWidth(v[0], whole);
+    } else if (number.form == display::NumberForm::fraction) {
+        const FractionWidths f = leftPlacedWidths(v[0], v[1], fraction, whole);
         box.width = f.minusW + f.w;
     } else {
-        const FractionWidths f = leftPlacedWidths(node.value(0, 2), node.value(0, 3), fraction, whole);
-        box.width = textWidth(node.value(0, 1), whole) + f.minusW + f.w;
+        const FractionWidths f = leftPlacedWidths(v[1], v[2], fraction, whole);
+        box.width = textWidth(v[0], whole) + f.minusW + f.w;
     }
     return box;
 }
 
 void drawNumberForm(const Node& node, double x, double y) {
-    checkNumberForm(node);
-    const std::string& key = node.value(0, 0);
+    const display::NumberFormNode& number = readNumberForm(node);
+    const auto& v = number.values;
+    const auto color = [&](std::size_t k) { return node.valueIn(number.rows.colors, k); };
     const algebra::Metric& m = node.metric();
     const platform::TextAttributes& whole = node.fonts.wholeAttributes;
     const platform::TextAttributes& fraction = node.fonts.fractionAttributes;
-    if (key == "whole") {
-        drawWholeText(node.value(0, 1), node.value(1, 1), fraction, whole, m, x, y);
-    } else if (key == "fraction") {
-        drawFraction({.numerator = node.value(0, 1),
-                      .denominator = node.value(0, 2),
-                      .numeratorColor = node.value(1, 1),
-                      .denominatorColor = node.value(1, 2)},
+    if (number.form == display::NumberForm::whole) {
+        drawWholeText(v[0], color(1), fraction, whole, m, x, y);
+    } else if (number.form == display::NumberForm::fraction) {
+        drawFraction({.numerator = v[0],
+                      .denominator = v[1],
+                      .numeratorColor = color(1),
+                      .denominatorColor = color(2)},
                      x, y, {.fraction = fraction, .whole = whole, .metric = m});
     } else {
-        drawMixedNumber({.whole = node.value(0, 1),
-                         .wholeColor = node.value(1, 1),
-                         .fraction = {.numerator = node.value(0, 2),
-                                      .denominator = node.value(0, 3),
-                                      .numeratorColor = node.value(1, 2),
-                                      .denominatorColor = node.value(1, 3)}},
+        drawMixedNumber({.whole = v[0],
+                         .wholeColor = color(1),
+                         .fraction = {.numerator = v[1],
+                                      .denominator = v[2],
+                                      .numeratorColor = color(2),
+                                      .denominatorColor = color(3)}},
                         x, y, {.fraction = fraction, .whole = whole, .metric = m});
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "algebra/Vocabulary.h"
-#include "display/Items.h"
+#include "display/ItemReader.h"
 #include "platform/text/TextAttributes.h"
 
 #include <cstddef>
@@ -24,25 +24,22 @@ struct NumberMetrics {
     friend bool operator==(const NumberMetrics&, const NumberMetrics&) = default;
 };
 
-// How many values a number row needs after its key ("whole" 1, "fraction" 2, "mixed_number" 3); 0
-// for a key that is not a number kind.
-std::size_t numberValues(std::string_view key);
-
-// Widths and height of a whole, fraction or mixed-number row, for laying numbers out in columns.
-// The height is two cap heights of the fraction font plus a gap of the larger of 6 and an eighth of
-// the fraction font's size (not the passes' bar space). A row of any other key, or one missing the
-// values of its key, is "UNKNOWN" with widths 0 and the full height.
-NumberMetrics numberMetrics(const display::ItemRow& row, const platform::TextAttributes& wholeAttributes,
+// Widths and height of a whole, fraction or mixed number, for laying numbers out in columns. The
+// height is two cap heights of the fraction font plus a gap of the larger of 6 and an eighth of the
+// fraction font's size (not the passes' bar space). A node of any other kind (null) is "UNKNOWN"
+// with widths 0 and the full height.
+NumberMetrics numberMetrics(const display::NumberFormNode* number,
+                            const platform::TextAttributes& wholeAttributes,
                             const platform::TextAttributes& fractionAttributes);
 
 // A text in the whole font, baseline at y. The fraction attributes are not used.
-void drawWholeText(const std::string& text, const std::string& color,
+void drawWholeText(std::string_view text, std::string_view color,
                    const platform::TextAttributes& fractionAttributes,
                    const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric, double x,
                    double y);
 
 // A text in the fraction font, baseline at y. The whole attributes are not used.
-void drawFractionText(const std::string& text, const std::string& color,
+void drawFractionText(std::string_view text, std::string_view color,
                       const platform::TextAttributes& fractionAttributes,
                       const platform::TextAttributes& wholeAttributes, const algebra::Metric& metric,
                       double x, double y);
@@ -56,16 +53,16 @@ struct NumberFonts {
 
 // A fraction's texts and the raw names of their colours, as a number's rows hold them.
 struct FractionTexts {
-    const std::string& numerator;
-    const std::string& denominator;
-    const std::string& numeratorColor;
-    const std::string& denominatorColor;
+    std::string_view numerator;
+    std::string_view denominator;
+    std::string_view numeratorColor;
+    std::string_view denominatorColor;
 };
 
 // A mixed number's whole part and its colour, and its fraction.
 struct MixedNumberTexts {
-    const std::string& whole;
-    const std::string& wholeColor;
+    std::string_view whole;
+    std::string_view wholeColor;
     FractionTexts fraction;
 };
 
@@ -93,7 +90,8 @@ double maximum(double a, double b);
 
 // One number of a block: a whole part right-aligned on the whole column's right edge, a fraction
 // centred in the fraction column (its "-" kept above the bar); x is the whole column's left edge.
-void drawNumberInColumn(const display::ItemRow& row, const display::ItemRow& colorRow,
-                        const ColumnPlace& place, double x, double y, const NumberFonts& fonts);
+// Nothing where the colour row is short of the number's values.
+void drawNumberInColumn(const display::NumberFormNode& number, const ColumnPlace& place, double x, double y,
+                        const NumberFonts& fonts);
 
 } // namespace engine

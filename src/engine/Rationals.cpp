@@ -24,19 +24,22 @@ struct RationalNode {
 
 RationalNode readRational(const Node& node, bool isSigned) {
     RationalNode r;
+    const display::RowRef& colors = display::rowsOf(node.typed).colors;
     if (isSigned) {
-        r.minus = node.value(0, 1) == "-";
-        r.numerator = node.value(0, 2);
-        r.denominator = node.value(0, 3);
-        r.signColor = node.color(1, 1);
+        const auto& rational = node.as<display::SignedRationalNode>();
+        r.minus = rational.sign == "-";
+        r.numerator = rational.numerator;
+        r.denominator = rational.denominator;
+        r.signColor = node.colorIn(colors, 1);
     } else {
         // A plain rational carries its sign in the numerator text; colour 1 is not its own.
-        r.numerator = node.value(0, 1);
-        r.denominator = node.value(0, 2);
+        const auto& rational = node.as<display::RationalNode>();
+        r.numerator = rational.numerator;
+        r.denominator = rational.denominator;
     }
-    r.numeratorColor = node.color(1, 2);
-    r.denominatorColor = node.color(1, 3);
-    r.barColor = node.color(1, 4);
+    r.numeratorColor = node.colorIn(colors, 2);
+    r.denominatorColor = node.colorIn(colors, 3);
+    r.barColor = node.colorIn(colors, 4);
     r.numW = textWidth(r.numerator, node.fonts.fractionAttributes);
     r.denW = textWidth(r.denominator, node.fonts.fractionAttributes);
     r.w = r.denW >= r.numW ? r.denW : r.numW;

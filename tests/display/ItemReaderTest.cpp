@@ -62,6 +62,27 @@ TEST(ItemReader, EachKindReadsAsItsType) {
     EXPECT_EQ(std::get<NumberFormNode>(*number).form, NumberForm::mixed_number);
     EXPECT_EQ(std::get<NumberFormNode>(*number).values, (std::array<std::string_view, 3>{"2", "3", "4"}));
 
+    // A cancellation's numbers: the fraction's, then the new numerator and the new denominator,
+    // empty where that part is not cancelled.
+    const struct {
+        DisplayItem item;
+        Cancelled cancelled;
+        std::array<std::string_view, 4> numbers;
+    } cancellations[] = {
+        {cancelNumeratorAndDenominatorItem(6, 8, 3, 4),
+         Cancelled::numerator_and_denominator,
+         {"6", "8", "3", "4"}},
+        {cancelNumeratorItem(6, 8, 3), Cancelled::numerator, {"6", "8", "3", ""}},
+        {cancelDenominatorItem(6, 8, 4), Cancelled::denominator, {"6", "8", "", "4"}},
+    };
+    for (const auto& c : cancellations) {
+        const std::optional<ItemNode> node = readItemNode(c.item, *itemHead(c.item));
+        ASSERT_TRUE(node && std::holds_alternative<CancellationNode>(*node));
+        const CancellationNode& n = std::get<CancellationNode>(*node);
+        EXPECT_EQ(n.cancelled, c.cancelled);
+        EXPECT_EQ((std::array{n.numerator, n.denominator, n.newNumerator, n.newDenominator}), c.numbers);
+    }
+
     const DisplayItem bracket = unaryItem("()", messageItem("x"));
     const std::optional<ItemNode> unary = readItemNode(bracket, *itemHead(bracket));
     ASSERT_TRUE(unary && std::holds_alternative<UnaryNode>(*unary));

@@ -4,6 +4,7 @@
 #include "EngineTestSupport.h"
 
 #include "display/FontBlockRationalItems.h"
+#include "display/FractionItems.h"
 #include "display/ItemBuilders.h"
 #include "display/drawing/TextFitting.h"
 #include "platform/graphics/Color.h"
@@ -444,6 +445,14 @@ TEST_F(ItemPassesTest, MalformedItemsAreEmptyBoxes) {
           {"signed_rational", "-", "1", "2"},
           {"signed_rational_color", "black", "black", "black"}}},
         {"block pointing nowhere", {{"start", "1"}, {"block", "0"}}},
+        {"block whose first number stands after its join",
+         [] {
+             DisplayItem block = display::blockItem(display::joinItems(
+                 "=", display::joinItems("+", display::wholeItem(1), display::wholeItem(2)),
+                 display::wholeItem(3)));
+             block[8][1] = "11"; // the third number's row
+             return block;
+         }()},
     };
     for (const auto& [name, item] : cases) {
         const std::string head = item.empty() || item[0].size() < 2 ? "1" : item[0][1];

@@ -5,6 +5,7 @@
 #include "display/FontBlockRationalItems.h"
 #include "display/FractionItems.h"
 #include "display/ItemBuilders.h"
+#include "display/ItemReader.h"
 #include "engine/NumberForms.h"
 #include "platform/text/Font.h"
 
@@ -48,6 +49,13 @@ protected:
         return a;
     }
     platform::TextAttributes fractionAttributes(double size = 30) { return wholeAttributes(0.75 * size); }
+    // The metrics of the node a row heads, read as a block reads its numbers.
+    NumberMetrics metricsOf(const display::ItemRow& row, double size = 30) {
+        const DisplayItem item = {{"start", "1"}, row, {"colors"}, {"tag"}};
+        const std::optional<display::ItemNode> node = display::readItemNode(item, 1);
+        return numberMetrics(node ? std::get_if<display::NumberFormNode>(&*node) : nullptr,
+                             wholeAttributes(size), fractionAttributes(size));
+    }
 };
 
 TEST_F(NumberFormsTest, NumberMetricsGapGrowsWithTheFractionFont) {
@@ -57,8 +65,7 @@ TEST_F(NumberFormsTest, NumberMetricsGapGrowsWithTheFractionFont) {
     };
     // The gap is the larger of 6 and an eighth of the fraction font's size, not the bar space.
     for (const Case c : {Case{30, 6}, Case{48, 6}, Case{64, 6}, Case{80, 7.5}, Case{100, 9.375}}) {
-        const NumberMetrics m =
-            numberMetrics({"whole", "12"}, wholeAttributes(c.size), fractionAttributes(c.size));
+        const NumberMetrics m = metricsOf({"whole", "12"}, c.size);
         EXPECT_NEAR(m.height, 2 * 0.625 * 0.75 * c.size + c.gap, 1e-9) << c.size;
     }
 }
@@ -78,7 +85,7 @@ TEST_F(NumberFormsTest, NumberMetricsWidthsByKind) {
         {{}, {"UNKNOWN", 0, 0, 0, height}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(numberMetrics(c.row, wholeAttributes(), fractionAttributes()), c.expected);
+        EXPECT_EQ(metricsOf(c.row), c.expected);
     }
 }
 
@@ -308,7 +315,12 @@ TEST_F(NumberFormsTest, BadColourNamesDrawNothing) {
                                   .numeratorColor = black,
                                   .denominatorColor = black}},
                     0, 0, fonts);
-    drawNumberInColumn({"fraction", "1"}, {"fraction_color", "black", "black"}, ColumnPlace{}, 0, 0, fonts);
+    // A number whose colour row is short of its values.
+    DisplayItem shortColors = display::fractionItem(1, 2);
+    shortColors[2] = {"fraction_color", "black"};
+    const std::optional<display::ItemNode> number = display::readItemNode(shortColors, 1);
+    ASSERT_TRUE(number && std::holds_alternative<display::NumberFormNode>(*number));
+    drawNumberInColumn(std::get<display::NumberFormNode>(*number), ColumnPlace{}, 0, 0, fonts);
     EXPECT_TRUE(recording.operations().empty());
     DisplayItem item = display::fractionItem(1, 2);
     item[2][2] = "violet";
