@@ -1,8 +1,6 @@
 #include "diagrams/AddColumn.h"
 
 #include "algebra/TextFunctions.h"
-#include "diagrams/ColumnDiagramSupport.h"
-#include "diagrams/PlugInReaders.h"
 #include "display/drawing/TextFitting.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/text/StringDrawing.h"
@@ -16,49 +14,71 @@ namespace {
 constexpr double labelAngle = -0.425 * std::numbers::pi;
 constexpr double columnRuleWidth = 1.25;
 
-bool countsFit(std::int64_t n, std::int64_t rows, std::int64_t cols) {
-    return isRowCount(n) && isRowCount(rows) && isPlaceColumnCount(cols);
-}
-
 } // namespace
 
-DiagramMetrics measureAddColumn(double size, const std::string& value, std::int64_t n, std::int64_t rows,
-                                std::int64_t cols) {
-    if (!countsFit(n, rows, cols) || !isUsableDiagramSize(size)) {
+std::optional<AddColumnInput> readAddColumn(const std::string& value, std::int64_t n, std::int64_t rows,
+                                            std::int64_t cols,
+                                            const std::vector<std::vector<std::string>>& tableau,
+                                            const std::vector<std::vector<std::string>>& attributes) {
+    if (!isRowCount(n) || !isRowCount(rows) || !isPlaceColumnCount(cols)) {
+        return std::nullopt;
+    }
+    std::optional<CodedCells> cells = readCodedCells(tableau, attributes, 2);
+    if (!cells) {
+        return std::nullopt;
+    }
+    return AddColumnInput{value, n, cols, std::move(*cells)};
+}
+
+DiagramMetrics measureAddColumn(double size, const AddColumnInput& addition) {
+    if (!isUsableDiagramSize(size)) {
         return {};
     }
     const double s = spacingUnit(size);
     const platform::Font main = diagramFont(size, 1.0);
     const platform::Font label = diagramFont(size, 0.5);
-    const std::string p = placeValueLabel(cols - 1);
+    const std::string p = placeValueLabel(addition.columns - 1);
     const double lineHeight = main.lineHeight();
-    const double width = platform::lineWidth(value + p, main) + s * static_cast<double>(cols);
-    const double rowsCount = static_cast<double>(n);
+    const double width =
+        platform::lineWidth(addition.value + p, main) + s * static_cast<double>(addition.columns);
+    const double rowsCount = static_cast<double>(addition.n);
     const double height = lineHeight * rowsCount + 5 * (rowsCount + 1) + platform::lineWidth(p, label) + 5;
     return centredMetrics(width, height);
+}
+
+DiagramMetrics measureAddColumn(double size, const std::string& value, std::int64_t n, std::int64_t rows,
+                                std::int64_t cols) {
+    const std::optional<AddColumnInput> addition = readAddColumn(value, n, rows, cols, {}, {});
+    return addition ? measureAddColumn(size, *addition) : DiagramMetrics{};
 }
 
 bool isWellFormedAddColumn(std::int64_t n, std::int64_t rows, std::int64_t cols,
                            const std::vector<std::vector<std::string>>& tableau,
                            const std::vector<std::vector<std::string>>& attributes) {
-    return countsFit(n, rows, cols) && readCodedCells(tableau, attributes, 2);
+    return readAddColumn("", n, rows, cols, tableau, attributes).has_value();
 }
 
 void drawAddColumn(double x, double y, double size, const std::string& value, std::int64_t n,
                    std::int64_t rows, std::int64_t cols, const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes) {
-    if (!countsFit(n, rows, cols) || !isUsableDiagramSize(size)) {
+    if (const std::optional<AddColumnInput> addition =
+            readAddColumn(value, n, rows, cols, tableau, attributes)) {
+        drawAddColumn(x, y, size, *addition);
+    }
+}
+
+void drawAddColumn(double x, double y, double size, const AddColumnInput& addition) {
+    if (!isUsableDiagramSize(size)) {
         return;
     }
-    const std::optional<CodedCells> cells = readCodedCells(tableau, attributes, 2);
-    if (!cells) {
-        return;
-    }
+    const std::string& value = addition.value;
+    const std::int64_t cols = addition.columns;
+    const CodedCells& cells = addition.cells;
     const ColumnFonts fonts = columnFonts(size, cols);
     const double s = fonts.spacing;
     const double d = fonts.digitWidth;
     const double lineHeight = fonts.lineHeight;
-    const double ascent = measureAddColumn(size, value, n, rows, cols).ascent;
+    const double ascent = measureAddColumn(size, addition).ascent;
 
     // One attribute set, changed as the drawing goes.
     platform::TextAttributes text =
@@ -90,7 +110,7 @@ void drawAddColumn(double x, double y, double size, const std::string& value, st
     if (platform::GraphicsContext* context = platform::currentContext()) {
         const platform::Color black = platform::Color::blackColor();
         display::drawLine(context, black, {x0, r2 - 6.25}, {xr, r2 - 6.25}, display::gridLineWidth());
-        const double ruleBottom = r0 + static_cast<double>(n) * (lineHeight + 5);
+        const double ruleBottom = r0 + static_cast<double>(addition.n) * (lineHeight + 5);
         for (std::int64_t j = 0; j + 1 < cols; ++j) {
             const double xj = x0 + d + s / 2 + static_cast<double>(j) * pitch;
             display::drawLine(context, black, {xj, top}, {xj, ruleBottom}, columnRuleWidth);
@@ -98,9 +118,9 @@ void drawAddColumn(double x, double y, double size, const std::string& value, st
     }
 
     double cy = r0;
-    for (std::size_t i = 0; i < cells->size(); ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         double cx = x0;
-        for (const CodedCell& cell : (*cells)[i]) {
+        for (const CodedCell& cell : cells[i]) {
             if (cell.shown) {
                 text.background = cell.background;
                 if (algebra::characterTexts(cell.text).size() == 1) {

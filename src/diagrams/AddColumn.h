@@ -1,8 +1,10 @@
 #pragma once
 
+#include "diagrams/ColumnDiagramSupport.h"
 #include "diagrams/DiagramConventions.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,24 +15,43 @@
 // other clear); a cell whose text is "Z" is never shown. One-character texts are drawn in the main
 // font at the cell's corner, any other text small and centred on the cell.
 //
-// A node outside what the diagram can lay out (C outside 1 … kMaximumPlaceColumns, n or rows
-// outside 0 … kMaximumRowCount, an unusable size) measures (0, 0, 0); the drawer also draws nothing for
-// attributes smaller than the tableau or a code of fewer than two characters, found before anything is drawn.
+// The reading refuses a node whose C lies outside 1 … kMaximumPlaceColumns, whose n or rows lie
+// outside 0 … kMaximumRowCount, or whose attributes are smaller than the tableau or hold a code of
+// fewer than two characters.
 namespace diagrams {
 
-// (width, height, ascent = height / 2). rows is accepted and not used.
+// An addition as its node gives it: the operator sign, n rows to measure, C digit columns and the
+// cells beside their codes. The box depends on the sign, n and C alone.
+struct AddColumnInput {
+    std::string value;
+    std::int64_t n = 0;
+    std::int64_t columns = 0;
+    CodedCells cells;
+};
+
+// The addition the texts describe; absent for a node the diagram cannot lay out (see above), so that
+// such a node takes no room and draws nothing. rows is checked and not used.
+std::optional<AddColumnInput> readAddColumn(const std::string& value, std::int64_t n, std::int64_t rows,
+                                            std::int64_t cols,
+                                            const std::vector<std::vector<std::string>>& tableau,
+                                            const std::vector<std::vector<std::string>>& attributes);
+
+// (width, height, ascent = height / 2); (0, 0, 0) at an unusable size.
+DiagramMetrics measureAddColumn(double size, const AddColumnInput& addition);
+
+// Lays the diagram out from the top edge y − ascent at the left edge x. Every row of the tableau is
+// drawn, also rows beyond n, which reach below the measured box.
+void drawAddColumn(double x, double y, double size, const AddColumnInput& addition);
+
+// The same from the texts: the box from the counts alone.
 DiagramMetrics measureAddColumn(double size, const std::string& value, std::int64_t n, std::int64_t rows,
                                 std::int64_t cols);
 
-// True when the drawer can lay the node out: the counts fit and every cell of the tableau has a code
-// of at least two characters. The measure pass measures only such nodes, so that a node the drawer
-// refuses takes no room either.
+// True when readAddColumn reads the texts.
 bool isWellFormedAddColumn(std::int64_t n, std::int64_t rows, std::int64_t cols,
                            const std::vector<std::vector<std::string>>& tableau,
                            const std::vector<std::vector<std::string>>& attributes);
 
-// Lays the diagram out from the top edge y − ascent at the left edge x. Every row of the tableau is
-// drawn, also rows beyond n, which reach below the measured box.
 void drawAddColumn(double x, double y, double size, const std::string& value, std::int64_t n,
                    std::int64_t rows, std::int64_t cols, const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes);

@@ -1,16 +1,14 @@
 #include "diagrams/CountOp.h"
-#include "display/ItemReader.h"
 
 #include "algebra/TextFunctions.h"
 #include "diagrams/ColumnDiagramSupport.h"
-#include "diagrams/PlugInReaders.h"
+#include "display/ItemReader.h"
 #include "display/drawing/TextFitting.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/text/StringDrawing.h"
 
 #include <algorithm>
 #include <numbers>
-#include <optional>
 
 namespace diagrams {
 
@@ -18,7 +16,7 @@ namespace {
 
 constexpr double labelAngle = -std::numbers::pi / 3;
 
-enum class Phase { count, step, show, summary, summaryShort, other };
+using Phase = CountPhase;
 
 constexpr std::pair<std::string_view, Phase> phaseWords[] = {
     {"COUNT", Phase::count},
@@ -33,17 +31,9 @@ bool showsCountUps(Phase phase) {
     return phase == Phase::count || phase == Phase::summary;
 }
 
-struct Count {
-    std::string sign;   // "−" counting down, "+" counting up
-    std::int64_t c = 0; // digit columns of the steps
-    std::int64_t d = 0; // digit columns of the count-ups
-    std::string total;
-    Phase phase = Phase::other;
-    std::int64_t k = 0; // steps to draw
-};
-
-std::optional<Count> readCount(const std::vector<std::string>& globals,
-                               const std::vector<std::string>& locals) {
+// The count of globals and locals, its steps and count-ups still to be read.
+std::optional<CountOpInput> readCount(const std::vector<std::string>& globals,
+                                      const std::vector<std::string>& locals) {
     if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
@@ -55,20 +45,29 @@ std::optional<Count> readCount(const std::vector<std::string>& globals,
         (showsCountUps(phase) && !isPlaceColumnCount(*d))) {
         return std::nullopt;
     }
-    return Count{globals[0] == "COUNT DOWN" ? "−" : "+", *c, *d, globals[3], phase, *k};
+    return CountOpInput{.work = {.sign = globals[0] == "COUNT DOWN" ? "−" : "+",
+                                 .c = *c,
+                                 .d = *d,
+                                 .total = globals[3],
+                                 .from = {},
+                                 .jumps = {},
+                                 .reached = {},
+                                 .countUps = {},
+                                 .showsCountUps = showsCountUps(phase)},
+                        .phase = phase,
+                        .steps = *k};
 }
 
-DiagramMetrics measure(double size, const Count& count) {
+DiagramMetrics measure(double size, const CountWork& work, std::int64_t steps) {
     const double s = spacingUnit(size);
     const platform::Font main = diagramFont(size, 1.0);
     const platform::Font label = diagramFont(size, 0.5);
-    const std::string p = placeValueLabel(count.c - 1);
-    const double k = static_cast<double>(count.k);
-    const double w1 = platform::lineWidth(count.sign + p, main) + s;
+    const std::string p = placeValueLabel(work.c - 1);
+    const double k = static_cast<double>(steps);
+    const double w1 = platform::lineWidth(work.sign + p, main) + s;
     const double height = main.lineHeight() * (2 * k + 1) + 5 * 3 * k + 5 + platform::lineWidth(p, label) + 5;
-    const double width = showsCountUps(count.phase)
-                             ? w1 + 30 + platform::lineWidth("+" + placeValueLabel(count.d - 1), main) + s
-                             : w1;
+    const double width =
+        work.showsCountUps ? w1 + 30 + platform::lineWidth("+" + placeValueLabel(work.d - 1), main) + s : w1;
     return centredMetrics(width, height);
 }
 
@@ -79,24 +78,49 @@ double rightAligned(double left, std::int64_t columns, const std::string& text, 
                       digitWidth;
 }
 
-// Three numbers per step.
-bool holdsSteps(const Count& count, const std::vector<std::string>& tableau) {
-    return static_cast<std::uint64_t>(count.k) <= tableau.size() / 3;
+} // namespace
+
+std::optional<CountOpInput> readCountOp(const std::vector<std::string>& tableau,
+                                        const std::vector<std::string>& countUps,
+                                        const std::vector<std::string>& globals,
+                                        const std::vector<std::string>& locals) {
+    std::optional<CountOpInput> count = readCount(globals, locals);
+    // Three numbers per step.
+    if (!count || static_cast<std::uint64_t>(count->steps) > tableau.size() / 3) {
+        return std::nullopt;
+    }
+    CountWork& work = count->work;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count->steps); ++k) {
+        work.from.push_back(tableau[3 * k]);
+        work.jumps.push_back(tableau[3 * k + 1]);
+        work.reached.push_back(tableau[3 * k + 2]);
+    }
+    work.countUps = countUps;
+    return count;
 }
 
-} // namespace
+DiagramMetrics measureCountOp(double size, const CountOpInput& count) {
+    return isUsableDiagramSize(size) ? measure(size, count.work, count.steps) : DiagramMetrics{};
+}
 
 DiagramMetrics measureCountOp(double size, const std::string& /*value*/,
                               const std::vector<std::string>& globals,
                               const std::vector<std::string>& locals) {
-    const std::optional<Count> count = readCount(globals, locals);
-    return count && isUsableDiagramSize(size) ? measure(size, *count) : DiagramMetrics{};
+    const std::optional<CountOpInput> count = readCount(globals, locals);
+    return count ? measureCountOp(size, *count) : DiagramMetrics{};
 }
 
 bool isWellFormedCountOp(const std::vector<std::string>& tableau, const std::vector<std::string>& globals,
                          const std::vector<std::string>& locals) {
-    const std::optional<Count> count = readCount(globals, locals);
-    return count && holdsSteps(*count, tableau);
+    return readCountOp(tableau, {}, globals, locals).has_value();
+}
+
+void drawCountOp(double x, double y, double size, const std::string& /*value*/,
+                 const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
+                 const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
+    if (const std::optional<CountOpInput> count = readCountOp(tableau, countUps, globals, locals)) {
+        drawCountOp(x, y, size, *count);
+    }
 }
 
 namespace {
@@ -114,25 +138,6 @@ void drawRule(platform::Point from, platform::Point to) {
                       display::gridLineWidth());
 }
 
-CountWork workOf(const Count& count, const std::vector<std::string>& tableau,
-                 const std::vector<std::string>& countUps) {
-    CountWork work{.sign = count.sign,
-                   .c = count.c,
-                   .d = count.d,
-                   .total = count.total,
-                   .from = {},
-                   .jumps = {},
-                   .reached = {},
-                   .countUps = countUps,
-                   .showsCountUps = showsCountUps(count.phase)};
-    for (std::size_t k = 0; k < static_cast<std::size_t>(count.k); ++k) {
-        work.from.push_back(tableau[3 * k]);
-        work.jumps.push_back(tableau[3 * k + 1]);
-        work.reached.push_back(tableau[3 * k + 2]);
-    }
-    return work;
-}
-
 } // namespace
 
 CountLayout countLayout(const CountWork& work, double x, double y, double size) {
@@ -141,13 +146,6 @@ CountLayout countLayout(const CountWork& work, double x, double y, double size) 
     const platform::Color clear = platform::Color::clearColor();
     const platform::TextAttributes main{mainFont, platform::Color::blackColor(), clear};
     const platform::TextAttributes label{diagramFont(size, 0.5), platform::Color::blackColor(), clear};
-    // The measured box reads the phase only for whether the count-up column is drawn.
-    const Count count{work.sign,
-                      work.c,
-                      work.d,
-                      work.total,
-                      work.showsCountUps ? Phase::count : Phase::other,
-                      static_cast<std::int64_t>(work.from.size())};
     const double d = textWidth("0", main);
     const platform::Size labelSize = platform::sizeWithAttributes(placeValueLabel(work.c - 1), label);
     const double lineHeight = mainFont.lineHeight();
@@ -158,7 +156,7 @@ CountLayout countLayout(const CountWork& work, double x, double y, double size) 
     at.labelDigitWidth = textWidth("0", label);
     at.columnsLeft = x + textWidth(work.sign, main) + s;
     at.columnsRight = at.columnsLeft + static_cast<double>(work.c) * d;
-    const double top = y - measure(size, count).ascent;
+    const double top = y - measure(size, work, static_cast<std::int64_t>(work.from.size())).ascent;
     at.labelsBottom = top + std::max(labelSize.width, labelSize.height) + 5;
 
     double row = at.labelsBottom + lineHeight + kRowGap;
@@ -189,16 +187,13 @@ CountLayout countLayout(const CountWork& work, double x, double y, double size) 
     return at;
 }
 
-void drawCountOp(double x, double y, double size, const std::string& /*value*/,
-                 const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
-                 const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
-    const std::optional<Count> count = readCount(globals, locals);
-    if (!count || !holdsSteps(*count, tableau) || !isUsableDiagramSize(size)) {
+void drawCountOp(double x, double y, double size, const CountOpInput& count) {
+    if (!isUsableDiagramSize(size)) {
         return;
     }
-    const CountWork work = workOf(*count, tableau, countUps);
+    const CountWork& work = count.work;
     const CountLayout at = countLayout(work, x, y, size);
-    const Phase phase = count->phase;
+    const Phase phase = count.phase;
     const platform::Font mainFont = diagramFont(size, 1.0);
     const platform::Font labelFont = diagramFont(size, 0.5);
     const platform::Color black = platform::Color::blackColor();

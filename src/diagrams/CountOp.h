@@ -3,6 +3,7 @@
 #include "diagrams/DiagramConventions.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,24 +16,11 @@
 //
 // tableau: entries 3k, 3k + 1, 3k + 2 the number counted from, the jump and the number reached of
 // step k; globals: [mode word ("COUNT DOWN" counts down with "−"), C digit columns of the steps,
-// D digit columns of the count-ups, the total]; locals: [phase word, K steps]. A node with short
-// globals or locals, counts that do not parse, C outside 1 … kMaximumPlaceColumns, K outside 0 …
-// kMaximumRowCount, or in "COUNT" and "SUMMARY" D outside 1 … kMaximumPlaceColumns measures (0, 0, 0) and
-// draws nothing; the drawer also draws nothing when the tableau holds fewer than 3K entries.
+// D digit columns of the count-ups, the total]; locals: [phase word, K steps]. The reading refuses a
+// node with short globals or locals, counts that do not parse, C outside 1 … kMaximumPlaceColumns,
+// K outside 0 … kMaximumRowCount, in "COUNT" and "SUMMARY" D outside 1 … kMaximumPlaceColumns, or a
+// tableau of fewer than 3K entries.
 namespace diagrams {
-
-// (width, height, ascent = height / 2).
-DiagramMetrics measureCountOp(double size, const std::string& value, const std::vector<std::string>& globals,
-                              const std::vector<std::string>& locals);
-
-// True when the drawer can lay the node out: globals and locals read and the tableau holds K steps.
-// The measure pass measures only such nodes.
-bool isWellFormedCountOp(const std::vector<std::string>& tableau, const std::vector<std::string>& globals,
-                         const std::vector<std::string>& locals);
-
-void drawCountOp(double x, double y, double size, const std::string& value,
-                 const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
-                 const std::vector<std::string>& globals, const std::vector<std::string>& locals);
 
 // The texts and numbers of a count: the sign of the counting, C digit columns of the steps, D of the
 // count-ups, the total, each step's number counted from, jump and number reached, the count-ups, and
@@ -48,6 +36,40 @@ struct CountWork {
     std::vector<std::string> countUps;
     bool showsCountUps = false;
 };
+
+// What the phase word names; any other word is `other`.
+enum class CountPhase { count, step, show, summary, summaryShort, other };
+
+// A count as its node gives it: the texts of its K steps, its phase and K. The box depends on the
+// numbers, the phase and K alone, not on the steps' texts.
+struct CountOpInput {
+    CountWork work;
+    CountPhase phase = CountPhase::other;
+    std::int64_t steps = 0;
+};
+
+// The count the texts describe; absent for a node the diagram cannot lay out (see above), so that
+// such a node takes no room and draws nothing.
+std::optional<CountOpInput> readCountOp(const std::vector<std::string>& tableau,
+                                        const std::vector<std::string>& countUps,
+                                        const std::vector<std::string>& globals,
+                                        const std::vector<std::string>& locals);
+
+// (width, height, ascent = height / 2); (0, 0, 0) at an unusable size.
+DiagramMetrics measureCountOp(double size, const CountOpInput& count);
+void drawCountOp(double x, double y, double size, const CountOpInput& count);
+
+// The same from the texts: the box from globals and locals alone.
+DiagramMetrics measureCountOp(double size, const std::string& value, const std::vector<std::string>& globals,
+                              const std::vector<std::string>& locals);
+
+// True when readCountOp reads the texts.
+bool isWellFormedCountOp(const std::vector<std::string>& tableau, const std::vector<std::string>& globals,
+                         const std::vector<std::string>& locals);
+
+void drawCountOp(double x, double y, double size, const std::string& value,
+                 const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
+                 const std::vector<std::string>& globals, const std::vector<std::string>& locals);
 
 // Where one step stands: the number counted from, the jump with the sign at signLeft on its line, the
 // rule under the jump and the number reached, each right-aligned in the digit columns.

@@ -1,21 +1,18 @@
 #include "diagrams/DividePartialOp.h"
-#include "display/ItemReader.h"
 
-#include "algebra/TextFunctions.h"
 #include "diagrams/ColumnDiagramSupport.h"
-#include "diagrams/PlugInReaders.h"
+#include "display/ItemReader.h"
 #include "display/drawing/TextFitting.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/text/StringDrawing.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace diagrams {
 
 namespace {
 
-enum class Phase { problem, grab, grabAndChoose, choose, choice, add, solution, summary, other };
+using Phase = PartialQuotientsPhase;
 
 constexpr std::pair<std::string_view, Phase> phaseWords[] = {
     {"PROBLEM", Phase::problem},   {"GRAB", Phase::grab},       {"GRAB AND CHOOSE", Phase::grabAndChoose},
@@ -28,17 +25,9 @@ bool addsLine(Phase phase) {
     return phase == Phase::grabAndChoose || phase == Phase::problem || phase == Phase::choose;
 }
 
-struct Division {
-    std::string dividend;
-    std::string divisor;
-    std::string quotient;
-    std::string remainder;
-    Phase phase = Phase::other;
-    std::int64_t n = 0; // steps to draw
-};
-
-std::optional<Division> readDivision(const std::vector<std::string>& globals,
-                                     const std::vector<std::string>& locals) {
+// The division of globals and locals, its steps still to be read.
+std::optional<DividePartialOpInput> readDivision(const std::vector<std::string>& globals,
+                                                 const std::vector<std::string>& locals) {
     if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
@@ -46,49 +35,82 @@ std::optional<Division> readDivision(const std::vector<std::string>& globals,
     if (!n || !isRowCount(*n)) {
         return std::nullopt;
     }
-    return Division{
-        globals[0], globals[1], globals[2], globals[3], wordIn(locals[0], phaseWords, Phase::other), *n};
+    const Phase phase = wordIn(locals[0], phaseWords, Phase::other);
+    return DividePartialOpInput{.work = {.dividend = globals[0],
+                                         .divisor = globals[1],
+                                         .quotient = globals[2],
+                                         .remainder = globals[3],
+                                         .products = {},
+                                         .differences = {},
+                                         .partials = {},
+                                         .roomBelow = addsLine(phase)},
+                                .phase = phase,
+                                .steps = *n};
 }
 
-double measuredHeight(const Division& division, double lineHeight) {
-    const double n = static_cast<double>(division.n);
-    return lineHeight * (2 * n + 2) + 5 * (n + 1) + (addsLine(division.phase) ? lineHeight : 0);
+double measuredHeight(const PartialQuotientsWork& work, std::int64_t steps, double lineHeight) {
+    const double n = static_cast<double>(steps);
+    return lineHeight * (2 * n + 2) + 5 * (n + 1) + (work.roomBelow ? lineHeight : 0);
 }
 
 // The remainder's width counts also when it is "0" and not drawn.
-DiagramMetrics measure(double size, const Division& division) {
+DiagramMetrics measure(double size, const PartialQuotientsWork& work, std::int64_t steps) {
     const double s = spacingUnit(size);
     const platform::Font font = diagramFont(size, 1.0);
     const auto width = [&font](const std::string& text) { return platform::lineWidth(text, font); };
     const double total =
-        width(division.divisor) + 2 * s + width(division.dividend) +
-        std::max(width(" R ") + width(division.remainder), 30 + width("+") + s + width(division.quotient));
-    const double height = measuredHeight(division, font.lineHeight());
+        width(work.divisor) + 2 * s + width(work.dividend) +
+        std::max(width(" R ") + width(work.remainder), 30 + width("+") + s + width(work.quotient));
+    const double height = measuredHeight(work, steps, font.lineHeight());
     return centredMetrics(total, height);
-}
-
-// Entry 0 and a product and a difference per step; a partial quotient per step.
-bool holdsSteps(const Division& division, const std::vector<std::string>& tableau,
-                const std::vector<std::string>& partials) {
-    const auto steps = static_cast<std::uint64_t>(division.n);
-    return !tableau.empty() && steps <= (tableau.size() - 1) / 2 && steps <= partials.size();
 }
 
 } // namespace
 
+std::optional<DividePartialOpInput> readDividePartialOp(const std::vector<std::string>& tableau,
+                                                        const std::vector<std::string>& partials,
+                                                        const std::vector<std::string>& globals,
+                                                        const std::vector<std::string>& locals) {
+    std::optional<DividePartialOpInput> division = readDivision(globals, locals);
+    // Entry 0 and a product and a difference per step; a partial quotient per step.
+    const auto steps = division ? static_cast<std::uint64_t>(division->steps) : 0;
+    if (!division || tableau.empty() || steps > (tableau.size() - 1) / 2 || steps > partials.size()) {
+        return std::nullopt;
+    }
+    PartialQuotientsWork& work = division->work;
+    for (std::size_t i = 0; i < steps; ++i) {
+        work.products.push_back(tableau[2 * i + 1]);
+        work.differences.push_back(tableau[2 * i + 2]);
+        work.partials.push_back(partials[i]);
+    }
+    return division;
+}
+
+DiagramMetrics measureDividePartialOp(double size, const DividePartialOpInput& division) {
+    return isUsableDiagramSize(size) ? measure(size, division.work, division.steps) : DiagramMetrics{};
+}
+
 DiagramMetrics measureDividePartialOp(double size, const std::string& /*value*/,
                                       const std::vector<std::string>& globals,
                                       const std::vector<std::string>& locals) {
-    const std::optional<Division> division = readDivision(globals, locals);
-    return division && isUsableDiagramSize(size) ? measure(size, *division) : DiagramMetrics{};
+    const std::optional<DividePartialOpInput> division = readDivision(globals, locals);
+    return division ? measureDividePartialOp(size, *division) : DiagramMetrics{};
 }
 
 bool isWellFormedDividePartialOp(const std::vector<std::string>& tableau,
                                  const std::vector<std::string>& partials,
                                  const std::vector<std::string>& globals,
                                  const std::vector<std::string>& locals) {
-    const std::optional<Division> division = readDivision(globals, locals);
-    return division && holdsSteps(*division, tableau, partials);
+    return readDividePartialOp(tableau, partials, globals, locals).has_value();
+}
+
+void drawDividePartialOp(double x, double y, double size, const std::string& /*value*/,
+                         const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
+                         const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
+    if (const std::optional<DividePartialOpInput> division =
+            readDividePartialOp(tableau, partials, globals, locals)) {
+        drawDividePartialOp(x, y, size, *division);
+    }
 }
 
 namespace {
@@ -107,25 +129,6 @@ void drawRule(platform::Point from, platform::Point to) {
                       display::gridLineWidth());
 }
 
-PartialQuotientsWork workOf(const Division& division, const std::vector<std::string>& tableau,
-                            const std::vector<std::string>& partials) {
-    PartialQuotientsWork work{.dividend = division.dividend,
-                              .divisor = division.divisor,
-                              .quotient = division.quotient,
-                              .remainder = division.remainder,
-                              .products = {},
-                              .differences = {},
-                              .partials = {},
-                              .roomBelow = addsLine(division.phase)};
-    const auto steps = static_cast<std::size_t>(division.n);
-    for (std::size_t i = 0; i < steps; ++i) {
-        work.products.push_back(tableau[2 * i + 1]);
-        work.differences.push_back(tableau[2 * i + 2]);
-        work.partials.push_back(partials[i]);
-    }
-    return work;
-}
-
 } // namespace
 
 PartialQuotientsLayout partialQuotientsLayout(const PartialQuotientsWork& work, double x, double y,
@@ -135,16 +138,11 @@ PartialQuotientsLayout partialQuotientsLayout(const PartialQuotientsWork& work, 
     const platform::TextAttributes plain{font, platform::Color::blackColor(), platform::Color::clearColor()};
     const auto width = [&plain](const std::string& text) { return textWidth(text, plain); };
     const double lineHeight = font.lineHeight();
-    const Division division{work.dividend,
-                            work.divisor,
-                            work.quotient,
-                            work.remainder,
-                            work.roomBelow ? Phase::problem : Phase::other,
-                            static_cast<std::int64_t>(work.products.size())};
+    const auto steps = static_cast<std::int64_t>(work.products.size());
 
     PartialQuotientsLayout at;
-    at.top = y - measure(size, division).ascent;
-    at.bottom = at.top + measuredHeight(division, lineHeight);
+    at.top = y - measure(size, work, steps).ascent;
+    at.bottom = at.top + measuredHeight(work, steps, lineHeight);
     at.divisorLeft = x;
     at.dividendLeft = x + width(work.divisor) + 2 * s;
     at.dividendRight = at.dividendLeft + width(work.dividend);
@@ -181,16 +179,13 @@ PartialQuotientsLayout partialQuotientsLayout(const PartialQuotientsWork& work, 
     return at;
 }
 
-void drawDividePartialOp(double x, double y, double size, const std::string& /*value*/,
-                         const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
-                         const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
-    const std::optional<Division> division = readDivision(globals, locals);
-    if (!division || !holdsSteps(*division, tableau, partials) || !isUsableDiagramSize(size)) {
+void drawDividePartialOp(double x, double y, double size, const DividePartialOpInput& division) {
+    if (!isUsableDiagramSize(size)) {
         return;
     }
-    const PartialQuotientsWork work = workOf(*division, tableau, partials);
+    const PartialQuotientsWork& work = division.work;
     const PartialQuotientsLayout at = partialQuotientsLayout(work, x, y, size);
-    const Phase phase = division->phase;
+    const Phase phase = division.phase;
     const platform::Font font = diagramFont(size, 1.0);
     const platform::Color black = platform::Color::blackColor();
     const platform::Color clear = platform::Color::clearColor();

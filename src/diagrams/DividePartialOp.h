@@ -2,6 +2,8 @@
 
 #include "diagrams/DiagramConventions.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,26 +16,9 @@
 //
 // tableau: entry 2i + 1 the product and 2i + 2 the difference of step i (entry 0 unused); partials:
 // entry i the partial quotient of step i; globals: [dividend, divisor, quotient, remainder];
-// locals: [phase word, n steps]. A node with short globals or locals, or an n that is not a whole
-// number in 0 … kMaximumRowCount, measures (0, 0, 0) and draws nothing; the drawer also draws nothing when
-// the tableau or the partials are too short for n steps.
+// locals: [phase word, n steps]. The reading refuses a node with short globals or locals, an n that
+// is not a whole number in 0 … kMaximumRowCount, or a tableau or partials too short for n steps.
 namespace diagrams {
-
-// (width, height, ascent = height / 2).
-DiagramMetrics measureDividePartialOp(double size, const std::string& value,
-                                      const std::vector<std::string>& globals,
-                                      const std::vector<std::string>& locals);
-
-// True when the drawer can lay the node out: globals and locals read, and the tableau and the
-// partials hold n steps. The measure pass measures only such nodes.
-bool isWellFormedDividePartialOp(const std::vector<std::string>& tableau,
-                                 const std::vector<std::string>& partials,
-                                 const std::vector<std::string>& globals,
-                                 const std::vector<std::string>& locals);
-
-void drawDividePartialOp(double x, double y, double size, const std::string& value,
-                         const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
-                         const std::vector<std::string>& globals, const std::vector<std::string>& locals);
 
 // The texts of a division by partial quotients, one product, difference and partial quotient per step,
 // and whether its phase keeps one more line of room below the working.
@@ -47,6 +32,53 @@ struct PartialQuotientsWork {
     std::vector<std::string> partials;
     bool roomBelow = false;
 };
+
+// What the phase word names; any other word is `other`.
+enum class PartialQuotientsPhase {
+    problem,
+    grab,
+    grabAndChoose,
+    choose,
+    choice,
+    add,
+    solution,
+    summary,
+    other
+};
+
+// A division as its node gives it: the texts of its n steps, its phase and n. The box depends on
+// the operands, the phase and n alone, not on the steps' texts.
+struct DividePartialOpInput {
+    PartialQuotientsWork work;
+    PartialQuotientsPhase phase = PartialQuotientsPhase::other;
+    std::int64_t steps = 0;
+};
+
+// The division the texts describe; absent for a node the diagram cannot lay out (see above), so that
+// such a node takes no room and draws nothing.
+std::optional<DividePartialOpInput> readDividePartialOp(const std::vector<std::string>& tableau,
+                                                        const std::vector<std::string>& partials,
+                                                        const std::vector<std::string>& globals,
+                                                        const std::vector<std::string>& locals);
+
+// (width, height, ascent = height / 2); (0, 0, 0) at an unusable size.
+DiagramMetrics measureDividePartialOp(double size, const DividePartialOpInput& division);
+void drawDividePartialOp(double x, double y, double size, const DividePartialOpInput& division);
+
+// The same from the texts: the box from globals and locals alone.
+DiagramMetrics measureDividePartialOp(double size, const std::string& value,
+                                      const std::vector<std::string>& globals,
+                                      const std::vector<std::string>& locals);
+
+// True when readDividePartialOp reads the texts.
+bool isWellFormedDividePartialOp(const std::vector<std::string>& tableau,
+                                 const std::vector<std::string>& partials,
+                                 const std::vector<std::string>& globals,
+                                 const std::vector<std::string>& locals);
+
+void drawDividePartialOp(double x, double y, double size, const std::string& value,
+                         const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
+                         const std::vector<std::string>& globals, const std::vector<std::string>& locals);
 
 // Where one step stands: the product right-aligned on the dividend with its minus sign left of it and
 // its rule under it, the difference under the rule, the partial quotient right-aligned in its column.

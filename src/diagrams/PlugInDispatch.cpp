@@ -1,13 +1,8 @@
 #include "diagrams/PlugInDispatch.h"
 
-#include "diagrams/AddColumn.h"
-#include "diagrams/CountOp.h"
-#include "diagrams/DivideOp.h"
-#include "diagrams/DividePartialOp.h"
 #include "diagrams/GridMultiply.h"
 #include "diagrams/LatticeMultiply.h"
 #include "diagrams/PlugInReaders.h"
-#include "diagrams/TableauOp.h"
 
 #include <variant>
 
@@ -15,112 +10,18 @@ namespace diagrams {
 
 namespace {
 
-// The multiplications' readings, named apart from their overloads by row index.
-std::optional<LatticeMultiplyInput> readLattice(const display::PlugInNode& node) {
-    return readLatticeMultiply(node);
-}
-std::optional<GridMultiplyInput> readGrid(const display::PlugInNode& node) {
-    return readGridMultiply(node);
-}
-
-// Each kind's input, read and checked once: a column diagram whose drawer would refuse it is not
-// read at all, so that it neither takes room nor draws.
-std::optional<TableauOpInput> checkedTableauOp(const display::PlugInNode& node) {
-    std::optional<TableauOpInput> input = readTableauOp(node);
-    if (!input || !isWellFormedTableauOp(input->tableau, input->attributes, input->globals, input->locals)) {
-        return std::nullopt;
-    }
-    return input;
-}
-
-std::optional<DividePartialOpInput> checkedDividePartialOp(const display::PlugInNode& node) {
-    std::optional<DividePartialOpInput> input = readDividePartialOp(node);
-    if (!input ||
-        !isWellFormedDividePartialOp(input->tableau, input->partials, input->globals, input->locals)) {
-        return std::nullopt;
-    }
-    return input;
-}
-
-std::optional<DivideOpInput> checkedDivideOp(const display::PlugInNode& node) {
-    std::optional<DivideOpInput> input = readDivideOp(node);
-    if (!input || !isWellFormedDivideOp(input->tableau, input->backgroundTableau, input->lines,
-                                        input->globals, input->locals)) {
-        return std::nullopt;
-    }
-    return input;
-}
-
-std::optional<AddColumnInput> checkedAddColumn(const display::PlugInNode& node) {
-    std::optional<AddColumnInput> input = readAddColumn(node);
-    if (!input ||
-        !isWellFormedAddColumn(input->n, input->rows, input->columns, input->tableau, input->attributes)) {
-        return std::nullopt;
-    }
-    return input;
-}
-
-std::optional<CountOpInput> checkedCountOp(const display::PlugInNode& node) {
-    std::optional<CountOpInput> input = readCountOp(node);
-    if (!input || !isWellFormedCountOp(input->tableau, input->globals, input->locals)) {
-        return std::nullopt;
-    }
-    return input;
-}
-
-// Measure and draw on what the kind read.
-DiagramMetrics measureInput(const LatticeMultiplyInput& in, double size) {
+// The multiplications measure and draw on parts of what they read.
+DiagramMetrics measureLattice(double size, const LatticeMultiplyInput& in) {
     return measureLatticeMultiply(size, in.m, in.n);
 }
-void drawInput(const LatticeMultiplyInput& in, double x, double y, double size) {
+void drawLattice(double x, double y, double size, const LatticeMultiplyInput& in) {
     drawLatticeMultiply(x, y, size, in.cells);
 }
-DiagramMetrics measureInput(const GridMultiplyInput& in, double size) {
+DiagramMetrics measureGrid(double size, const GridMultiplyInput& in) {
     return measureGridMultiply(size, in.m, in.n, in.c1, in.c2);
 }
-void drawInput(const GridMultiplyInput& in, double x, double y, double size) {
+void drawGrid(double x, double y, double size, const GridMultiplyInput& in) {
     drawGridMultiply(x, y, size, in.cells);
-}
-DiagramMetrics measureInput(const TableauOpInput& in, double size) {
-    return measureTableauOp(size, in.value, in.globals, in.locals);
-}
-void drawInput(const TableauOpInput& in, double x, double y, double size) {
-    drawTableauOp(x, y, size, in.value, in.tableau, in.attributes, in.globals, in.locals);
-}
-DiagramMetrics measureInput(const DividePartialOpInput& in, double size) {
-    return measureDividePartialOp(size, in.value, in.globals, in.locals);
-}
-void drawInput(const DividePartialOpInput& in, double x, double y, double size) {
-    drawDividePartialOp(x, y, size, in.value, in.tableau, in.partials, in.globals, in.locals);
-}
-DiagramMetrics measureInput(const DivideOpInput& in, double size) {
-    return measureDivideOp(size, in.value, in.globals, in.locals);
-}
-void drawInput(const DivideOpInput& in, double x, double y, double size) {
-    drawDivideOp(x, y, size, in.value, in.tableau, in.backgroundTableau, in.lines, in.globals, in.locals);
-}
-DiagramMetrics measureInput(const AddColumnInput& in, double size) {
-    return measureAddColumn(size, in.value, in.n, in.rows, in.columns);
-}
-void drawInput(const AddColumnInput& in, double x, double y, double size) {
-    drawAddColumn(x, y, size, in.value, in.n, in.rows, in.columns, in.tableau, in.attributes);
-}
-DiagramMetrics measureInput(const CountOpInput& in, double size) {
-    return measureCountOp(size, in.value, in.globals, in.locals);
-}
-void drawInput(const CountOpInput& in, double x, double y, double size) {
-    drawCountOp(x, y, size, in.value, in.tableau, in.countUps, in.globals, in.locals);
-}
-
-template <auto Read> DiagramMetrics measureKind(const display::PlugInNode& node, double size) {
-    const auto input = Read(node);
-    return input ? measureInput(*input, size) : DiagramMetrics{};
-}
-
-template <auto Read> void drawKind(const display::PlugInNode& node, double x, double y, double size) {
-    if (const auto input = Read(node)) {
-        drawInput(*input, x, y, size);
-    }
 }
 
 struct KindEntry {
@@ -129,15 +30,34 @@ struct KindEntry {
     void (*draw)(const display::PlugInNode&, double, double, double);
 };
 
+// A kind's entry: the node is read once per pass, and a node the reading refuses takes no room and
+// draws nothing.
+template <typename Input, std::optional<Input> (*Read)(const display::PlugInNode&),
+          DiagramMetrics (*Measure)(double, const Input&), void (*Draw)(double, double, double, const Input&)>
+constexpr KindEntry entry(PlugInKind kind) {
+    return {kind,
+            [](const display::PlugInNode& node, double size) {
+                const std::optional<Input> input = Read(node);
+                return input ? Measure(size, *input) : DiagramMetrics{};
+            },
+            [](const display::PlugInNode& node, double x, double y, double size) {
+                if (const std::optional<Input> input = Read(node)) {
+                    Draw(x, y, size, *input);
+                }
+            }};
+}
+
 // The kinds the diagrams draw, in the order the passes test them; the prime tree is the step engine's.
 constexpr KindEntry kindTable[] = {
-    {PlugInKind::lattice_multiply, measureKind<readLattice>, drawKind<readLattice>},
-    {PlugInKind::grid_multiply, measureKind<readGrid>, drawKind<readGrid>},
-    {PlugInKind::tableau_op, measureKind<checkedTableauOp>, drawKind<checkedTableauOp>},
-    {PlugInKind::divide_partial_op, measureKind<checkedDividePartialOp>, drawKind<checkedDividePartialOp>},
-    {PlugInKind::divide_op, measureKind<checkedDivideOp>, drawKind<checkedDivideOp>},
-    {PlugInKind::add_column, measureKind<checkedAddColumn>, drawKind<checkedAddColumn>},
-    {PlugInKind::count_op, measureKind<checkedCountOp>, drawKind<checkedCountOp>},
+    entry<LatticeMultiplyInput, readLatticeMultiply, measureLattice, drawLattice>(
+        PlugInKind::lattice_multiply),
+    entry<GridMultiplyInput, readGridMultiply, measureGrid, drawGrid>(PlugInKind::grid_multiply),
+    entry<TableauOpInput, readTableauOp, measureTableauOp, drawTableauOp>(PlugInKind::tableau_op),
+    entry<DividePartialOpInput, readDividePartialOp, measureDividePartialOp, drawDividePartialOp>(
+        PlugInKind::divide_partial_op),
+    entry<DivideOpInput, readDivideOp, measureDivideOp, drawDivideOp>(PlugInKind::divide_op),
+    entry<AddColumnInput, readAddColumn, measureAddColumn, drawAddColumn>(PlugInKind::add_column),
+    entry<CountOpInput, readCountOp, measureCountOp, drawCountOp>(PlugInKind::count_op),
 };
 
 const KindEntry* entryFor(const display::PlugInNode& node) {

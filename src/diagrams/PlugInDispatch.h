@@ -1,8 +1,8 @@
 #pragma once
 
 // The hand-over from the step engine's two passes to the diagrams: one table gives each kind of a
-// "plug_in" node its reading (PlugInReaders.h), checked once, and the measurer and drawer that work
-// on what it read.
+// "plug_in" node its reading (PlugInReaders.h), which is also its check, and the measurer and drawer
+// that work on what it read.
 
 #include "diagrams/DiagramConventions.h"
 #include "display/ItemReader.h"

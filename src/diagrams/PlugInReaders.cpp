@@ -118,7 +118,9 @@ TextGrid reshaped(const Texts& flat, std::int64_t rows, std::int64_t columns) {
     return grid;
 }
 
-template <typename Read> auto guarded(Read read) -> std::optional<decltype(read())> {
+// The reading's value, or nothing when it throws; a reading that answers an optional itself is
+// handed on as it is.
+template <typename Read> auto guarded(Read read) -> decltype(std::optional{read()}) {
     try {
         return read();
     } catch (const Malformed&) {
@@ -234,54 +236,49 @@ std::optional<GridMultiplyInput> readGridMultiply(const display::PlugInNode& nod
 std::optional<TableauOpInput> readTableauOp(const display::PlugInNode& node) {
     return guarded([&] {
         const KindRows rows(node);
-        TableauOpInput input;
-        input.value = rows.value(1, 1);
-        input.globals = rows.values(4);
-        input.locals = rows.values(5);
-        requireLength(input.locals, 1);
-        requireLength(input.globals, 2);
-        const std::int64_t r = KindRows::countFrom(input.locals[0]);
-        const std::int64_t c = KindRows::countFrom(input.globals[1]);
-        input.tableau = reshaped(rows.values(2), r, c);
-        input.attributes = reshaped(rows.values(3), r, c);
-        return input;
+        const Texts globals = rows.values(4);
+        const Texts locals = rows.values(5);
+        requireLength(locals, 1);
+        requireLength(globals, 2);
+        const std::int64_t r = KindRows::countFrom(locals[0]);
+        const std::int64_t c = KindRows::countFrom(globals[1]);
+        return readTableauOp(rows.value(1, 1), reshaped(rows.values(2), r, c), reshaped(rows.values(3), r, c),
+                             globals, locals);
     });
 }
 
 std::optional<DividePartialOpInput> readDividePartialOp(const display::PlugInNode& node) {
     return guarded([&] {
         const KindRows rows(node);
-        return DividePartialOpInput{rows.value(1, 1), rows.values(2), rows.values(3), rows.values(4),
-                                    rows.values(5)};
+        rows.value(1, 1); // the kind row's value: unused, but a node without it is outside the format
+        return readDividePartialOp(rows.values(2), rows.values(3), rows.values(4), rows.values(5));
     });
 }
 
 std::optional<DivideOpInput> readDivideOp(const display::PlugInNode& node) {
     return guarded([&] {
         const KindRows rows(node);
-        return DivideOpInput{rows.value(1, 1), rows.values(2), rows.values(3),
-                             rows.values(4),   rows.values(5), rows.values(6)};
+        rows.value(1, 1); // the kind row's value: unused, but a node without it is outside the format
+        return readDivideOp(rows.values(2), rows.values(3), rows.values(4), rows.values(5), rows.values(6));
     });
 }
 
 std::optional<AddColumnInput> readAddColumn(const display::PlugInNode& node) {
     return guarded([&] {
         const KindRows rows(node);
-        AddColumnInput input;
-        input.value = rows.value(1, 1);
-        input.n = rows.count(1, 2);
-        input.rows = rows.count(1, 3);
-        input.columns = rows.count(1, 4);
-        input.tableau = reshaped(rows.values(2), input.rows, input.columns);
-        input.attributes = reshaped(rows.values(3), input.rows, input.columns);
-        return input;
+        const std::int64_t n = rows.count(1, 2);
+        const std::int64_t r = rows.count(1, 3);
+        const std::int64_t c = rows.count(1, 4);
+        return readAddColumn(rows.value(1, 1), n, r, c, reshaped(rows.values(2), r, c),
+                             reshaped(rows.values(3), r, c));
     });
 }
 
 std::optional<CountOpInput> readCountOp(const display::PlugInNode& node) {
     return guarded([&] {
         const KindRows rows(node);
-        return CountOpInput{rows.value(1, 1), rows.values(2), rows.values(3), rows.values(4), rows.values(5)};
+        rows.value(1, 1); // the kind row's value: unused, but a node without it is outside the format
+        return readCountOp(rows.values(2), rows.values(3), rows.values(4), rows.values(5));
     });
 }
 

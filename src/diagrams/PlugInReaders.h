@@ -1,17 +1,23 @@
 #pragma once
 
 // The readers of plug-in nodes: each turns the node whose "plug_in" head is row h into the typed
-// inputs of its kind's measurer and drawer, reading the rows by position from the head (keys and
-// the head's row count are not read). Both passes share them, so a node measures and draws from one
-// reading.
+// value its kind's measurer and drawer work on, reading the rows by position from the head (keys and
+// the head's row count are not read). The reading is the check: a node it reads is one the kind can
+// lay out.
 //
 // A reader answers nothing for a node outside the format: a count that is not an integer as items
 // write numbers (display::parseItemInteger: an optional "-", then decimal digits), a lattice or grid with m
 // or n below 1, a negative tableau size or one above kMaximumTableauCount, a row too short for the values
-// read, or a colour that is not one of the thirteen raw names. Such a node takes no room and draws nothing.
+// read, a colour that is not one of the thirteen raw names, or a column diagram its kind's reading
+// refuses (see each kind's header). Such a node takes no room and draws nothing.
 
+#include "diagrams/AddColumn.h"
+#include "diagrams/CountOp.h"
 #include "diagrams/DiagramCell.h"
+#include "diagrams/DivideOp.h"
+#include "diagrams/DividePartialOp.h"
 #include "diagrams/PlugInItems.h"
+#include "diagrams/TableauOp.h"
 #include "display/ItemReader.h"
 #include "display/Items.h"
 
@@ -62,50 +68,6 @@ struct GridMultiplyInput {
     std::int64_t c1 = 0;
     std::int64_t c2 = 0;
     GridMultiplyCells cells;
-};
-
-// rows = locals[0] and columns = globals[1]; both grids rows × columns.
-struct TableauOpInput {
-    std::string value;
-    TextGrid tableau;
-    TextGrid attributes;
-    Texts globals;
-    Texts locals;
-};
-
-struct DividePartialOpInput {
-    std::string value;
-    Texts tableau;
-    Texts partials;
-    Texts globals;
-    Texts locals;
-};
-
-struct DivideOpInput {
-    std::string value;
-    Texts tableau;
-    Texts backgroundTableau;
-    Texts lines;
-    Texts globals;
-    Texts locals;
-};
-
-struct AddColumnInput {
-    std::string value;
-    std::int64_t n = 0;
-    std::int64_t rows = 0;
-    std::int64_t columns = 0;
-    TextGrid tableau;
-    TextGrid attributes;
-};
-
-// The tableau stays flat.
-struct CountOpInput {
-    std::string value;
-    Texts tableau;
-    Texts countUps;
-    Texts globals;
-    Texts locals;
 };
 
 // P = half the number of values (an odd last value is left out); values and colours cut to 2P.

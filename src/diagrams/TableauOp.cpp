@@ -1,9 +1,6 @@
 #include "diagrams/TableauOp.h"
-#include "display/ItemReader.h"
 
-#include "algebra/TextFunctions.h"
-#include "diagrams/ColumnDiagramSupport.h"
-#include "diagrams/PlugInReaders.h"
+#include "display/ItemReader.h"
 #include "display/drawing/TextFitting.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/text/StringDrawing.h"
@@ -26,10 +23,8 @@ constexpr double kRuleAboveRow = 6.25;
 // The small rows' background boxes are as wide as this text, whatever the cell holds.
 constexpr const char* kSmallBoxText = "10";
 
-using Layout = TableauShape;
-
-std::optional<Layout> readLayout(const std::vector<std::string>& globals,
-                                 const std::vector<std::string>& locals) {
+std::optional<TableauShape> readShape(const std::vector<std::string>& globals,
+                                      const std::vector<std::string>& locals) {
     if (globals.size() < 4 || locals.size() < 2) {
         return std::nullopt;
     }
@@ -40,19 +35,19 @@ std::optional<Layout> readLayout(const std::vector<std::string>& globals,
     if (!t || !c || !g || !r || !isPlaceColumnCount(*c) || !isRowCount(*g) || !isRowCount(*r)) {
         return std::nullopt;
     }
-    return Layout{*t, *c, *g, *r, locals[1] == "true", globals[3] == "true"};
+    return TableauShape{*t, *c, *g, *r, locals[1] == "true", globals[3] == "true"};
 }
 
-DiagramMetrics measure(double size, const Layout& layout) {
+DiagramMetrics measure(double size, const TableauShape& shape) {
     const double s = spacingUnit(size);
     const platform::Font main = diagramFont(size, 1.0);
     const platform::Font small = diagramFont(size, 0.7);
     const platform::Font label = diagramFont(size, 0.5);
-    const std::string p = placeValueLabel(layout.c - 1);
+    const std::string p = placeValueLabel(shape.c - 1);
     // At least the small rows, the two operand rows and one row below the rule.
-    const double g = static_cast<double>(layout.g);
-    const double r2 = layout.r - layout.g <= 2 ? g + 3 : static_cast<double>(layout.r);
-    const double width = platform::lineWidth("+" + p, main) + s * static_cast<double>(layout.c);
+    const double g = static_cast<double>(shape.g);
+    const double r2 = shape.r - shape.g <= 2 ? g + 3 : static_cast<double>(shape.r);
+    const double width = platform::lineWidth("+" + p, main) + s * static_cast<double>(shape.c);
     const double height =
         main.lineHeight() * (r2 - g) + small.lineHeight() * g + platform::lineWidth(p, label) + 5 * (r2 + 5);
     return centredMetrics(width, height);
@@ -61,19 +56,19 @@ DiagramMetrics measure(double size, const Layout& layout) {
 // How far the next row starts below this one: small rows at their short pitch, 5 more under the
 // second operand row for the rule, and the row before the last either 5 more apart (for the plus
 // sign's rule) or, without the plus sign, sharing its line with the last.
-double rowAdvance(std::size_t row, const Layout& layout, double lineHeight, double smallLineHeight) {
+double rowAdvance(std::size_t row, const TableauShape& shape, double lineHeight, double smallLineHeight) {
     const auto i = static_cast<std::int64_t>(row);
-    if (i == layout.g) {
+    if (i == shape.g) {
         return lineHeight + kRowGap;
     }
-    if (i < layout.g) {
+    if (i < shape.g) {
         return smallLineHeight + kRowGap;
     }
-    if (i - 1 == layout.g) {
+    if (i - 1 == shape.g) {
         return lineHeight + kRuleGap;
     }
-    if (i + 2 == layout.t) {
-        return layout.plus ? lineHeight + kRuleGap : 0;
+    if (i + 2 == shape.t) {
+        return shape.plus ? lineHeight + kRuleGap : 0;
     }
     return lineHeight + kRowGap;
 }
@@ -179,44 +174,69 @@ TableauLayout tableauLayout(const TableauShape& shape, const TableauSetting& set
     return at;
 }
 
-DiagramMetrics measureTableauOp(double size, const std::string& /*value*/,
+std::optional<TableauOpInput> readTableauOp(const std::string& value,
+                                            const std::vector<std::vector<std::string>>& tableau,
+                                            const std::vector<std::vector<std::string>>& attributes,
+                                            const std::vector<std::string>& globals,
+                                            const std::vector<std::string>& locals) {
+    const std::optional<TableauShape> shape = readShape(globals, locals);
+    if (!shape) {
+        return std::nullopt;
+    }
+    std::optional<CodedCells> cells = readCodedCells(tableau, attributes, 3);
+    if (!cells) {
+        return std::nullopt;
+    }
+    return TableauOpInput{value, *shape, std::move(*cells)};
+}
+
+DiagramMetrics measureTableauOp(double size, const TableauOpInput& tableau) {
+    return isUsableDiagramSize(size) ? measure(size, tableau.shape) : DiagramMetrics{};
+}
+
+DiagramMetrics measureTableauOp(double size, const std::string& value,
                                 const std::vector<std::string>& globals,
                                 const std::vector<std::string>& locals) {
-    const std::optional<Layout> layout = readLayout(globals, locals);
-    return layout && isUsableDiagramSize(size) ? measure(size, *layout) : DiagramMetrics{};
+    const std::optional<TableauOpInput> tableau = readTableauOp(value, {}, {}, globals, locals);
+    return tableau ? measureTableauOp(size, *tableau) : DiagramMetrics{};
 }
 
 bool isWellFormedTableauOp(const std::vector<std::vector<std::string>>& tableau,
                            const std::vector<std::vector<std::string>>& attributes,
                            const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
-    return readLayout(globals, locals) && readCodedCells(tableau, attributes, 3);
+    return readTableauOp("", tableau, attributes, globals, locals).has_value();
 }
 
 void drawTableauOp(double x, double y, double size, const std::string& value,
                    const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes,
                    const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
-    const std::optional<Layout> layout = readLayout(globals, locals);
-    if (!layout || !isUsableDiagramSize(size)) {
+    if (const std::optional<TableauOpInput> read =
+            readTableauOp(value, tableau, attributes, globals, locals)) {
+        drawTableauOp(x, y, size, *read);
+    }
+}
+
+void drawTableauOp(double x, double y, double size, const TableauOpInput& tableau) {
+    if (!isUsableDiagramSize(size)) {
         return;
     }
-    const std::optional<CodedCells> cells = readCodedCells(tableau, attributes, 3);
-    if (!cells) {
-        return;
-    }
+    const TableauShape& shape = tableau.shape;
+    const CodedCells& cells = tableau.cells;
+    const std::string& value = tableau.value;
     std::size_t columns = 0;
-    for (const auto& row : *cells) {
+    for (const auto& row : cells) {
         columns = std::max(columns, row.size());
     }
-    const ColumnFonts fonts = columnFonts(size, layout->c);
+    const ColumnFonts fonts = columnFonts(size, shape.c);
     const TableauLayout at = tableauLayout(
-        *layout, {.x = x, .y = y, .size = size, .value = value, .rows = cells->size(), .columns = columns});
+        shape, {.x = x, .y = y, .size = size, .value = value, .rows = cells.size(), .columns = columns});
     const platform::Color clear = platform::Color::clearColor();
     Pen pen{fonts, at, platform::TextAttributes{fonts.main, platform::Color::blackColor(), clear}};
 
     platform::drawAtPoint(value, {at.operatorLeft, at.operatorRow}, pen.text);
     pen.text.font = fonts.label;
-    drawPlaceValueLabels({.columns = layout->c,
+    drawPlaceValueLabels({.columns = shape.c,
                           .firstColumn = at.rulesLeft,
                           .pitch = at.pitch,
                           .digitWidth = fonts.digitWidth,
@@ -229,7 +249,7 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
     // Without a context there is nothing to draw on, and the plus sign is left out with its rules.
     if (platform::currentContext() != nullptr) {
         drawRule(at, at.operandRule);
-        if (layout->plus) {
+        if (shape.plus) {
             platform::drawAtPoint("+", {at.plusLeft, at.plusRow}, pen.text);
         }
         for (const double rule : at.markRules) {
@@ -237,8 +257,8 @@ void drawTableauOp(double x, double y, double size, const std::string& value,
         }
     }
 
-    for (std::size_t i = 0; i < cells->size(); ++i) {
-        const std::vector<CodedCell>& row = (*cells)[i];
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::vector<CodedCell>& row = cells[i];
         for (std::size_t j = 0; j < row.size(); ++j) {
             if (row[j].shown && i < at.smallRows) {
                 drawSmallCell(pen, row[j], at.columns[j], at.rows[i]);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "diagrams/ColumnDiagramSupport.h"
 #include "diagrams/DiagramConventions.h"
 #include "platform/graphics/Geometry.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,27 +18,11 @@
 // background ("G" gray, "R" light gray, other clear); a cell whose text is "Z" is never shown.
 //
 // globals: [T, C, G, "true" for the short form]; locals: [R, "true" for the plus sign and its
-// rules]. A node whose counts do not parse, whose C lies outside 1 … kMaximumPlaceColumns, whose G
-// or R lies outside 0 … kMaximumRowCount, or whose globals or locals are short measures (0, 0, 0) and draws
-// nothing; the drawer also draws nothing for attributes smaller than the tableau or a code of fewer than
-// three characters, found before anything is drawn.
+// rules]. The reading refuses a node whose counts do not parse, whose C lies outside 1 …
+// kMaximumPlaceColumns, whose G or R lies outside 0 … kMaximumRowCount, whose globals or locals are
+// short, or whose attributes are smaller than the tableau or hold a code of fewer than three
+// characters.
 namespace diagrams {
-
-// (width, height, ascent = height / 2). The operator column is measured as a "+" whatever the value.
-DiagramMetrics measureTableauOp(double size, const std::string& value,
-                                const std::vector<std::string>& globals,
-                                const std::vector<std::string>& locals);
-
-// True when the drawer can lay the node out: the layout numbers read and every cell of the tableau
-// has a code of at least three characters. The measure pass measures only such nodes.
-bool isWellFormedTableauOp(const std::vector<std::vector<std::string>>& tableau,
-                           const std::vector<std::vector<std::string>>& attributes,
-                           const std::vector<std::string>& globals, const std::vector<std::string>& locals);
-
-void drawTableauOp(double x, double y, double size, const std::string& value,
-                   const std::vector<std::vector<std::string>>& tableau,
-                   const std::vector<std::vector<std::string>>& attributes,
-                   const std::vector<std::string>& globals, const std::vector<std::string>& locals);
 
 // The numbers a tableau is laid out by, as globals and locals give them.
 struct TableauShape {
@@ -47,6 +33,42 @@ struct TableauShape {
     bool plus = false;      // A: the plus sign and its two rules
     bool shortForm = false; // B
 };
+
+// A tableau as its node gives it: the operator, the shape and the cells beside their codes. The box
+// depends on the shape alone.
+struct TableauOpInput {
+    std::string value;
+    TableauShape shape;
+    CodedCells cells;
+};
+
+// The tableau the texts describe; absent for a node the diagram cannot lay out (see above), so that
+// such a node takes no room and draws nothing.
+std::optional<TableauOpInput> readTableauOp(const std::string& value,
+                                            const std::vector<std::vector<std::string>>& tableau,
+                                            const std::vector<std::vector<std::string>>& attributes,
+                                            const std::vector<std::string>& globals,
+                                            const std::vector<std::string>& locals);
+
+// (width, height, ascent = height / 2); (0, 0, 0) at an unusable size. The operator column is
+// measured as a "+" whatever the value.
+DiagramMetrics measureTableauOp(double size, const TableauOpInput& tableau);
+void drawTableauOp(double x, double y, double size, const TableauOpInput& tableau);
+
+// The same from the texts: the box from globals and locals alone.
+DiagramMetrics measureTableauOp(double size, const std::string& value,
+                                const std::vector<std::string>& globals,
+                                const std::vector<std::string>& locals);
+
+// True when readTableauOp reads the texts.
+bool isWellFormedTableauOp(const std::vector<std::vector<std::string>>& tableau,
+                           const std::vector<std::vector<std::string>>& attributes,
+                           const std::vector<std::string>& globals, const std::vector<std::string>& locals);
+
+void drawTableauOp(double x, double y, double size, const std::string& value,
+                   const std::vector<std::vector<std::string>>& tableau,
+                   const std::vector<std::vector<std::string>>& attributes,
+                   const std::vector<std::string>& globals, const std::vector<std::string>& locals);
 
 // What the layout depends on beside the shape: where and how large the tableau is drawn, its operator,
 // and how many rows of cells it has and how long the longest is.

@@ -79,39 +79,75 @@ TEST(PlugInDispatchTest, GridReadsItsCellsRowByRowAndSizesFromTheFirstHeaders) {
     EXPECT_EQ(input->cells.cells[0][2], (DiagramCell{"120", "black", "clear"}));
 }
 
-TEST(PlugInDispatchTest, TableauGridsComeFromTheFirstLocalAndTheSecondGlobal) {
-    const DisplayItem item = tableauOpItem("t", "v", {{"1", "2", "3"}, {"4", "5", "6"}},
-                                           {{"a", "b", "c"}, {"d", "e", "f"}}, {"x", "3"}, {"2"});
-    const std::optional<TableauOpInput> input = readTableauOp(item, 1);
-    ASSERT_TRUE(input.has_value());
-    EXPECT_EQ(input->tableau, (TextGrid{{"1", "2", "3"}, {"4", "5", "6"}}));
-    EXPECT_EQ(input->attributes, (TextGrid{{"a", "b", "c"}, {"d", "e", "f"}}));
-
-    // No rows: empty grids; no columns: that many empty rows; values beyond are ignored.
-    EXPECT_EQ(readTableauOp(tableauOpItem("t", "v", {{"1"}}, {{"a"}}, {"x", "1"}, {"0"}), 1)->tableau,
-              TextGrid{});
-    EXPECT_EQ(readTableauOp(tableauOpItem("t", "v", {{"1"}}, {{"a"}}, {"x", "0"}, {"2"}), 1)->tableau,
-              (TextGrid{{}, {}}));
-    EXPECT_EQ(
-        readTableauOp(tableauOpItem("t", "v", {{"1", "2"}}, {{"a", "b"}}, {"x", "1"}, {"1"}), 1)->tableau,
-        (TextGrid{{"1"}}));
-    // Too few values, a missing count, a count that is not a number, a negative count.
-    EXPECT_FALSE(readTableauOp(tableauOpItem("t", "v", {{"1"}}, {{"a"}}, {"x", "2"}, {"1"}), 1));
-    EXPECT_FALSE(readTableauOp(tableauOpItem("t", "v", {{"1"}}, {{"a"}}, {"x"}, {"1"}), 1));
-    EXPECT_FALSE(readTableauOp(tableauOpItem("t", "v", {{"1"}}, {{"a"}}, {"x", "1"}, {"one"}), 1));
-    EXPECT_FALSE(readTableauOp(tableauOpItem("t", "v", {{"1"}}, {{"a"}}, {"x", "-1"}, {"1"}), 1));
+// The texts of coded cells, row by row.
+TextGrid cellTexts(const CodedCells& cells) {
+    TextGrid texts;
+    for (const auto& row : cells) {
+        Texts& line = texts.emplace_back();
+        for (const CodedCell& cell : row) {
+            line.push_back(cell.text);
+        }
+    }
+    return texts;
 }
 
-TEST(PlugInDispatchTest, AddColumnGridsComeFromTheKindRow) {
-    const DisplayItem item = addColumnItem("t", "v", 2, {{"1", "2"}, {"3", "4"}}, {{"a", "b"}, {"c", "d"}});
+TEST(PlugInDispatchTest, TableauCellsComeFromTheFirstLocalAndTheSecondGlobal) {
+    const TextGrid tableau{{"1", "2", "3"}, {"4", "5", "6"}};
+    const TextGrid codes{{"YNN", "YNN", "NNN"}, {"YNN", "YYG", "YNR"}};
+    const std::optional<TableauOpInput> input =
+        readTableauOp(tableauOpItem("t", "v", tableau, codes, {"4", "3", "1", "false"}, {"2", "true"}), 1);
+    ASSERT_TRUE(input.has_value());
+    EXPECT_EQ(input->value, "v");
+    const TableauShape& shape = input->shape;
+    EXPECT_EQ((std::vector<std::int64_t>{shape.t, shape.c, shape.g, shape.r}),
+              (std::vector<std::int64_t>{4, 3, 1, 2}));
+    EXPECT_TRUE(shape.plus);
+    EXPECT_FALSE(shape.shortForm);
+    EXPECT_EQ(cellTexts(input->cells), tableau);
+    EXPECT_FALSE(input->cells[0][2].shown);
+    EXPECT_TRUE(input->cells[1][1].struck);
+    EXPECT_EQ(input->cells[1][1].background, platform::Color::grayColor());
+    EXPECT_EQ(input->cells[1][2].background, platform::Color::lightGrayColor());
+
+    // No rows: no cells; values beyond R·C are ignored. Too few values, no columns, a missing count, a
+    // count that is not a number and a negative count refuse the node.
+    const struct {
+        Texts globals;
+        Texts locals;
+        std::optional<TextGrid> cells;
+    } cases[] = {
+        {{"4", "3", "0", "false"}, {"0", "false"}, TextGrid{}},
+        {{"4", "2", "0", "false"}, {"2", "false"}, TextGrid{{"1", "2"}, {"3", "4"}}},
+        {{"4", "3", "0", "false"}, {"3", "false"}, std::nullopt},
+        {{"4", "0", "0", "false"}, {"2", "false"}, std::nullopt},
+        {{"4"}, {"2", "false"}, std::nullopt},
+        {{"4", "3", "0", "false"}, {"one", "false"}, std::nullopt},
+        {{"4", "-1", "0", "false"}, {"2", "false"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TableauOpInput> read =
+            readTableauOp(tableauOpItem("t", "v", tableau, codes, c.globals, c.locals), 1);
+        ASSERT_EQ(read.has_value(), c.cells.has_value()) << c.globals[1] << " × " << c.locals[0];
+        if (read) {
+            EXPECT_EQ(cellTexts(read->cells), *c.cells);
+        }
+    }
+}
+
+TEST(PlugInDispatchTest, AddColumnCellsComeFromTheKindRow) {
+    const DisplayItem item =
+        addColumnItem("t", "v", 2, {{"1", "2"}, {"3", "4"}}, {{"YN", "YG"}, {"NN", "YR"}});
     const std::optional<AddColumnInput> input = readAddColumn(item, 1);
     ASSERT_TRUE(input.has_value());
+    EXPECT_EQ(input->value, "v");
     EXPECT_EQ(input->n, 2);
-    EXPECT_EQ(input->rows, 2);
     EXPECT_EQ(input->columns, 2);
-    EXPECT_EQ(input->tableau, (TextGrid{{"1", "2"}, {"3", "4"}}));
-    EXPECT_EQ(input->attributes, (TextGrid{{"a", "b"}, {"c", "d"}}));
-    EXPECT_TRUE(readAddColumn(addColumnItem("t", "v", 0, {}, {}), 1).has_value());
+    EXPECT_EQ(cellTexts(input->cells), (TextGrid{{"1", "2"}, {"3", "4"}}));
+    EXPECT_FALSE(input->cells[1][0].shown);
+    EXPECT_EQ(input->cells[0][1].background, platform::Color::grayColor());
+    EXPECT_EQ(input->cells[1][1].background, platform::Color::lightGrayColor());
+    // An empty tableau has no columns to lay out.
+    EXPECT_FALSE(readAddColumn(addColumnItem("t", "v", 0, {}, {}), 1).has_value());
 }
 
 TEST(PlugInDispatchTest, PrimeTreePairsAreHalfTheValuesAndNeedAColourEach) {
@@ -155,21 +191,53 @@ TEST_F(PlugInPassTest, AWrongRowCountOrTagChangesNothing) {
     EXPECT_GT(measure(right).width, 0);
 }
 
-// The column diagrams' lists are handed over as the rows hold them; only a missing row refuses them.
-TEST(PlugInDispatchTest, ColumnKindsReadTheirListsAsWritten) {
+// The column diagrams' lists are read into their steps, as many as the locals name; a missing row
+// refuses the node.
+TEST(PlugInDispatchTest, ColumnKindsReadTheirListsIntoSteps) {
     const std::optional<CountOpInput> count =
-        readCountOp(countOpItem("t", "3", {{"1", "2"}}, {"g"}, {"l"}, {"u"}), 1);
+        readCountOp(countOpItem("t", "3", {{"1", "2", "3"}, {"3", "4", "7"}, {"7"}},
+                                {"COUNT UP", "1", "1", "6"}, {"STEP", "2"}, {"u"}),
+                    1);
     ASSERT_TRUE(count.has_value());
-    EXPECT_EQ(count->tableau, (Texts{"1", "2"}));
-    EXPECT_EQ(count->countUps, (Texts{"u"}));
-    EXPECT_EQ(count->globals, (Texts{"g"}));
+    EXPECT_EQ(count->steps, 2);
+    EXPECT_EQ(count->phase, CountPhase::step);
+    EXPECT_EQ(count->work.sign, "+");
+    EXPECT_EQ(count->work.from, (Texts{"1", "3"}));
+    EXPECT_EQ(count->work.jumps, (Texts{"2", "4"}));
+    EXPECT_EQ(count->work.reached, (Texts{"3", "7"}));
+    EXPECT_EQ(count->work.countUps, (Texts{"u"}));
+    EXPECT_FALSE(count->work.showsCountUps);
+
     const std::optional<DividePartialOpInput> partial =
-        readDividePartialOp(dividePartialOpItem("t", "3", {"T"}, {"g"}, {"l"}, {"p"}), 1);
+        readDividePartialOp(dividePartialOpItem("t", "3", {"", "700", "240", "210", "30", "28"},
+                                                {"940", "7", "134", "2"}, {"ADD", "2"}, {"100", "30", "4"}),
+                            1);
     ASSERT_TRUE(partial.has_value());
-    EXPECT_EQ(partial->partials, (Texts{"p"}));
-    EXPECT_EQ(partial->locals, (Texts{"l"}));
-    EXPECT_TRUE(readDivideOp(divideOpItem("t", "3", {}, {}, {}, {}, {}), 1).has_value());
-    EXPECT_TRUE(readDividePartialOp(dividePartialOpItem("t", "3", {}, {}, {}, {}), 1).has_value());
+    EXPECT_EQ(partial->steps, 2);
+    EXPECT_EQ(partial->phase, PartialQuotientsPhase::add);
+    EXPECT_EQ(partial->work.products, (Texts{"700", "210"}));
+    EXPECT_EQ(partial->work.differences, (Texts{"240", "30"}));
+    EXPECT_EQ(partial->work.partials, (Texts{"100", "30"}));
+    EXPECT_FALSE(partial->work.roomBelow);
+
+    const std::optional<DivideOpInput> division =
+        readDivideOp(divideOpItem("t", "3", {"B13", "7940"}, {"NLN", "NNNND"}, {"0", "1.5", "-2", "1.5"},
+                                  {"940", "7", "", "2"}, {"SUMMARY", "1"}),
+                     1);
+    ASSERT_TRUE(division.has_value());
+    EXPECT_EQ(division->steps, 1);
+    EXPECT_EQ(division->phase, LongDivisionPhase::summary);
+    EXPECT_EQ(division->remainder, " R 2");
+    ASSERT_EQ(division->rules.size(), 1u);
+    EXPECT_EQ((std::vector<double>{division->rules[0].u, division->rules[0].v, division->rules[0].u2,
+                                   division->rules[0].v2}),
+              (std::vector<double>{0, 1.5, -2, 1.5}));
+    ASSERT_EQ(division->grid.size(), 2u);
+    ASSERT_EQ(division->grid[0].size(), 3u);
+    EXPECT_EQ(division->grid[0][1].character, "1");
+    EXPECT_EQ(division->grid[0][1].code, "L");
+    EXPECT_EQ(division->grid[1].size(), 4u);
+
     EXPECT_FALSE(readCountOp(DisplayItem{{"start", "1"}, {"plug_in", "count_op", "7"}, {"count_op"}}, 1));
 }
 
