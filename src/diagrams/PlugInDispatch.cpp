@@ -34,7 +34,7 @@ struct KindEntry {
 // draws nothing.
 template <typename Input, std::optional<Input> (*Read)(const display::PlugInNode&),
           DiagramMetrics (*Measure)(double, const Input&), void (*Draw)(double, double, double, const Input&)>
-constexpr KindEntry entry(PlugInKind kind) {
+constexpr KindEntry kindEntry(PlugInKind kind) {
     return {kind,
             [](const display::PlugInNode& node, double size) {
                 const std::optional<Input> input = Read(node);
@@ -49,15 +49,15 @@ constexpr KindEntry entry(PlugInKind kind) {
 
 // The kinds the diagrams draw, in the order the passes test them; the prime tree is the step engine's.
 constexpr KindEntry kindTable[] = {
-    entry<LatticeMultiplyInput, readLatticeMultiply, measureLattice, drawLattice>(
+    kindEntry<LatticeMultiplyInput, readLatticeMultiply, measureLattice, drawLattice>(
         PlugInKind::lattice_multiply),
-    entry<GridMultiplyInput, readGridMultiply, measureGrid, drawGrid>(PlugInKind::grid_multiply),
-    entry<TableauOpInput, readTableauOp, measureTableauOp, drawTableauOp>(PlugInKind::tableau_op),
-    entry<DividePartialOpInput, readDividePartialOp, measureDividePartialOp, drawDividePartialOp>(
+    kindEntry<GridMultiplyInput, readGridMultiply, measureGrid, drawGrid>(PlugInKind::grid_multiply),
+    kindEntry<TableauOpInput, readTableauOp, measureTableauOp, drawTableauOp>(PlugInKind::tableau_op),
+    kindEntry<DividePartialOpInput, readDividePartialOp, measureDividePartialOp, drawDividePartialOp>(
         PlugInKind::divide_partial_op),
-    entry<DivideOpInput, readDivideOp, measureDivideOp, drawDivideOp>(PlugInKind::divide_op),
-    entry<AddColumnInput, readAddColumn, measureAddColumn, drawAddColumn>(PlugInKind::add_column),
-    entry<CountOpInput, readCountOp, measureCountOp, drawCountOp>(PlugInKind::count_op),
+    kindEntry<DivideOpInput, readDivideOp, measureDivideOp, drawDivideOp>(PlugInKind::divide_op),
+    kindEntry<AddColumnInput, readAddColumn, measureAddColumn, drawAddColumn>(PlugInKind::add_column),
+    kindEntry<CountOpInput, readCountOp, measureCountOp, drawCountOp>(PlugInKind::count_op),
 };
 
 const KindEntry* entryFor(const display::PlugInNode& node) {
