@@ -137,27 +137,13 @@ Monomial timesPower(const Monomial& own, const Rational& c, std::uint64_t e, std
     return Monomial(coefficient, static_cast<std::uint64_t>(exponent), letter);
 }
 
-// The step of a rewrite of either side; an absent side did not change.
-SimplificationStep stepOf(const Rational_Expression& expression, const char* title,
-                          std::optional<SidePair> above, std::optional<SidePair> below) {
-    auto [before, after] = side::joined(expression, std::move(above), std::move(below));
-    return SimplificationStep{title, std::move(before), std::move(after)};
-}
-
-// A rewrite of the two sides read through their views: rewrite(side, view, colour) answers the side's
-// before and after, or nothing when the side does not change.
-template <typename Rewrite>
-std::optional<SimplificationStep> bothSides(const Rational_Expression& expression, const char* title,
-                                            Rewrite rewrite) {
-    const std::optional<ProductView> n = products::productView(expression.poly_N);
-    const std::optional<ProductView> d = products::productView(expression.poly_D);
-    if (!n || !d)
-        return std::nullopt;
-    std::optional<SidePair> above = rewrite(expression.poly_N, *n, side::numeratorColour);
-    std::optional<SidePair> below = rewrite(expression.poly_D, *d, side::denominatorColour);
+// The step of a rewrite of either side; an absent side did not change. Absent when neither changed.
+std::optional<SimplificationStep> stepOf(const Rational_Expression& expression, const char* title,
+                                         std::optional<SidePair> above, std::optional<SidePair> below) {
     if (!above && !below)
         return std::nullopt;
-    return stepOf(expression, title, std::move(above), std::move(below));
+    auto [before, after] = side::joined(expression, std::move(above), std::move(below));
+    return SimplificationStep{title, std::move(before), std::move(after)};
 }
 
 // The quotient's one letter and both sides read as products; absent when it holds two letters or a
@@ -175,6 +161,16 @@ std::optional<Products> productsOf(const Rational_Expression& expression) {
     if (!letter || !n || !d)
         return std::nullopt;
     return Products{*letter, std::move(*n), std::move(*d)};
+}
+
+// A rewrite of the two sides read as products: rewrite(side, view, colour) answers the side's before
+// and after, or nothing when the side does not change.
+template <typename Rewrite>
+std::optional<SimplificationStep> bothSides(const Rational_Expression& expression, const Products& read,
+                                            const char* title, Rewrite rewrite) {
+    std::optional<SidePair> above = rewrite(expression.poly_N, read.above, side::numeratorColour);
+    std::optional<SidePair> below = rewrite(expression.poly_D, read.below, side::denominatorColour);
+    return stepOf(expression, title, std::move(above), std::move(below));
 }
 
 // What normalising a bracket takes out of it, and what is left.
@@ -240,18 +236,16 @@ std::optional<SimplificationStep> multiplyOut(const Rational_Expression& express
     };
     std::optional<SidePair> above = rewrite(expression.poly_N, side::numeratorColour);
     std::optional<SidePair> below = rewrite(expression.poly_D, side::denominatorColour);
-    if (!above && !below)
-        return std::nullopt;
     return stepOf(expression, "multiply out", std::move(above), std::move(below));
 }
 
 std::optional<SimplificationStep> simplifyProducts(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "simplifyProducts");
-    const std::optional<char> letter = products::letterOf(expression);
-    if (!letter)
+    const std::optional<Products> read = productsOf(expression);
+    if (!read)
         return std::nullopt;
     return bothSides(
-        expression, "simplify",
+        expression, *read, "simplify",
         [&](const Polynomial_XL& side, const ProductView& view, Color colour) -> std::optional<SidePair> {
             if (view.sumRoot)
                 return std::nullopt;
@@ -262,7 +256,8 @@ std::optional<SimplificationStep> simplifyProducts(const Rational_Expression& ex
                 const Group& terms = side.terms[bracket.group];
                 if (terms.size() == 1) {
                     const Monomial& m = terms.front().monomial;
-                    layout.own = timesPower(layout.own, m.coefficient, m.exponent, bracket.power, *letter);
+                    layout.own =
+                        timesPower(layout.own, m.coefficient, m.exponent, bracket.power, read->letter);
                     layout.ownMarked = true;
                     marked.insert(i);
                     continue;
@@ -303,14 +298,14 @@ std::optional<SimplificationStep> normaliseBrackets(const Rational_Expression& e
          {std::pair{&expression.poly_N, &read->above}, std::pair{&expression.poly_D, &read->below}}) {
         for (const Bracket& bracket : view->brackets) {
             const Kind k = kindOf(side->terms[bracket.group], read->letter);
-            if (k != Kind::none && (kind == Kind::none || static_cast<int>(k) < static_cast<int>(kind)))
+            if (k != Kind::none && (kind == Kind::none || k < kind))
                 kind = k;
         }
     }
     if (kind == Kind::none)
         return std::nullopt;
     return bothSides(
-        expression, titleOf(kind),
+        expression, *read, titleOf(kind),
         [&](const Polynomial_XL& side, const ProductView& view, Color colour) -> std::optional<SidePair> {
             Layout layout = layoutOf(side, view);
             std::set<std::size_t> marked;
@@ -398,7 +393,7 @@ std::optional<SimplificationStep> clearFractions(const Rational_Expression& expr
         return std::nullopt;
     const std::int64_t common = algebra::lcm(above.denominator, below.denominator);
     return bothSides(
-        expression, "clear fractions",
+        expression, *read, "clear fractions",
         [&](const Polynomial_XL& side, const ProductView& view, Color colour) -> std::optional<SidePair> {
             Layout layout = layoutOf(side, view);
             layout.own = timesPower(layout.own, Rational(common, 1), 0, 1, read->letter);
