@@ -109,7 +109,7 @@ void drawAddColumn(double x, double y, double size, const AddColumnInput& additi
 
     if (platform::GraphicsContext* context = platform::currentContext()) {
         const platform::Color black = platform::Color::blackColor();
-        display::drawLine(context, black, {x0, r2 - 6.25}, {xr, r2 - 6.25}, display::gridLineWidth());
+        drawRule({x0, r2 - 6.25}, {xr, r2 - 6.25});
         const double ruleBottom = r0 + static_cast<double>(addition.n) * (lineHeight + 5);
         for (std::int64_t j = 0; j + 1 < cols; ++j) {
             const double xj = x0 + d + s / 2 + static_cast<double>(j) * pitch;

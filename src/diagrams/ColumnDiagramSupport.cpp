@@ -2,6 +2,8 @@
 
 #include "algebra/TextFunctions.h"
 #include "diagrams/DiagramConventions.h"
+#include "display/drawing/TextFitting.h"
+#include "platform/graphics/CurrentContext.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,6 +34,11 @@ void drawPlaceValueLabels(const PlaceValueLabels& labels, const platform::TextAt
         drawRotated(placeValueLabel(labels.columns - 1 - k), left, labels.bottom - 5, labels.angle,
                     attributes);
     }
+}
+
+void drawRule(platform::Point from, platform::Point to) {
+    display::drawLine(platform::currentContext(), platform::Color::blackColor(), from, to,
+                      display::gridLineWidth());
 }
 
 ColumnFonts columnFonts(double size, std::int64_t columns) {

@@ -2,10 +2,11 @@
 
 // What the written-column diagrams (column addition, tableau, long division, partial quotients,
 // counting) share beyond the common diagram conventions: place-value labels, the background a
-// cell code names, the rule coordinates of a long division, and the checks that keep a malformed
-// node from being laid out.
+// cell code names, the rules, the rule coordinates of a long division, and the checks that keep a
+// malformed node from being laid out.
 
 #include "platform/graphics/Color.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextAttributes.h"
 
@@ -59,6 +60,10 @@ struct PlaceValueLabels {
 // Draws the labels 10^(columns − 1) … 1 in the attributes given (the label font); nothing without a
 // current context.
 void drawPlaceValueLabels(const PlaceValueLabels& labels, const platform::TextAttributes& attributes);
+
+// A black rule of the main width (display::gridLineWidth) from `from` to `to` on the current context;
+// nothing without one.
+void drawRule(platform::Point from, platform::Point to);
 
 // The fonts and digit measures the addition and the tableau are drawn with: the main font, the small
 // font (0.7) of two-character cells, and the label font (0.5) of the place-value labels over

@@ -3,8 +3,6 @@
 #include "algebra/TextFunctions.h"
 #include "diagrams/ColumnDiagramSupport.h"
 #include "display/ItemReader.h"
-#include "display/drawing/TextFitting.h"
-#include "platform/graphics/CurrentContext.h"
 #include "platform/text/StringDrawing.h"
 
 #include <algorithm>
@@ -132,11 +130,6 @@ constexpr double kRuleGap = 10;
 constexpr double kRuleAboveRow = 1.25;
 // Room between the steps' columns and the count-ups' "+".
 constexpr double kColumnGap = 30;
-
-void drawRule(platform::Point from, platform::Point to) {
-    display::drawLine(platform::currentContext(), platform::Color::blackColor(), from, to,
-                      display::gridLineWidth());
-}
 
 } // namespace
 

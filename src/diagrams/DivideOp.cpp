@@ -3,7 +3,6 @@
 #include "algebra/TextFunctions.h"
 #include "diagrams/ColumnDiagramSupport.h"
 #include "display/ItemReader.h"
-#include "display/drawing/TextFitting.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/text/StringDrawing.h"
 
@@ -206,20 +205,17 @@ void drawDivideOp(double x, double y, double size, const DivideOpInput& division
         }
     }
 
-    platform::GraphicsContext* context = platform::currentContext();
-    if (context == nullptr) {
+    if (platform::currentContext() == nullptr) {
         return;
     }
     const double vinculum = top + lineHeight + 2.5;
-    display::drawLine(context, black, {x1 - s, top + 2 * lineHeight + 5}, {x1 - s, vinculum},
-                      display::gridLineWidth());
-    display::drawLine(context, black, {x1 - s - 1.25, vinculum}, {x2, vinculum}, display::gridLineWidth());
+    drawRule({x1 - s, top + 2 * lineHeight + 5}, {x1 - s, vinculum});
+    drawRule({x1 - s - 1.25, vinculum}, {x2, vinculum});
     for (std::size_t r = 0; r < division.rules.size(); ++r) {
         const LongDivisionRule& rule = division.rules[r];
         const double shift = 5 * static_cast<double>(r);
-        display::drawLine(context, black, {x1 + rule.u * d, top + 7.5 + shift + rule.v * lineHeight},
-                          {x1 + rule.u2 * d, top + 7.5 + shift + rule.v2 * lineHeight},
-                          display::gridLineWidth());
+        drawRule({x1 + rule.u * d, top + 7.5 + shift + rule.v * lineHeight},
+                 {x1 + rule.u2 * d, top + 7.5 + shift + rule.v2 * lineHeight});
         platform::drawAtPoint("−", {x1 + rule.u * d - wm, top + 5 + shift + (rule.v - 1) * lineHeight},
                               plain);
     }

@@ -2,8 +2,6 @@
 
 #include "diagrams/ColumnDiagramSupport.h"
 #include "display/ItemReader.h"
-#include "display/drawing/TextFitting.h"
-#include "platform/graphics/CurrentContext.h"
 #include "platform/text/StringDrawing.h"
 
 #include <algorithm>
@@ -123,11 +121,6 @@ constexpr double kRowGap = 5;
 constexpr double kColumnGap = 30;
 // The vinculum reaches this far beyond the bracket and the column rule.
 constexpr double kVinculumOverhang = 1.25;
-
-void drawRule(platform::Point from, platform::Point to) {
-    display::drawLine(platform::currentContext(), platform::Color::blackColor(), from, to,
-                      display::gridLineWidth());
-}
 
 } // namespace
 

@@ -80,9 +80,9 @@ struct Pen {
     platform::TextAttributes text;
 };
 
-void drawRule(const TableauLayout& at, double y) {
-    display::drawLine(platform::currentContext(), platform::Color::blackColor(), {at.rulesLeft, y},
-                      {at.rulesRight, y}, display::gridLineWidth());
+// A rule across the digit columns.
+void drawRuleAcross(const TableauLayout& at, double y) {
+    drawRule({at.rulesLeft, y}, {at.rulesRight, y});
 }
 
 void drawStroke(platform::Point from, platform::Point to) {
@@ -248,12 +248,12 @@ void drawTableauOp(double x, double y, double size, const TableauOpInput& tablea
 
     // Without a context there is nothing to draw on, and the plus sign is left out with its rules.
     if (platform::currentContext() != nullptr) {
-        drawRule(at, at.operandRule);
+        drawRuleAcross(at, at.operandRule);
         if (shape.plus) {
             platform::drawAtPoint("+", {at.plusLeft, at.plusRow}, pen.text);
         }
         for (const double rule : at.markRules) {
-            drawRule(at, rule);
+            drawRuleAcross(at, rule);
         }
     }
 
