@@ -189,7 +189,14 @@ const NodeRows& rowsOf(const ItemNode& node) {
 }
 
 std::optional<std::size_t> itemHead(const DisplayItem& item) {
-    if (item.empty() || item[0].size() < 2 || item[0][0] != "start") {
+    if (item.empty() || item[0].empty() || item[0][0] != "start") {
+        return std::nullopt;
+    }
+    return lineHead(item);
+}
+
+std::optional<std::size_t> lineHead(const DisplayItem& item) {
+    if (item.empty() || item[0].size() < 2) {
         return std::nullopt;
     }
     const std::optional<std::int64_t> head = parseItemInteger(item[0][1]);

@@ -183,6 +183,9 @@ const NodeRows& rowsOf(const ItemNode& node);
 // of the item other than row 0 itself.
 std::optional<std::size_t> itemHead(const DisplayItem& item);
 
+// The same for a line of a step, where the steps view reads value 1 of row 0 whatever its key.
+std::optional<std::size_t> lineHead(const DisplayItem& item);
+
 // The number of rows the node headed by row i spans, for scans that step over whole nodes, read from
 // the key alone: one for "start", "block" and "BLANK", four for "unary", "join", "box_grid" and
 // "box_table", the count of a "plug_in" head (one when it is not a positive number, at most the

@@ -326,14 +326,19 @@ void drawItem(const display::DisplayItem& item, const std::string& head, const s
 }
 
 LineBox measureLine(const display::DisplayItem& item, double size, double weight) {
-    std::optional<std::size_t> head =
-        item.empty() || item[0].size() < 2 ? std::nullopt : headIndex(item, item[0][1]);
+    const std::optional<std::size_t> head = display::lineHead(item);
     if (!head) {
         return {};
     }
     Walk walk(item);
     const ItemBox box = walk.measure(*head, defaultEngineFontName, size, weight);
     return {box, walk.whole()};
+}
+
+void drawLine(const display::DisplayItem& item, double x, double y, double size, double weight) {
+    if (const std::optional<std::size_t> head = display::lineHead(item)) {
+        Walk(item).draw(*head, defaultEngineFontName, x, y, size, weight);
+    }
 }
 
 double heavierWeight(double weight) {

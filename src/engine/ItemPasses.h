@@ -49,6 +49,8 @@ struct LineBox {
     bool whole = true;
 };
 LineBox measureLine(const display::DisplayItem& item, double size, double weight);
+// The top node of a line drawn as drawItem does.
+void drawLine(const display::DisplayItem& item, double x, double y, double size, double weight);
 
 // The next heavier weight for small indices and exponents: light → medium, medium → heavy,
 // heavy → bold; any other weight comes back unchanged.

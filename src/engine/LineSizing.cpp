@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <string>
 #include <utility>
 
 namespace engine {
@@ -18,14 +17,6 @@ namespace {
 
 constexpr double shrinkFactor = algebra::kLayOut::shrinkFactor;
 constexpr double tieMargin = 0.01;
-
-// The head index of a line, as row 0 writes it; an empty line names no row and measures empty.
-std::string lineHead(const display::DisplayItem& item) {
-    if (item.empty() || item[0].size() < 2) {
-        return std::string();
-    }
-    return item[0][1];
-}
 
 // The line as the view shows it, with its box: itself when the passes typeset it whole, the refusal
 // otherwise.
@@ -198,7 +189,7 @@ void drawLines(const display::StepItems& items, const std::vector<LineSize>& siz
         ItemBox box;
         const display::DisplayItem& line = shownLine(items[i], size, weight, box);
         // The line's baseline lies its ascent below its top; every line starts at x.
-        drawItem(line, lineHead(line), defaultEngineFontName, x, top + box.ascent, size, weight);
+        drawLine(line, x, top + box.ascent, size, weight);
         top += box.height;
         if (i + 1 < count) {
             top += ((size + sizes[i + 1].size) * 0.5 / baseSize) * spacing;

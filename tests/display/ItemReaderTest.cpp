@@ -36,6 +36,30 @@ TEST(ItemReader, NumbersAreAnOptionalMinusAndDigitsOnly) {
     }
 }
 
+// The head row 0 names: an item's only under the key "start", a line's whatever the key.
+TEST(ItemReader, HeadsNameARowAfterRowZero) {
+    const struct {
+        const char* name;
+        ItemRow first;
+        std::optional<std::size_t> itemHead;
+        std::optional<std::size_t> lineHead;
+    } cases[] = {
+        {"start", {"start", "1"}, 1, 1},
+        {"another key", {"begin", "1"}, std::nullopt, 1},
+        {"row 0 itself", {"start", "0"}, std::nullopt, std::nullopt},
+        {"past the item", {"start", "4"}, std::nullopt, std::nullopt},
+        {"not a number", {"start", "+1"}, std::nullopt, std::nullopt},
+        {"no value", {"start"}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        DisplayItem item = messageItem("x");
+        item[0] = c.first;
+        EXPECT_EQ(itemHead(item), c.itemHead) << c.name;
+        EXPECT_EQ(lineHead(item), c.lineHead) << c.name;
+    }
+    EXPECT_EQ(lineHead(DisplayItem{}), std::nullopt);
+}
+
 // Each kind read from what the builders write, with the rows its values came from.
 TEST(ItemReader, EachKindReadsAsItsType) {
     const DisplayItem sum =
