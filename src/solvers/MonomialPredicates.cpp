@@ -1,6 +1,6 @@
 #include "solvers/MonomialPredicates.h"
 
-#include <stdexcept>
+#include "solvers/Defined.h"
 
 namespace solvers {
 
@@ -32,10 +32,7 @@ bool isSquareTerm(const Monomial& term) {
 }
 
 Rational addCoefficient(const Rational& sum, const Monomial& term) {
-    const auto next = sum.adding(term.coefficient);
-    if (!next)
-        throw std::invalid_argument("a coefficient with denominator 0 cannot be added");
-    return *next;
+    return definedOrThrow(sum.adding(term.coefficient), "a sum of coefficients");
 }
 
 Rational sumOfCoefficients(const algebra::Polynomial& side, bool (*picks)(const Monomial&)) {

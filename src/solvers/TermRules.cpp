@@ -1,6 +1,7 @@
 #include "solvers/TermRules.h"
 
 #include "algebra/Checked.h"
+#include "solvers/Defined.h"
 
 #include <stdexcept>
 
@@ -20,10 +21,9 @@ bool isNotSquareTerm(const Monomial& term) {
 Monomial dividedByLeadingCoefficient(const Monomial& term, const algebra::PolyEquation& of) {
     if (of.LHS.terms.empty() || of.LHS.terms.front().coefficient.numerator == 0)
         throw std::invalid_argument("the left side has no leading coefficient to divide by");
-    const auto quotient = term.coefficient.divided(of.LHS.terms.front().coefficient, true);
-    if (!quotient)
-        throw std::invalid_argument("a coefficient with denominator 0 cannot be divided");
-    return Monomial(*quotient, term.exponent, term.variable);
+    return Monomial(definedOrThrow(term.coefficient.divided(of.LHS.terms.front().coefficient, true),
+                                   "a quotient by the leading coefficient"),
+                    term.exponent, term.variable);
 }
 
 algebra::Term bracketTerm(const Monomial& term, std::int64_t dividedBy) {

@@ -2,13 +2,13 @@
 
 #include "algebra/Checked.h"
 #include "algebra/RandomSource.h"
+#include "solvers/Defined.h"
 #include "solvers/EquationOperations.h"
 #include "solvers/MonomialPredicates.h"
 #include "solvers/PolynomialOperations.h"
 #include "solvers/TermRules.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace solvers {
 
@@ -81,10 +81,10 @@ TranspositionAdvice bothSidesVariable(Technique technique, bool highlight, algeb
                                       const PolyEquation& equation, const std::string& v) {
     const Side left = sideOf(equation.LHS);
     const Side right = sideOf(equation.RHS);
-    const auto difference = left.variableTerm().coefficient.subtracting(right.variableTerm().coefficient);
-    if (!difference)
-        throw std::invalid_argument("a variable coefficient with denominator 0 cannot be compared");
-    const bool negative = *difference->isNegative();
+    const algebra::Rational difference =
+        definedOrThrow(left.variableTerm().coefficient.subtracting(right.variableTerm().coefficient),
+                       "the difference of the variable coefficients");
+    const bool negative = definedOrThrow(difference.isNegative(), "the sign of that difference");
 
     bool collectLeft = !negative;
     bool exchange = false;
