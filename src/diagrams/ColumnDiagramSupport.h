@@ -61,6 +61,13 @@ struct PlaceValueLabels {
 // current context.
 void drawPlaceValueLabels(const PlaceValueLabels& labels, const platform::TextAttributes& attributes);
 
+// The gaps of the written working: rows stand kRowGap apart, a row under a rule kRuleGap further, and
+// a column of sums beside the working (the count-ups, the partial quotients) starts kColumnGap right
+// of it.
+inline constexpr double kRowGap = 5;
+inline constexpr double kRuleGap = 10;
+inline constexpr double kColumnGap = 30;
+
 // A black rule of the main width (display::gridLineWidth) from `from` to `to` on the current context;
 // nothing without one.
 void drawRule(platform::Point from, platform::Point to);

@@ -65,7 +65,9 @@ DiagramMetrics measure(double size, const CountWork& work, std::int64_t steps) {
     const double w1 = platform::lineWidth(work.sign + p, main) + s;
     const double height = main.lineHeight() * (2 * k + 1) + 5 * 3 * k + 5 + platform::lineWidth(p, label) + 5;
     const double width =
-        work.showsCountUps ? w1 + 30 + platform::lineWidth("+" + placeValueLabel(work.d - 1), main) + s : w1;
+        work.showsCountUps
+            ? w1 + kColumnGap + platform::lineWidth("+" + placeValueLabel(work.d - 1), main) + s
+            : w1;
     return centredMetrics(width, height);
 }
 
@@ -123,13 +125,8 @@ void drawCountOp(double x, double y, double size, const std::string& /*value*/,
 
 namespace {
 
-// Rows of the working stand this far apart; a number reached this much further, under its rule.
-constexpr double kRowGap = 5;
-constexpr double kRuleGap = 10;
 // The rules lie this far above the row under them.
 constexpr double kRuleAboveRow = 1.25;
-// Room between the steps' columns and the count-ups' "+".
-constexpr double kColumnGap = 30;
 
 } // namespace
 

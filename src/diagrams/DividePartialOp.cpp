@@ -58,7 +58,7 @@ DiagramMetrics measure(double size, const PartialQuotientsWork& work, std::int64
     const auto width = [&font](const std::string& text) { return platform::lineWidth(text, font); };
     const double total =
         width(work.divisor) + 2 * s + width(work.dividend) +
-        std::max(width(" R ") + width(work.remainder), 30 + width("+") + s + width(work.quotient));
+        std::max(width(" R ") + width(work.remainder), kColumnGap + width("+") + s + width(work.quotient));
     const double height = measuredHeight(work, steps, font.lineHeight());
     return centredMetrics(total, height);
 }
@@ -115,10 +115,6 @@ namespace {
 
 // The vinculum and the rules under the products lie this far below the line above them.
 constexpr double kRuleDrop = 2.5;
-// Rows of the working stand this far apart.
-constexpr double kRowGap = 5;
-// Room between the dividend's column and the partial quotients' "+".
-constexpr double kColumnGap = 30;
 // The vinculum reaches this far beyond the bracket and the column rule.
 constexpr double kVinculumOverhang = 1.25;
 

@@ -15,9 +15,6 @@ namespace {
 
 constexpr double labelAngle = -0.425 * std::numbers::pi;
 constexpr double strokeWidth = 3.0;
-// Rows stand this far apart; a row under a rule this much further.
-constexpr double kRowGap = 5;
-constexpr double kRuleGap = 10;
 // A rule lies this far above the top of the row under it.
 constexpr double kRuleAboveRow = 6.25;
 // The small rows' background boxes are as wide as this text, whatever the cell holds.
