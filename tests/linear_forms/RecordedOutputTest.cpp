@@ -1,7 +1,7 @@
-// The linear forms' output recorded (see support/Recorded.h): recorded_output.txt holds every template
-// of the catalogue filled with fixed coefficients and solved through the model, and seeded examples of
-// each generator by level (their text, fraction runs and flat list); the digests cover many seeded
-// examples with their solutions.
+// The linear forms' output recorded (see support/Recorded.h): recorded_templates.txt holds every
+// template of the catalogue filled with fixed coefficients and solved through the model,
+// recorded_examples.txt seeded examples of each generator by level (their text, fraction runs and flat
+// list); the digests cover many seeded examples with their solutions.
 
 #include "LinearFormsTestSupport.h"
 

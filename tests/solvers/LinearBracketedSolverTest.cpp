@@ -371,8 +371,6 @@ std::string closingText(const LinearOutcome& outcome, Style style) {
     return support::flatten(displayRow(style == Style::decimal ? Style::decimal : Style::fraction, answer));
 }
 
-// a(bx + c) + d REL e(fx + g) + h, and a(bx + c(kx + m)) + d REL the same right side, over small whole and
-// fractional coefficients (zeros included); relations, styles, techniques and methods in turn.
 // Long and deep input: 1(x + 1) + 2(x + 1) + … side by side, 2(2(…(x + 1)…) + 1) + 1 nested, brackets
 // over zero and single-term brackets nested deep. Each is answered, or refused at once when every step
 // would repeat too many earlier lines.
@@ -467,6 +465,8 @@ TEST(LinearBracketedSolverTest, ADeepBracketIsDrawnWhole) {
     EXPECT_EQ(support::flatten(displayRow(Style::fraction, nested(2001))), "too long to work with");
 }
 
+// a(bx + c) + d REL e(fx + g) + h, and a(bx + c(kx + m)) + d REL the same right side, over small whole and
+// fractional coefficients (zeros included); relations, styles, techniques and methods in turn.
 TEST(LinearBracketedSolverTest, SweepAgainstSubstitution) {
     const std::vector<Rational> as = {Rational(2, 1), Rational(-1, 2)};
     const std::vector<Rational> bs = {Rational(1, 1), Rational(-3, 1)};
