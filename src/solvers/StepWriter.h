@@ -26,7 +26,6 @@ public:
     display::DisplayItem row(const algebra::PolyEquation& equation) const;
     display::DisplayItem row(const algebra::Ext_polyEquation& equation) const;
 
-    const display::StepItems& runningLines() const { return runningLines_; }
     // Rows that later steps show above their own.
     void keep(display::DisplayItem line);
     void keep(display::StepItems lines);
