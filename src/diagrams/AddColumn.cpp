@@ -52,12 +52,6 @@ DiagramMetrics measureAddColumn(double size, const std::string& value, std::int6
     return addition ? measureAddColumn(size, *addition) : DiagramMetrics{};
 }
 
-bool isWellFormedAddColumn(std::int64_t n, std::int64_t rows, std::int64_t cols,
-                           const std::vector<std::vector<std::string>>& tableau,
-                           const std::vector<std::vector<std::string>>& attributes) {
-    return readAddColumn("", n, rows, cols, tableau, attributes).has_value();
-}
-
 void drawAddColumn(double x, double y, double size, const std::string& value, std::int64_t n,
                    std::int64_t rows, std::int64_t cols, const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes) {

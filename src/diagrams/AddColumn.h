@@ -47,11 +47,6 @@ void drawAddColumn(double x, double y, double size, const AddColumnInput& additi
 DiagramMetrics measureAddColumn(double size, const std::string& value, std::int64_t n, std::int64_t rows,
                                 std::int64_t cols);
 
-// True when readAddColumn reads the texts.
-bool isWellFormedAddColumn(std::int64_t n, std::int64_t rows, std::int64_t cols,
-                           const std::vector<std::vector<std::string>>& tableau,
-                           const std::vector<std::vector<std::string>>& attributes);
-
 void drawAddColumn(double x, double y, double size, const std::string& value, std::int64_t n,
                    std::int64_t rows, std::int64_t cols, const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes);

@@ -110,11 +110,6 @@ DiagramMetrics measureCountOp(double size, const std::string& /*value*/,
     return count ? measureCountOp(size, *count) : DiagramMetrics{};
 }
 
-bool isWellFormedCountOp(const std::vector<std::string>& tableau, const std::vector<std::string>& globals,
-                         const std::vector<std::string>& locals) {
-    return readCountOp(tableau, {}, globals, locals).has_value();
-}
-
 void drawCountOp(double x, double y, double size, const std::string& /*value*/,
                  const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
                  const std::vector<std::string>& globals, const std::vector<std::string>& locals) {

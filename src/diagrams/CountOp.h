@@ -63,10 +63,6 @@ void drawCountOp(double x, double y, double size, const CountOpInput& count);
 DiagramMetrics measureCountOp(double size, const std::string& value, const std::vector<std::string>& globals,
                               const std::vector<std::string>& locals);
 
-// True when readCountOp reads the texts.
-bool isWellFormedCountOp(const std::vector<std::string>& tableau, const std::vector<std::string>& globals,
-                         const std::vector<std::string>& locals);
-
 void drawCountOp(double x, double y, double size, const std::string& value,
                  const std::vector<std::string>& tableau, const std::vector<std::string>& countUps,
                  const std::vector<std::string>& globals, const std::vector<std::string>& locals);

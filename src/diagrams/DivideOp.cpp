@@ -137,12 +137,6 @@ DiagramMetrics measureDivideOp(double size, const std::string& /*value*/,
     return division ? measureDivideOp(size, *division) : DiagramMetrics{};
 }
 
-bool isWellFormedDivideOp(const std::vector<std::string>& tableau, const std::vector<std::string>& background,
-                          const std::vector<std::string>& lines, const std::vector<std::string>& globals,
-                          const std::vector<std::string>& locals) {
-    return readDivideOp(tableau, background, lines, globals, locals).has_value();
-}
-
 void drawDivideOp(double x, double y, double size, const std::string& /*value*/,
                   const std::vector<std::string>& tableau, const std::vector<std::string>& background,
                   const std::vector<std::string>& lines, const std::vector<std::string>& globals,

@@ -63,11 +63,6 @@ void drawDivideOp(double x, double y, double size, const DivideOpInput& division
 DiagramMetrics measureDivideOp(double size, const std::string& value, const std::vector<std::string>& globals,
                                const std::vector<std::string>& locals);
 
-// True when readDivideOp reads the texts.
-bool isWellFormedDivideOp(const std::vector<std::string>& tableau, const std::vector<std::string>& background,
-                          const std::vector<std::string>& lines, const std::vector<std::string>& globals,
-                          const std::vector<std::string>& locals);
-
 void drawDivideOp(double x, double y, double size, const std::string& value,
                   const std::vector<std::string>& tableau, const std::vector<std::string>& background,
                   const std::vector<std::string>& lines, const std::vector<std::string>& globals,

@@ -95,13 +95,6 @@ DiagramMetrics measureDividePartialOp(double size, const std::string& /*value*/,
     return division ? measureDividePartialOp(size, *division) : DiagramMetrics{};
 }
 
-bool isWellFormedDividePartialOp(const std::vector<std::string>& tableau,
-                                 const std::vector<std::string>& partials,
-                                 const std::vector<std::string>& globals,
-                                 const std::vector<std::string>& locals) {
-    return readDividePartialOp(tableau, partials, globals, locals).has_value();
-}
-
 void drawDividePartialOp(double x, double y, double size, const std::string& /*value*/,
                          const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
                          const std::vector<std::string>& globals, const std::vector<std::string>& locals) {

@@ -70,12 +70,6 @@ DiagramMetrics measureDividePartialOp(double size, const std::string& value,
                                       const std::vector<std::string>& globals,
                                       const std::vector<std::string>& locals);
 
-// True when readDividePartialOp reads the texts.
-bool isWellFormedDividePartialOp(const std::vector<std::string>& tableau,
-                                 const std::vector<std::string>& partials,
-                                 const std::vector<std::string>& globals,
-                                 const std::vector<std::string>& locals);
-
 void drawDividePartialOp(double x, double y, double size, const std::string& value,
                          const std::vector<std::string>& tableau, const std::vector<std::string>& partials,
                          const std::vector<std::string>& globals, const std::vector<std::string>& locals);

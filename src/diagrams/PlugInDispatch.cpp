@@ -69,10 +69,6 @@ const KindEntry* entryFor(const display::PlugInNode& node) {
     return nullptr;
 }
 
-const display::PlugInNode* plugInAt(const std::optional<display::ItemNode>& node) {
-    return node ? std::get_if<display::PlugInNode>(&*node) : nullptr;
-}
-
 } // namespace
 
 std::optional<PlugInKind> plugInKind(std::string_view kind) {
@@ -92,15 +88,8 @@ void drawPlugIn(const display::PlugInNode& node, double x, double y, double size
 
 DiagramMetrics measurePlugIn(const display::DisplayItem& item, std::size_t h, double size) {
     const std::optional<display::ItemNode> node = display::readItemNode(item, h);
-    const display::PlugInNode* plugIn = plugInAt(node);
+    const display::PlugInNode* plugIn = node ? std::get_if<display::PlugInNode>(&*node) : nullptr;
     return plugIn ? measurePlugIn(*plugIn, size) : DiagramMetrics{};
-}
-
-void drawPlugIn(const display::DisplayItem& item, std::size_t h, double x, double y, double size) {
-    const std::optional<display::ItemNode> node = display::readItemNode(item, h);
-    if (const display::PlugInNode* plugIn = plugInAt(node)) {
-        drawPlugIn(*plugIn, x, y, size);
-    }
 }
 
 } // namespace diagrams

@@ -20,17 +20,17 @@ using PlugInKind = display::PlugInKind;
 // The kind named by the head row's first value; absent for any other text, the empty one included.
 std::optional<PlugInKind> plugInKind(std::string_view kind);
 
-// The box of the plug-in node whose head is row h, at the line's size: the measurer's answer
-// unchanged. (0, 0, 0) for an unknown kind, for a node its reader refuses, and for "prime_tree",
-// which the step engine measures in its own font.
-DiagramMetrics measurePlugIn(const display::DisplayItem& item, std::size_t h, double size);
+// The box of the plug-in node at the line's size: the measurer's answer unchanged. (0, 0, 0) for an
+// unknown kind, for a node its reader refuses, and for "prime_tree", which the step engine measures in
+// its own font.
+DiagramMetrics measurePlugIn(const display::PlugInNode& node, double size);
 
 // Draws the node with its left edge at x, centred on the baseline y. Nothing for an unknown kind, a
 // refused node or a prime tree (drawn by the step engine).
-void drawPlugIn(const display::DisplayItem& item, std::size_t h, double x, double y, double size);
-
-// The same for a node already read.
-DiagramMetrics measurePlugIn(const display::PlugInNode& node, double size);
 void drawPlugIn(const display::PlugInNode& node, double x, double y, double size);
+
+// The same box for the node whose head is row h of the item; (0, 0, 0) also when that row heads no
+// plug-in node.
+DiagramMetrics measurePlugIn(const display::DisplayItem& item, std::size_t h, double size);
 
 } // namespace diagrams

@@ -198,12 +198,6 @@ DiagramMetrics measureTableauOp(double size, const std::string& value,
     return tableau ? measureTableauOp(size, *tableau) : DiagramMetrics{};
 }
 
-bool isWellFormedTableauOp(const std::vector<std::vector<std::string>>& tableau,
-                           const std::vector<std::vector<std::string>>& attributes,
-                           const std::vector<std::string>& globals, const std::vector<std::string>& locals) {
-    return readTableauOp("", tableau, attributes, globals, locals).has_value();
-}
-
 void drawTableauOp(double x, double y, double size, const std::string& value,
                    const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes,

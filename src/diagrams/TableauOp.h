@@ -60,11 +60,6 @@ DiagramMetrics measureTableauOp(double size, const std::string& value,
                                 const std::vector<std::string>& globals,
                                 const std::vector<std::string>& locals);
 
-// True when readTableauOp reads the texts.
-bool isWellFormedTableauOp(const std::vector<std::vector<std::string>>& tableau,
-                           const std::vector<std::vector<std::string>>& attributes,
-                           const std::vector<std::string>& globals, const std::vector<std::string>& locals);
-
 void drawTableauOp(double x, double y, double size, const std::string& value,
                    const std::vector<std::vector<std::string>>& tableau,
                    const std::vector<std::vector<std::string>>& attributes,
