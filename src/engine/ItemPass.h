@@ -72,7 +72,7 @@ private:
     bool enter();
     // The node at `head` as the reader gives it; throws MalformedItem when it cannot be read.
     Node node(std::size_t head, std::string_view fontName, double size, double weight);
-    void measureRowOperands(std::size_t head, std::string_view fontName, double size, double weight);
+    void measureRowOperands(const Node& top);
     void drawNode(const Node& node, double x, double y);
 
     const display::DisplayItem& item_;
@@ -130,14 +130,15 @@ struct RowJoin {
     std::size_t left = 0;
     std::size_t right = 0;
     std::string_view childFont; // the family both operands are set in
-    double operatorWidth = 0;   // the operator text with its blanks; 0 for juxtaposition
+    std::string_view op;
     bool hasOperator = false;
 };
 // Whether a node is a join of a row layout.
 bool isRowJoin(const Node& node);
-bool isRowJoin(const display::DisplayItem& item, std::size_t head);
 // The operands of a row join; throws MalformedItem as the other readers do.
 RowJoin readRowJoin(const Node& node);
+// The width of the operator text with its blanks; 0 for juxtaposition.
+double rowOperatorWidth(const Node& node, const RowJoin& row);
 // The operator text of a row join with its left edge at x and the baseline at y; nothing for a
 // juxtaposition.
 void drawRowOperator(const Node& node, double x, double y);

@@ -152,33 +152,39 @@ Node Walk::node(std::size_t head, std::string_view fontName, double size, double
 }
 
 // The row joins under a row join, measured deepest first: measuring each then finds its row-join
-// operands already measured and recurses only into the other kinds.
-void Walk::measureRowOperands(std::size_t head, std::string_view fontName, double size, double weight) {
-    using Pending = std::pair<std::size_t, std::string_view>;
-    std::vector<Pending> pending{{head, fontName}};
-    std::vector<Pending> order;
+// operands already measured and recurses only into the other kinds. Each node is read once here.
+void Walk::measureRowOperands(const Node& top) {
+    std::vector<Node> pending{top};
+    std::vector<std::pair<std::size_t, std::string_view>> order;
     std::set<std::pair<std::size_t, bool>> queued;
     while (!pending.empty()) {
-        const auto [h, font] = pending.back();
+        const Node n = std::move(pending.back());
         pending.pop_back();
         RowJoin row;
         try {
-            row = readRowJoin(node(h, font, size, weight));
+            row = readRowJoin(n);
         } catch (const MalformedItem&) {
             continue;
         }
         const bool monospaced = isMonospacedName(row.childFont);
         for (std::size_t child : {row.left, row.right}) {
-            if (isRowJoin(item_, child) &&
-                !boxes_.contains(std::make_tuple(child, monospaced, size, weight)) &&
-                queued.emplace(child, monospaced).second) {
-                pending.emplace_back(child, row.childFont);
-                order.emplace_back(child, row.childFont);
+            if (boxes_.contains(std::make_tuple(child, monospaced, n.size, n.weight)) ||
+                !queued.emplace(child, monospaced).second) {
+                continue;
+            }
+            try {
+                Node operand = node(child, row.childFont, n.size, n.weight);
+                if (isRowJoin(operand)) {
+                    order.emplace_back(child, row.childFont);
+                    pending.push_back(std::move(operand));
+                }
+            } catch (const MalformedItem&) {
+                // measured, as nothing, where a parent asks for it
             }
         }
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        measure(it->first, it->second, size, weight);
+        measure(it->first, it->second, top.size, top.weight);
     }
 }
 
@@ -195,7 +201,7 @@ ItemBox Walk::measure(std::size_t head, std::string_view fontName, double size, 
     try {
         const Node n = node(head, fontName, size, weight);
         if (isRowJoin(n)) {
-            measureRowOperands(head, fontName, size, weight);
+            measureRowOperands(n);
         }
         const Branch& branch = branchOf(n.typed);
         if (branch.measure && enter()) {
@@ -248,7 +254,8 @@ void Walk::draw(std::size_t head, std::string_view fontName, double x, double y,
             if (row.hasOperator) {
                 places.push_back({place.head, place.fontName, place.x + leftWidth, true});
             }
-            places.push_back({row.right, row.childFont, place.x + leftWidth + row.operatorWidth, false});
+            places.push_back(
+                {row.right, row.childFont, place.x + leftWidth + rowOperatorWidth(n, row), false});
             places.push_back({row.left, row.childFont, place.x, false});
         } catch (const MalformedItem&) {
             // Nothing of the node has been drawn: its rows are read before anything is placed.

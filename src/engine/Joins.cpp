@@ -88,26 +88,20 @@ bool isRowJoin(const Node& node) {
     return join != nullptr && isRowLayout(join->op);
 }
 
-bool isRowJoin(const display::DisplayItem& item, std::size_t head) {
-    const std::optional<display::ItemNode> node = display::readItemNode(item, head);
-    const auto* join = node ? std::get_if<display::JoinNode>(&*node) : nullptr;
-    return join != nullptr && isRowLayout(join->op);
-}
-
 RowJoin readRowJoin(const Node& node) {
     const Join j = readJoin(node);
     if (j.layout != Layout::juxtaposition && j.layout != Layout::text) {
         throw MalformedItem{};
     }
-    RowJoin row{.left = j.left,
-                .right = j.right,
-                .childFont = j.childFont,
-                .operatorWidth = 0,
-                .hasOperator = j.layout == Layout::text};
-    if (row.hasOperator) {
-        row.operatorWidth = textWidth(operatorText(j.op), node.fonts.wholeAttributes);
-    }
-    return row;
+    return {.left = j.left,
+            .right = j.right,
+            .childFont = j.childFont,
+            .op = j.op,
+            .hasOperator = j.layout == Layout::text};
+}
+
+double rowOperatorWidth(const Node& node, const RowJoin& row) {
+    return row.hasOperator ? textWidth(operatorText(row.op), node.fonts.wholeAttributes) : 0;
 }
 
 void drawRowOperator(const Node& node, double x, double y) {
