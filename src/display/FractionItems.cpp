@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace display {
@@ -59,25 +58,6 @@ bool rewriteColorRow(ItemRow& row, const Rewrite& rewrite) {
     return true;
 }
 
-// The kind of a node the setters handle, as its head row names it; empty for every other node.
-std::string_view numberKind(const ItemNode& node) {
-    if (const auto* number = std::get_if<NumberFormNode>(&node)) {
-        return number->form == NumberForm::whole      ? "whole"
-               : number->form == NumberForm::fraction ? "fraction"
-                                                      : "mixed_number";
-    }
-    if (const auto* cancellation = std::get_if<CancellationNode>(&node)) {
-        return cancellation->cancelled == Cancelled::numerator_and_denominator
-                   ? "fraction_cancel_numerator_and_denominator"
-               : cancellation->cancelled == Cancelled::numerator ? "fraction_cancel_numerator"
-                                                                 : "fraction_cancel_denominator";
-    }
-    if (std::holds_alternative<ExtendedFractionNode>(node)) {
-        return "extended_fraction";
-    }
-    return {};
-}
-
 // Nodes are met in row order, stepping over each by the rows it spans, so that no row inside another
 // node (a diagram's rows, say) is taken for a head.
 void setFirstTagged(DisplayItem& item, const std::string& tag, const std::vector<Rewrite>& rewrites) {
@@ -86,14 +66,15 @@ void setFirstTagged(DisplayItem& item, const std::string& tag, const std::vector
         if (!node) {
             continue;
         }
-        const std::string_view kind = numberKind(*node);
+        // A node read as the kind a rewrite names has that key on its head row.
+        const NodeRows& rows = rowsOf(*node);
+        const std::string* kind = rows.head.value(0);
         const Rewrite* rewrite = nullptr;
         for (const Rewrite& candidate : rewrites) {
-            if (candidate.kind == kind) {
+            if (kind != nullptr && candidate.kind == *kind) {
                 rewrite = &candidate;
             }
         }
-        const NodeRows& rows = rowsOf(*node);
         const std::string* nodeTag = rows.tag.value(1);
         if (rewrite != nullptr && nodeTag != nullptr && *nodeTag == tag && rows.colors.row != nullptr &&
             rewriteColorRow(item[rows.colors.index], *rewrite)) {
