@@ -150,7 +150,7 @@ PartialQuotientsLayout partialQuotientsLayout(const PartialQuotientsWork& work, 
         PartialStepLayout step;
         step.top = row;
         step.productLeft = at.dividendRight - width(work.products[i]);
-        step.minusLeft = at.dividendRight - width(work.products[i]) - wm;
+        step.minusLeft = step.productLeft - wm;
         step.partialLeft = at.partialsRight - width(work.partials[i]);
         step.differenceLeft = at.dividendRight - width(work.differences[i]);
         step.differenceTop = row + lineHeight + kRowGap;

@@ -120,7 +120,9 @@ void drawCell(Pen& pen, const CodedCell& cell, double left, double top) {
 } // namespace
 
 TableauLayout tableauLayout(const TableauShape& shape, const TableauSetting& setting) {
-    const ColumnFonts fonts = columnFonts(setting.size, shape.c);
+    TableauLayout at;
+    at.fonts = columnFonts(setting.size, shape.c);
+    const ColumnFonts& fonts = at.fonts;
     const double s = fonts.spacing;
     const double d = fonts.digitWidth;
     const double lineHeight = fonts.lineHeight;
@@ -130,7 +132,6 @@ TableauLayout tableauLayout(const TableauShape& shape, const TableauSetting& set
     const double wPlus = textWidth("+", main);
     const double vw = textWidth(setting.value, main);
 
-    TableauLayout at;
     at.pitch = d + s;
     at.plusLeft = setting.x;
     // The operator is centred on the width of a "+".
@@ -219,9 +220,9 @@ void drawTableauOp(double x, double y, double size, const TableauOpInput& tablea
     for (const auto& row : cells) {
         columns = std::max(columns, row.size());
     }
-    const ColumnFonts fonts = columnFonts(size, shape.c);
     const TableauLayout at = tableauLayout(
         shape, {.x = x, .y = y, .size = size, .value = value, .rows = cells.size(), .columns = columns});
+    const ColumnFonts& fonts = at.fonts;
     const platform::Color clear = platform::Color::clearColor();
     Pen pen{fonts, at, platform::TextAttributes{fonts.main, platform::Color::blackColor(), clear}};
 

@@ -76,8 +76,10 @@ struct TableauSetting {
     std::size_t columns = 0;
 };
 
-// Where each part of a tableau stands: x positions of left edges, y positions of row tops and rules.
+// Where each part of a tableau stands: x positions of left edges, y positions of row tops and rules,
+// and the fonts they were measured with.
 struct TableauLayout {
+    ColumnFonts fonts;
     double operatorLeft = 0;       // the operator, centred on the width of a "+"
     double plusLeft = 0;           // the plus sign of the marks
     double pitch = 0;              // from one digit column to the next
