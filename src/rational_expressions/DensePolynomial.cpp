@@ -156,7 +156,11 @@ Split split(const RationalPolynomial& p) {
     IntPolynomial primitive = primitiveOf(whole);
     // p = (whole / common) and whole = unit · primitive: the content is unit / common.
     const std::int64_t unit = algebra::checkedDiv(whole.back(), primitive.back());
-    return {defined(Rational(unit, common).reduced()), std::move(primitive)};
+    const auto first =
+        std::find_if(primitive.begin(), primitive.end(), [](std::int64_t c) { return c != 0; });
+    const auto shift = static_cast<std::uint64_t>(first - primitive.begin());
+    primitive.erase(primitive.begin(), first);
+    return {defined(Rational(unit, common).reduced()), shift, std::move(primitive)};
 }
 
 std::optional<IntPolynomial> exactQuotient(const IntPolynomial& a, const IntPolynomial& b) {

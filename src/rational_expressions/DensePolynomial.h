@@ -28,10 +28,12 @@ algebra::Rational add(const algebra::Rational& a, const algebra::Rational& b);
 algebra::Rational multiply(const algebra::Rational& a, const algebra::Rational& b);
 RationalPolynomial multiply(const RationalPolynomial& a, const RationalPolynomial& b);
 
-// p = content · primitive, the primitive part with whole coprime coefficients and a positive leading
-// coefficient (the content carries the sign). p must not be zero.
+// p = content · x^shift · primitive, the primitive part with whole coprime coefficients, a positive
+// leading coefficient and a constant term that is not 0 (the content carries the sign). p must not be
+// zero.
 struct Split {
     algebra::Rational content;
+    std::uint64_t shift = 0;
     IntPolynomial primitive;
 };
 Split split(const RationalPolynomial& p);

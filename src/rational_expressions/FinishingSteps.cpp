@@ -173,23 +173,12 @@ std::optional<SimplificationStep> bothSides(const Rational_Expression& expressio
     return stepOf(expression, title, std::move(above), std::move(below));
 }
 
-// What normalising a bracket takes out of it, and what is left.
-struct Normalised {
-    Rational content;
-    std::uint64_t shift = 0;
-    IntPolynomial primitive;
-};
-
-Normalised normalised(const Group& terms) {
+// What normalising a bracket takes out of it, and what is left (nothing of a bracket worth 0).
+dense::Split normalised(const Group& terms) {
     const RationalPolynomial p = products::denseGroup(terms);
     if (p.empty())
         return {Rational(0, 1), 0, {}};
-    dense::Split parts = dense::split(p);
-    const auto first =
-        std::find_if(parts.primitive.begin(), parts.primitive.end(), [](std::int64_t c) { return c != 0; });
-    const auto shift = static_cast<std::uint64_t>(first - parts.primitive.begin());
-    parts.primitive.erase(parts.primitive.begin(), first);
-    return {parts.content, shift, std::move(parts.primitive)};
+    return dense::split(p);
 }
 
 enum class Kind { none, order, minusOne, common };
@@ -210,7 +199,7 @@ const char* titleOf(Kind kind) {
 Kind kindOf(const Group& terms, char letter) {
     if (terms.size() < 2)
         return Kind::none;
-    const Normalised n = normalised(terms);
+    const dense::Split n = normalised(terms);
     if (n.primitive.size() > 1 && n.content == Rational(1, 1) && n.shift == 0)
         return sameTerms(terms, groupOf(n.primitive, letter)) ? Kind::none : Kind::order;
     if (n.primitive.size() > 1 && n.content == Rational(-1, 1) && n.shift == 0)
@@ -317,7 +306,7 @@ std::optional<SimplificationStep> normaliseBrackets(const Rational_Expression& e
                     continue;
                 }
                 marked.insert(i);
-                const Normalised parts = normalised(shown.terms);
+                const dense::Split parts = normalised(shown.terms);
                 layout.own = timesPower(layout.own, parts.content, parts.shift, shown.power, read->letter);
                 layout.ownMarked = layout.ownMarked || !(parts.content == Rational(1, 1)) || parts.shift > 0;
                 // A bracket that was one term in disguise (like terms) is taken in whole.

@@ -61,13 +61,9 @@ void include(Factored& side, const RationalPolynomial& p, std::uint64_t exponent
         return;
     }
     dense::Split parts = dense::split(p);
-    const auto firstNonZero =
-        std::find_if(parts.primitive.begin(), parts.primitive.end(), [](std::int64_t c) { return c != 0; });
-    const auto shift = static_cast<std::uint64_t>(firstNonZero - parts.primitive.begin());
-    parts.primitive.erase(parts.primitive.begin(), firstNonZero);
     side.xPower = static_cast<std::uint64_t>(algebra::checkedAdd(
         algebra::checkedSigned(side.xPower),
-        algebra::checkedMul(algebra::checkedSigned(shift), algebra::checkedSigned(exponent))));
+        algebra::checkedMul(algebra::checkedSigned(parts.shift), algebra::checkedSigned(exponent))));
     side.scalar = dense::multiply(side.scalar, rationalPower(parts.content, exponent));
     if (parts.primitive.size() > 1)
         side.bases.emplace_back(std::move(parts.primitive), exponent);
