@@ -50,17 +50,6 @@ Term_XL negatedPlainTerm(const Term_XL& term) {
                    {});
 }
 
-// c raised to a non-negative power by repeated reduced products; absent for an undefined value.
-std::optional<Rational> rationalPower(const Rational& c, std::uint64_t exponent) {
-    std::optional<Rational> result = Rational(1, 1);
-    for (std::uint64_t i = 0; i < exponent && result; ++i) {
-        result = result->multiplied(c);
-        if (result && result->numerator == 0)
-            break;
-    }
-    return result;
-}
-
 } // namespace
 
 Polynomial_XL Polynomial_XL::droppingZeroTerms(bool recolour) const {

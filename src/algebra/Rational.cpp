@@ -208,6 +208,16 @@ bool Rational::hasRationalSquareRoot() const {
     return exactSquareRoot(value.numerator).has_value() && exactSquareRoot(value.denominator).has_value();
 }
 
+std::optional<Rational> rationalPower(const Rational& c, std::uint64_t exponent) {
+    std::optional<Rational> result = Rational(1, 1);
+    for (std::uint64_t i = 0; i < exponent && result; ++i) {
+        result = result->multiplied(c);
+        if (result && result->numerator == 0)
+            break;
+    }
+    return result;
+}
+
 bool operator==(const Rational& lhs, const Rational& rhs) {
     return wideProduct(lhs.numerator, rhs.denominator) == wideProduct(rhs.numerator, lhs.denominator);
 }

@@ -71,4 +71,8 @@ struct Rational {
     friend bool operator>=(const Rational& lhs, const Rational& rhs) { return !lhs.isLessThan(rhs); }
 };
 
+// c raised to a non-negative power by repeated reduced products (c⁰ = 1), black; absent for an
+// undefined value.
+std::optional<Rational> rationalPower(const Rational& c, std::uint64_t exponent);
+
 } // namespace algebra

@@ -45,16 +45,6 @@ struct Factored {
     std::vector<std::pair<IntPolynomial, std::uint64_t>> bases;
 };
 
-Rational rationalPower(const Rational& r, std::uint64_t exponent) {
-    Rational result(1, 1);
-    for (std::uint64_t i = 0; i < exponent && result.numerator != 0; ++i) {
-        if (r == Rational(1, 1))
-            break;
-        result = dense::multiply(result, r);
-    }
-    return result;
-}
-
 void include(Factored& side, const RationalPolynomial& p, std::uint64_t exponent) {
     if (p.empty()) {
         side.scalar = Rational(0, 1);
@@ -64,7 +54,8 @@ void include(Factored& side, const RationalPolynomial& p, std::uint64_t exponent
     side.xPower = static_cast<std::uint64_t>(algebra::checkedAdd(
         algebra::checkedSigned(side.xPower),
         algebra::checkedMul(algebra::checkedSigned(parts.shift), algebra::checkedSigned(exponent))));
-    side.scalar = dense::multiply(side.scalar, rationalPower(parts.content, exponent));
+    // The content of a split is a defined value, and so is its power.
+    side.scalar = dense::multiply(side.scalar, *algebra::rationalPower(parts.content, exponent));
     if (parts.primitive.size() > 1)
         side.bases.emplace_back(std::move(parts.primitive), exponent);
 }
