@@ -121,32 +121,17 @@ void drawNumberInColumn(const display::NumberFormNode& number, const ColumnPlace
     if (colors.count() < number.valueCount) {
         return;
     }
-    const auto& v = number.values;
-    const auto color = [&](std::size_t k) { return std::string_view(*colors.value(k)); };
-    const platform::TextAttributes& fractionAttributes = fonts.fraction;
-    const platform::TextAttributes& wholeAttributes = fonts.whole;
-    const algebra::Metric& metric = fonts.metric;
     const double wholeX = x + place.wholeColumnWidth - place.wholeWidth;
     const double fractionX =
         x + place.wholeColumnWidth + (place.fractionColumnWidth - place.fractionWidth) * 0.5;
-    // In a column the numerator keeps its "-" above the bar, so that the fraction is exactly as
-    // wide as numberMetrics measured it and stays centred.
-    const std::vector<std::string> top = {"TOP"};
-    if (number.form == display::NumberForm::whole) {
-        drawWholeText(v[0], color(1), fractionAttributes, wholeAttributes, metric, wholeX, y);
-    } else if (number.form == display::NumberForm::fraction) {
-        drawFraction({.numerator = v[0],
-                      .denominator = v[1],
-                      .numeratorColor = color(1),
-                      .denominatorColor = color(2)},
-                     fractionX, y, fonts, top);
-    } else {
-        drawWholeText(v[0], color(1), fractionAttributes, wholeAttributes, metric, wholeX, y);
-        drawFraction({.numerator = v[1],
-                      .denominator = v[2],
-                      .numeratorColor = color(2),
-                      .denominatorColor = color(3)},
-                     fractionX, y, fonts, top);
+    if (number.form != display::NumberForm::fraction) {
+        drawWholeText(number.values[0], *colors.value(1), fonts.fraction, fonts.whole, fonts.metric, wholeX,
+                      y);
+    }
+    if (number.form != display::NumberForm::whole) {
+        // In a column the numerator keeps its "-" above the bar, so that the fraction is exactly as
+        // wide as numberMetrics measured it and stays centred.
+        drawFraction(fractionPart(number), fractionX, y, fonts, {"TOP"});
     }
 }
 

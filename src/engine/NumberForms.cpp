@@ -158,6 +158,15 @@ double maximum(double a, double b) {
     return a > b ? a : b;
 }
 
+FractionTexts fractionPart(const display::NumberFormNode& number) {
+    const std::size_t first = number.valueCount - 2; // the index of the numerator's value
+    const display::RowRef& colors = number.rows.colors;
+    return {.numerator = number.values[first],
+            .denominator = number.values[first + 1],
+            .numeratorColor = *colors.value(first + 1),
+            .denominatorColor = *colors.value(first + 2)};
+}
+
 // The three number kinds share one box: from the top of a numerator's capitals down to the
 // baseline of a denominator, so that whole numbers and fractions stand in a row with equal heights.
 ItemBox measureNumberForm(const Node& node) {
@@ -181,27 +190,19 @@ ItemBox measureNumberForm(const Node& node) {
 
 void drawNumberForm(const Node& node, double x, double y) {
     const display::NumberFormNode& number = readNumberForm(node);
-    const auto& v = number.values;
-    const auto color = [&](std::size_t k) { return node.valueIn(number.rows.colors, k); };
+    const std::string_view wholeColor = node.valueIn(number.rows.colors, 1);
     const algebra::Metric& m = node.metric();
     const platform::TextAttributes& whole = node.fonts.wholeAttributes;
     const platform::TextAttributes& fraction = node.fonts.fractionAttributes;
+    const NumberFonts fonts{.fraction = fraction, .whole = whole, .metric = m};
     if (number.form == display::NumberForm::whole) {
-        drawWholeText(v[0], color(1), fraction, whole, m, x, y);
+        drawWholeText(number.values[0], wholeColor, fraction, whole, m, x, y);
     } else if (number.form == display::NumberForm::fraction) {
-        drawFraction({.numerator = v[0],
-                      .denominator = v[1],
-                      .numeratorColor = color(1),
-                      .denominatorColor = color(2)},
-                     x, y, {.fraction = fraction, .whole = whole, .metric = m});
+        drawFraction(fractionPart(number), x, y, fonts);
     } else {
-        drawMixedNumber({.whole = v[0],
-                         .wholeColor = color(1),
-                         .fraction = {.numerator = v[1],
-                                      .denominator = v[2],
-                                      .numeratorColor = color(2),
-                                      .denominatorColor = color(3)}},
-                        x, y, {.fraction = fraction, .whole = whole, .metric = m});
+        drawMixedNumber(
+            {.whole = number.values[0], .wholeColor = wholeColor, .fraction = fractionPart(number)}, x, y,
+            fonts);
     }
 }
 

@@ -59,6 +59,10 @@ struct FractionTexts {
     std::string_view denominatorColor;
 };
 
+// The fraction of a fraction or mixed number (its last two values, after a mixed number's whole part)
+// with the names of their colours; the caller has checked that its colour row holds them.
+FractionTexts fractionPart(const display::NumberFormNode& number);
+
 // A mixed number's whole part and its colour, and its fraction.
 struct MixedNumberTexts {
     std::string_view whole;
