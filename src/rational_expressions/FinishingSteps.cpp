@@ -391,10 +391,8 @@ std::optional<SimplificationStep> clearFractions(const Rational_Expression& expr
         });
 }
 
-std::optional<SimplificationStep> closingInLowestTerms(const Rational_Expression& expression) {
+SimplificationStep closingInLowestTerms(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "closingInLowestTerms");
-    if (products::isInLowestTerms(expression) != true)
-        return std::nullopt;
     const std::optional<Products> read = productsOf(expression);
     SimplificationStep closing{kClosingTitle, expression, expression.recoloured(Color::black), true};
     if (!read)

@@ -30,7 +30,8 @@ std::optional<SimplificationStep> splitSharedFactor(const Rational_Expression& e
 std::optional<SimplificationStep> clearFractions(const Rational_Expression& expression);
 // The closing step of a quotient in lowest terms that the closing derivation does not recognise (a
 // sum it could still factorise, numbers its root search cannot reach): the sign of a one-term
-// denominator moved up, a zero numerator written 0.
-std::optional<SimplificationStep> closingInLowestTerms(const Rational_Expression& expression);
+// denominator moved up, a zero numerator written 0. The caller has found the quotient in lowest terms
+// (products::isInLowestTerms): this step does not read it again.
+SimplificationStep closingInLowestTerms(const Rational_Expression& expression);
 
 } // namespace rational_expressions::finishing

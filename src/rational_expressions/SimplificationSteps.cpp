@@ -143,7 +143,7 @@ std::optional<SimplificationStep> finished(const Rational_Expression& current) {
             // The root search's numbers pass 64 bits; the reading above did not.
         }
     }
-    if (lowest)
+    if (lowest == true)
         return finishing::closingInLowestTerms(current);
     return std::nullopt;
 }
