@@ -75,10 +75,6 @@ Factored factored(const Polynomial_XL& side) {
     return result;
 }
 
-bool isWhole(const Rational& r) {
-    return r.denominator == 1 || r.denominator == -1;
-}
-
 } // namespace
 
 std::optional<ProductView> productView(const Polynomial_XL& side) {
@@ -188,35 +184,34 @@ std::optional<RationalPolynomial> expansion(const Polynomial_XL& side) {
 std::optional<bool> isInLowestTerms(const Rational_Expression& expression) {
     if (!letterOf(expression))
         return std::nullopt;
-    {
-        const std::optional<Factored> n = factored(expression.poly_N);
-        const std::optional<Factored> d = factored(expression.poly_D);
-        if (n->scalar.numerator == 0 || d->scalar.numerator == 0)
-            return true;
-        if (n->xPower > 0 && d->xPower > 0)
-            return false;
-        // Fractions inside a side are a quotient inside the quotient: cleared, then compared.
-        if (!isWhole(n->scalar) || !isWhole(d->scalar) ||
-            algebra::gcd(n->scalar.numerator, d->scalar.numerator) > 1)
-            return false;
-        for (const auto& [above, p] : n->bases) {
-            for (const auto& [below, q] : d->bases) {
-                if (dense::greatestCommonDivisor(above, below).size() > 1)
+    const Factored n = factored(expression.poly_N);
+    const Factored d = factored(expression.poly_D);
+    if (n.scalar.numerator == 0 || d.scalar.numerator == 0)
+        return true;
+    if (n.xPower > 0 && d.xPower > 0)
+        return false;
+    // Fractions inside a side are a quotient inside the quotient: cleared, then compared (the scalars
+    // are reduced, so a whole one has the denominator 1).
+    if (n.scalar.denominator != 1 || d.scalar.denominator != 1 ||
+        algebra::gcd(n.scalar.numerator, d.scalar.numerator) > 1)
+        return false;
+    for (const auto& [above, p] : n.bases) {
+        for (const auto& [below, q] : d.bases) {
+            if (dense::greatestCommonDivisor(above, below).size() > 1)
+                return false;
+        }
+    }
+    for (const Factored* side : {&n, &d}) {
+        for (std::size_t i = 0; i < side->bases.size(); ++i) {
+            for (std::size_t j = i + 1; j < side->bases.size(); ++j) {
+                const auto& [a, k] = side->bases[i];
+                const auto& [b, l] = side->bases[j];
+                if (a == b && (k > 1 || l > 1))
                     return false;
             }
         }
-        for (const Factored* side : {&*n, &*d}) {
-            for (std::size_t i = 0; i < side->bases.size(); ++i) {
-                for (std::size_t j = i + 1; j < side->bases.size(); ++j) {
-                    const auto& [a, k] = side->bases[i];
-                    const auto& [b, l] = side->bases[j];
-                    if (a == b && (k > 1 || l > 1))
-                        return false;
-                }
-            }
-        }
-        return true;
     }
+    return true;
 }
 
 } // namespace rational_expressions::products
