@@ -101,14 +101,12 @@ void drawAddColumn(double x, double y, double size, const AddColumnInput& additi
                          text);
     text.font = fonts.main;
 
-    if (platform::GraphicsContext* context = platform::currentContext()) {
-        const platform::Color black = platform::Color::blackColor();
-        drawRule({x0, r2 - 6.25}, {xr, r2 - 6.25});
-        const double ruleBottom = r0 + static_cast<double>(addition.n) * (lineHeight + 5);
-        for (std::int64_t j = 0; j + 1 < cols; ++j) {
-            const double xj = x0 + d + s / 2 + static_cast<double>(j) * pitch;
-            display::drawLine(context, black, {xj, top}, {xj, ruleBottom}, columnRuleWidth);
-        }
+    drawRule({x0, r2 - 6.25}, {xr, r2 - 6.25});
+    const double ruleBottom = r0 + static_cast<double>(addition.n) * (lineHeight + 5);
+    for (std::int64_t j = 0; j + 1 < cols; ++j) {
+        const double xj = x0 + d + s / 2 + static_cast<double>(j) * pitch;
+        display::drawLine(platform::currentContext(), platform::Color::blackColor(), {xj, top},
+                          {xj, ruleBottom}, columnRuleWidth);
     }
 
     double cy = r0;

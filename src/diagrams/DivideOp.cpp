@@ -3,7 +3,6 @@
 #include "algebra/TextFunctions.h"
 #include "diagrams/ColumnDiagramSupport.h"
 #include "display/ItemReader.h"
-#include "platform/graphics/CurrentContext.h"
 #include "platform/text/StringDrawing.h"
 
 namespace diagrams {
@@ -199,9 +198,6 @@ void drawDivideOp(double x, double y, double size, const DivideOpInput& division
         }
     }
 
-    if (platform::currentContext() == nullptr) {
-        return;
-    }
     const double vinculum = top + lineHeight + 2.5;
     drawRule({x1 - s, top + 2 * lineHeight + 5}, {x1 - s, vinculum});
     drawRule({x1 - s - 1.25, vinculum}, {x2, vinculum});

@@ -238,15 +238,12 @@ void drawTableauOp(double x, double y, double size, const TableauOpInput& tablea
                          pen.text);
     pen.text.font = fonts.main;
 
-    // Without a context there is nothing to draw on, and the plus sign is left out with its rules.
-    if (platform::currentContext() != nullptr) {
-        drawRuleAcross(at, at.operandRule);
-        if (shape.plus) {
-            platform::drawAtPoint("+", {at.plusLeft, at.plusRow}, pen.text);
-        }
-        for (const double rule : at.markRules) {
-            drawRuleAcross(at, rule);
-        }
+    drawRuleAcross(at, at.operandRule);
+    if (shape.plus) {
+        platform::drawAtPoint("+", {at.plusLeft, at.plusRow}, pen.text);
+    }
+    for (const double rule : at.markRules) {
+        drawRuleAcross(at, rule);
     }
 
     for (std::size_t i = 0; i < cells.size(); ++i) {
