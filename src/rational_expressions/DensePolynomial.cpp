@@ -101,14 +101,6 @@ constexpr std::array<std::uint64_t, 4> primes{2305843009213693951ULL, 2147483647
 
 } // namespace
 
-std::size_t degree(const IntPolynomial& p) {
-    return p.empty() ? 0 : p.size() - 1;
-}
-
-std::size_t degree(const RationalPolynomial& p) {
-    return p.empty() ? 0 : p.size() - 1;
-}
-
 void trim(IntPolynomial& p) {
     while (!p.empty() && p.back() == 0)
         p.pop_back();

@@ -16,9 +16,7 @@ using IntPolynomial = std::vector<std::int64_t>;
 // The same with reduced fractions (positive denominators, never 0).
 using RationalPolynomial = std::vector<algebra::Rational>;
 
-// The degree of a non-zero polynomial (0 for the zero polynomial).
-std::size_t degree(const IntPolynomial& p);
-std::size_t degree(const RationalPolynomial& p);
+// The trailing zeros taken off.
 void trim(IntPolynomial& p);
 void trim(RationalPolynomial& p);
 
