@@ -111,6 +111,10 @@ void trim(RationalPolynomial& p) {
         p.pop_back();
 }
 
+Rational reduced(const Rational& a) {
+    return defined(a.reduced());
+}
+
 Rational add(const Rational& a, const Rational& b) {
     return defined(a.adding(b));
 }
@@ -138,11 +142,11 @@ Split split(const RationalPolynomial& p) {
         throw std::invalid_argument("split: the zero polynomial has no primitive part");
     std::int64_t common = 1;
     for (const Rational& c : p)
-        common = algebra::lcm(common, defined(c.reduced()).denominator);
+        common = algebra::lcm(common, reduced(c).denominator);
     IntPolynomial whole;
     whole.reserve(p.size());
     for (const Rational& c : p) {
-        const Rational r = defined(c.reduced());
+        const Rational r = reduced(c);
         whole.push_back(algebra::checkedMul(r.numerator, algebra::checkedDiv(common, r.denominator)));
     }
     IntPolynomial primitive = primitiveOf(whole);
@@ -152,7 +156,7 @@ Split split(const RationalPolynomial& p) {
         std::find_if(primitive.begin(), primitive.end(), [](std::int64_t c) { return c != 0; });
     const auto shift = static_cast<std::uint64_t>(first - primitive.begin());
     primitive.erase(primitive.begin(), first);
-    return {defined(Rational(unit, common).reduced()), shift, std::move(primitive)};
+    return {reduced(Rational(unit, common)), shift, std::move(primitive)};
 }
 
 std::optional<IntPolynomial> exactQuotient(const IntPolynomial& a, const IntPolynomial& b) {

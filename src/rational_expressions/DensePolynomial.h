@@ -20,8 +20,10 @@ using RationalPolynomial = std::vector<algebra::Rational>;
 void trim(IntPolynomial& p);
 void trim(RationalPolynomial& p);
 
-// Sums and products of reduced fractions; a coefficient with the denominator 0 throws
-// std::invalid_argument (the callers have refused such coefficients already).
+// A fraction in lowest terms, and sums and products of fractions, each reduced with a positive
+// denominator; a coefficient with the denominator 0 throws std::invalid_argument (the callers have
+// refused such coefficients already).
+algebra::Rational reduced(const algebra::Rational& a);
 algebra::Rational add(const algebra::Rational& a, const algebra::Rational& b);
 algebra::Rational multiply(const algebra::Rational& a, const algebra::Rational& b);
 RationalPolynomial multiply(const RationalPolynomial& a, const RationalPolynomial& b);

@@ -126,7 +126,7 @@ bool sameTerms(const Group& a, const Group& b) {
 
 Monomial timesPower(const Monomial& own, const Rational& c, std::uint64_t e, std::uint64_t power,
                     char letter) {
-    Rational coefficient = dense::multiply(own.coefficient, Rational(1, 1));
+    Rational coefficient = dense::reduced(own.coefficient);
     for (std::uint64_t i = 0; i < power && coefficient.numerator != 0 && !(c == Rational(1, 1)); ++i)
         coefficient = dense::multiply(coefficient, c);
     const std::int64_t exponent =
@@ -376,8 +376,8 @@ std::optional<SimplificationStep> clearFractions(const Rational_Expression& expr
     const std::optional<Products> read = productsOf(expression);
     if (!read)
         return std::nullopt;
-    const Rational above = dense::multiply(read->above.own.coefficient, Rational(1, 1));
-    const Rational below = dense::multiply(read->below.own.coefficient, Rational(1, 1));
+    const Rational above = dense::reduced(read->above.own.coefficient);
+    const Rational below = dense::reduced(read->below.own.coefficient);
     if (above.denominator == 1 && below.denominator == 1)
         return std::nullopt;
     const std::int64_t common = algebra::lcm(above.denominator, below.denominator);
@@ -397,12 +397,12 @@ SimplificationStep closingInLowestTerms(const Rational_Expression& expression) {
     SimplificationStep closing{kClosingTitle, expression, expression.recoloured(Color::black), true};
     if (!read)
         return closing;
-    const Rational above = dense::multiply(read->above.own.coefficient, Rational(1, 1));
+    const Rational above = dense::reduced(read->above.own.coefficient);
     if (above.numerator == 0) {
         closing.after = Rational_Expression(constantSide(0), constantSide(1));
         return closing;
     }
-    const Rational below = dense::multiply(read->below.own.coefficient, Rational(1, 1));
+    const Rational below = dense::reduced(read->below.own.coefficient);
     if (below.numerator < 0) {
         Layout top = layoutOf(expression.poly_N, read->above);
         Layout bottom = layoutOf(expression.poly_D, read->below);

@@ -25,7 +25,7 @@ bool isPlainGroup(const Group& group) {
 
 RationalPolynomial monomialPolynomial(const Monomial& m) {
     RationalPolynomial p(static_cast<std::size_t>(m.exponent) + 1, Rational(0, 1));
-    p.back() = dense::multiply(m.coefficient, Rational(1, 1));
+    p.back() = dense::reduced(m.coefficient);
     dense::trim(p);
     return p;
 }
@@ -119,7 +119,7 @@ RationalPolynomial denseGroup(const Group& group) {
         const std::size_t e = static_cast<std::size_t>(term.monomial.exponent);
         if (sum.size() <= e)
             sum.resize(e + 1, Rational(0, 1));
-        sum[e] = dense::add(sum[e], dense::multiply(term.monomial.coefficient, Rational(1, 1)));
+        sum[e] = dense::add(sum[e], dense::reduced(term.monomial.coefficient));
     }
     dense::trim(sum);
     return sum;
