@@ -172,28 +172,37 @@ std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWi
     }
 }
 
-void drawLines(const display::StepItems& items, const std::vector<LineSize>& sizes, double x, double y) {
+std::vector<PlacedLine> placeLines(const display::StepItems& items, const std::vector<LineSize>& sizes,
+                                   double y) {
     const std::size_t count = std::min(items.size(), sizes.size());
     if (count == 0) {
-        return;
+        return {};
     }
     const double weight = platform::FontWeight::medium;
     const double baseSize = sizes[0].baseSize;
     if (!std::isfinite(baseSize) || !(baseSize > 0)) {
-        return;
+        return {};
     }
     const double spacing = leading(baseSize, weight);
+    std::vector<PlacedLine> placed(count);
     double top = y;
     for (std::size_t i = 0; i < count; ++i) {
         const double size = sizes[i].size;
-        ItemBox box;
-        const display::DisplayItem& line = shownLine(items[i], size, weight, box);
-        // The line's baseline lies its ascent below its top; every line starts at x.
-        drawLine(line, x, top + box.ascent, size, weight);
-        top += box.height;
+        placed[i].line = &shownLine(items[i], size, weight, placed[i].box);
+        placed[i].size = size;
+        placed[i].top = top;
+        top += placed[i].box.height;
         if (i + 1 < count) {
             top += ((size + sizes[i + 1].size) * 0.5 / baseSize) * spacing;
         }
+    }
+    return placed;
+}
+
+void drawLines(const display::StepItems& items, const std::vector<LineSize>& sizes, double x, double y) {
+    for (const PlacedLine& placed : placeLines(items, sizes, y)) {
+        // The line's baseline lies its ascent below its top; every line starts at x.
+        drawLine(*placed.line, x, placed.top + placed.box.ascent, placed.size, platform::FontWeight::medium);
     }
 }
 

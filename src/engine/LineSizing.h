@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Items.h"
+#include "engine/ItemPasses.h"
 
 #include <vector>
 
@@ -28,9 +29,22 @@ inline constexpr double smallestLineSize = 1.0;
 std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWidth, double maxHeight,
                                    double baseSize, double weight);
 
-// Draws the lines from the top y down, each from the left edge x, at its fitted size and the
-// medium weight; neighbours are spaced by the base size's leading scaled by their mean size. With
-// no lines, or no sizes, nothing is drawn; lines without a size are left out.
+// Where drawLines sets a line: the line as shown (itself, or refusedLine() in its place), the size
+// it is drawn at, its box there and the top of that box.
+struct PlacedLine {
+    const display::DisplayItem* line = nullptr;
+    double size = 0;
+    ItemBox box;
+    double top = 0;
+};
+
+// The lines stacked from the top y down, each at its fitted size and the medium weight; neighbours
+// are spaced by the base size's leading scaled by their mean size. None with no lines or no sizes;
+// lines without a size are left out.
+std::vector<PlacedLine> placeLines(const display::StepItems& items, const std::vector<LineSize>& sizes,
+                                   double y);
+
+// Draws the lines where placeLines sets them, each from the left edge x.
 void drawLines(const display::StepItems& items, const std::vector<LineSize>& sizes, double x, double y);
 
 // What the view shows in red in place of a line that the passes cannot typeset whole (see

@@ -360,42 +360,28 @@ inline std::vector<std::string> stepInkFindings(const display::StepItems& items,
         findings.push_back("the step's lines were not all fitted");
         return findings;
     }
-    const double leading = engine::leading(sizes.front().baseSize, weight);
+    // The lines where the steps view sets them, each as it is shown.
+    const std::vector<engine::PlacedLine> placed = engine::placeLines(items, sizes, bands.stepTop);
     std::vector<platform::Rect> lineBoxes;
-    std::vector<engine::ItemBox> boxes;
-    double top = bands.stepTop;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::optional<std::size_t> head = display::itemHead(items[i]);
-        const engine::ItemBox box =
-            head ? engine::measureItem(items[i], std::to_string(*head), engine::defaultEngineFontName,
-                                       sizes[i].size, weight)
-                 : engine::ItemBox{};
-        boxes.push_back(box);
-        lineBoxes.push_back({0, top, width, box.height});
-        top += box.height;
-        if (i + 1 < items.size()) {
-            top += (sizes[i].size + sizes[i + 1].size) * 0.5 / sizes[i].baseSize * leading;
-        }
+    for (const engine::PlacedLine& p : placed) {
+        lineBoxes.push_back({0, p.top, width, p.box.height});
     }
     bool anyInk = false;
     bool anyBox = false;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::optional<std::size_t> head = display::itemHead(items[i]);
-        if (!head || !(boxes[i].height > 0)) {
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const engine::PlacedLine& p = placed[i];
+        if (!(p.box.height > 0)) {
             continue;
         }
         anyBox = true;
         const std::string line = "line " + std::to_string(i + 1);
         InkImage image({0, 0, viewSize.width, viewSize.height}, scale);
-        image.draw([&] {
-            engine::drawItem(items[i], std::to_string(*head), engine::defaultEngineFontName, 0,
-                             lineBoxes[i].minY() + boxes[i].ascent, sizes[i].size, weight);
-        });
+        image.draw([&] { engine::drawLine(*p.line, 0, p.top + p.box.ascent, p.size, weight); });
         anyInk = anyInk || image.anyInk();
-        const double tolerance = inkTolerance + overshootPerPoint * sizes[i].size;
+        const double tolerance = inkTolerance + overshootPerPoint * p.size;
         if (const std::optional<platform::Rect> stray = image.inkOutside(lineBoxes[i], tolerance)) {
             std::string where;
-            for (std::size_t j = 0; j < items.size(); ++j) {
+            for (std::size_t j = 0; j < lineBoxes.size(); ++j) {
                 if (j != i && stray->maxY() > lineBoxes[j].minY() && stray->minY() < lineBoxes[j].maxY()) {
                     where += ", on line " + std::to_string(j + 1);
                 }
@@ -419,7 +405,7 @@ inline std::vector<std::string> stepInkFindings(const display::StepItems& items,
             }
         }
         for (const std::string& finding :
-             itemInkFindings(items[i], sizes[i].size, scale, InkNodesChecked::bracketsFractionsRoots)) {
+             itemInkFindings(*p.line, p.size, scale, InkNodesChecked::bracketsFractionsRoots)) {
             findings.push_back(line + ", " + finding);
         }
     }
