@@ -94,7 +94,8 @@ std::optional<SimplificationStep> closingIfDone(const Rational_Expression& curre
 }
 
 // The next step by the derivations alone: shared brackets first; the closing step at once when both
-// sides are expanded; then the stages in order, the closing step when none applies.
+// sides are expanded; then the stages in order, the closing step when none applies (and it was not
+// asked already).
 std::optional<SimplificationStep> derivationStep(const Rational_Expression& current) {
     if (std::optional<SimplificationStep> step = cancelledBrackets(current))
         return step;
@@ -110,6 +111,9 @@ std::optional<SimplificationStep> derivationStep(const Rational_Expression& curr
             continue;
         return stepOf(stage.title, std::move(d));
     }
+    // Expanded sides were offered to the closing step above already: its answer would not change.
+    if (expanded)
+        return std::nullopt;
     return closingIfDone(current);
 }
 
