@@ -14,55 +14,56 @@ namespace display {
 
 namespace {
 
-// What the walk needs of a node, from the reader's typed value: its tag row, its colour row with the
-// number of colours the recolouring writes (0 for "as many as the row holds now"), and its children.
+// What the walk needs of a node, from the reader's typed value: its tag row, its colour row (absent
+// where the kind has none) with the number of colours the recolouring writes there, and its children.
 struct WalkedNode {
     NodeRows rows;
-    bool answered = false; // whether its tag is looked at
-    bool painted = false;  // whether recolouring writes its colour row
-    bool block = false;
-    std::size_t colorCount = 0;
+    bool answered = true;       // whether its tag is looked at
+    std::size_t colorCount = 0; // 0: as many as the colour row holds now
     std::array<std::optional<std::size_t>, 2> children{};
+    bool block = false;
 };
 
 WalkedNode walked(const MessageNode& n) {
-    return {n.rows, true, true, false, 1, {}};
+    return {.rows = n.rows, .colorCount = 1};
 }
 WalkedNode walked(const IntegerNode& n) {
-    return {n.rows, true, true, false, 1, {}};
+    return {.rows = n.rows, .colorCount = 1};
 }
 WalkedNode walked(const SignedRationalNode& n) {
-    return {n.rows, true, true, false, 4, {}};
+    return {.rows = n.rows, .colorCount = 4};
 }
 WalkedNode walked(const RationalNode& n) {
-    return {n.rows, true, true, false, 4, {}};
+    return {.rows = n.rows, .colorCount = 4};
 }
 WalkedNode walked(const NumberFormNode& n) {
-    return {n.rows, true, true, false, n.valueCount, {}};
+    return {.rows = n.rows, .colorCount = n.valueCount};
 }
 WalkedNode walked(const ExtendedFractionNode& n) {
-    return {n.rows, false, true, false, 2, {}};
+    return {.rows = n.rows, .answered = false, .colorCount = 2};
 }
 WalkedNode walked(const CancellationNode& n) {
-    return {n.rows, false, true, false, n.cancelled == Cancelled::numerator_and_denominator ? 6u : 4u, {}};
+    return {.rows = n.rows,
+            .answered = false,
+            .colorCount = n.cancelled == Cancelled::numerator_and_denominator ? 6u : 4u};
 }
 WalkedNode walked(const UnaryNode& n) {
-    return {n.rows, true, true, false, 1, {n.operand, std::nullopt}};
+    return {.rows = n.rows, .colorCount = 1, .children = {n.operand, std::nullopt}};
 }
 WalkedNode walked(const JoinNode& n) {
-    return {n.rows, true, true, false, 1, {n.left, n.right}};
+    return {.rows = n.rows, .colorCount = 1, .children = {n.left, n.right}};
 }
 WalkedNode walked(const FontNode& n) {
-    return {n.rows, true, false, false, 0, {n.child, std::nullopt}};
+    return {.rows = n.rows, .children = {n.child, std::nullopt}};
 }
 WalkedNode walked(const BlockNode& n) {
-    return {n.rows, false, false, true, 0, {n.child, std::nullopt}};
+    return {.rows = n.rows, .answered = false, .children = {n.child, std::nullopt}, .block = true};
 }
 WalkedNode walked(const BoxGridNode& n) {
-    return {n.rows, true, true, false, 0, {}};
+    return {.rows = n.rows};
 }
 WalkedNode walked(const BoxTableNode& n) {
-    return {n.rows, true, true, false, 0, {}};
+    return {.rows = n.rows};
 }
 
 // Plug-in diagrams, blank lines and unknown kinds are not walked.
@@ -140,7 +141,7 @@ std::string colorKeyOf(std::string_view key) {
 void paintRow(DisplayItem& item, const WalkedNode& node, const std::string& color) {
     const RowRef& colors = node.rows.colors;
     const std::string* key = node.rows.head.value(0);
-    if (!node.painted || colors.row == nullptr || key == nullptr || colors.row->empty() ||
+    if (colors.row == nullptr || key == nullptr || colors.row->empty() ||
         (*colors.row)[0] != colorKeyOf(*key)) {
         return;
     }
