@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
+
+#include "algebra/Checked.h"
+#include "algebra/Integers.h"
 
 namespace ratexpr_test {
 
@@ -27,14 +29,15 @@ std::optional<Rational> groupValue(const Polynomial_XL& side, std::size_t index,
     return sum;
 }
 
-// Whole coefficients of an expansion times the least common denominator, lowest power first.
+// Whole coefficients of an expansion times the least common denominator, lowest power first; numbers
+// past 64 bits throw algebra::OverflowError.
 std::vector<std::int64_t> wholeCoefficients(const std::map<std::uint64_t, Rational>& expansion) {
     std::int64_t common = 1;
     for (const auto& [e, c] : expansion)
-        common = std::lcm(common, c.denominator < 0 ? -c.denominator : c.denominator);
+        common = algebra::lcm(common, c.denominator);
     std::vector<std::int64_t> result(expansion.empty() ? 0 : expansion.rbegin()->first + 1, 0);
     for (const auto& [e, c] : expansion)
-        result[e] = c.numerator * (common / c.denominator);
+        result[e] = algebra::checkedMul(c.numerator, algebra::checkedDiv(common, c.denominator));
     return result;
 }
 
@@ -103,7 +106,7 @@ std::string sharedFactor(const Rational_Expression& expression) {
         std::int64_t g = 0;
         for (const auto* expansion : {&n, &d}) {
             for (const auto& [e, c] : *expansion)
-                g = std::gcd(g, c.numerator);
+                g = algebra::gcd(g, c.numerator);
         }
         if (g > 1)
             return "common whole number " + std::to_string(g);

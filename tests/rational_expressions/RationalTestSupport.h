@@ -83,9 +83,10 @@ std::string valueMismatch(const Rational_Expression& before, const Rational_Expr
 // What keeps a quotient, its sides multiplied out, from lowest terms: "" when nothing; otherwise a
 // factor of positive degree the sides share ("common factor of degree 2"), a fraction among a side's
 // coefficients ("fractions inside a side"), or a whole number dividing every coefficient of both
-// sides ("common whole number 3"). The polynomials'
-// greatest common divisor is found by Euclid's algorithm over the integers modulo primes near 2³¹:
-// coprime there (the prime dividing neither leading coefficient) is coprime over the rationals.
+// sides ("common whole number 3"). The polynomials' greatest common divisor is found by Euclid's
+// algorithm over the integers modulo primes near 2³¹: coprime there (the prime dividing neither
+// leading coefficient) is coprime over the rationals. Sides whose numbers pass 64 bits once multiplied
+// out throw algebra::OverflowError.
 std::string sharedFactor(const Rational_Expression& expression);
 
 } // namespace ratexpr_test
