@@ -130,11 +130,10 @@ private:
         }
     }
 
-    // Value k of an attribute row as text; "?" where the row does not hold it.
-    static std::string attribute(const RowRef& row, std::size_t k) {
-        const std::string* v = row.value(k);
-        return v ? *v : std::string("?");
-    }
+    // A value as text; "?" where the row does not hold it.
+    static std::string valueText(const std::string* value) { return value ? *value : std::string("?"); }
+    // Value k of an attribute row as text.
+    static std::string attribute(const RowRef& row, std::size_t k) { return valueText(row.value(k)); }
     static std::string colour(const NodeRows& rows, std::size_t k) { return attribute(rows.colors, k); }
 
     // An operand of "/" or "^" that is itself a join other than juxtaposition and exponent.
@@ -289,25 +288,38 @@ private:
     }
 
     void write(const CancellationNode& n) {
-        const auto v = [&](std::size_t k) { return attribute(n.rows.head, k); };
         const auto c = [&](std::size_t k) { return colour(n.rows, k); };
+        const std::string numerator(n.numerator);
+        const std::string denominator(n.denominator);
+        const std::string newNumerator(n.newNumerator);
+        const std::string newDenominator(n.newDenominator);
         switch (n.cancelled) {
         case Cancelled::numerator_and_denominator:
             emitAll({{"~", c(5)},
-                     {v(1), c(1)},
+                     {numerator, c(1)},
                      {"~", c(5)},
-                     {v(3), c(3)},
+                     {newNumerator, c(3)},
                      {"⁄", c(1)},
                      {"~", c(6)},
-                     {v(2), c(2)},
+                     {denominator, c(2)},
                      {"~", c(6)},
-                     {v(4), c(4)}});
+                     {newDenominator, c(4)}});
             return;
         case Cancelled::numerator:
-            emitAll({{"~", c(4)}, {v(1), c(1)}, {"~", c(4)}, {v(3), c(3)}, {"⁄", c(1)}, {v(2), c(2)}});
+            emitAll({{"~", c(4)},
+                     {numerator, c(1)},
+                     {"~", c(4)},
+                     {newNumerator, c(3)},
+                     {"⁄", c(1)},
+                     {denominator, c(2)}});
             return;
         case Cancelled::denominator:
-            emitAll({{v(1), c(1)}, {"⁄", c(1)}, {"~", c(4)}, {v(2), c(2)}, {"~", c(4)}, {v(3), c(3)}});
+            emitAll({{numerator, c(1)},
+                     {"⁄", c(1)},
+                     {"~", c(4)},
+                     {denominator, c(2)},
+                     {"~", c(4)},
+                     {newDenominator, c(3)}});
             return;
         }
     }
@@ -398,7 +410,7 @@ private:
         const std::optional<std::int64_t> columns =
             n.columnCount ? parseItemInteger(*n.columnCount) : std::nullopt;
         const std::size_t perRow = columns && *columns > 0 ? static_cast<std::size_t>(*columns) : 0;
-        emit({" " + attribute(n.rows.head, 2) + "×" + attribute(n.rows.head, 3), ""});
+        emit({" " + valueText(n.rowCount) + "×" + valueText(n.columnCount), ""});
         writeCells(n.entries, n.rows, perRow);
     }
 
