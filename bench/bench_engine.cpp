@@ -214,11 +214,9 @@ void drawHostileLine(benchmark::State& state) {
     platform::ImageSurface surface(screen.bounds.size, screen.scale);
     platform::ScopedCurrentContext current(surface.context());
     const platform::Rect area = stepArea();
-    const double baseSize = display::screenFontSize();
+    drawStep(items, area);
     for (auto _ : state) {
-        const std::vector<engine::LineSize> sizes =
-            engine::fitLineSizes(items, area.width(), area.height(), baseSize, medium);
-        engine::drawLines(items, sizes, area.x(), area.y());
+        drawStep(items, area);
     }
 }
 BENCHMARK(drawHostileLine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
