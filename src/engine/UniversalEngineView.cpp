@@ -32,28 +32,37 @@ void UniversalEngineView::drawRect(const platform::Rect&) {
     const std::vector<std::string>& comments = held ? dataSource_->comments(step_) : noComments;
     totalSteps_ = *count;
 
-    const platform::Rect box = bounds();
-    const double width = box.width() - (tiktok_lead + tiktok_trail);
-    const double height = box.height() - 2 * algebra::kLayOut::gap - (tiktok_top + tiktok_bottom);
+    const Bands parts = bands(bounds().size);
     const double baseSize = display::screenFontSize();
     const double weight = platform::FontWeight::medium;
 
-    using algebra::kLayOut;
-    const double titleHeight = kLayOut::titleBandFraction * height;
-    const double stepHeight = kLayOut::stepAreaFraction * height;
+    const platform::Rect& title = parts.title;
     display::drawTextLines(comments, true, platform::Color::blackColor(), platform::Color::clearColor(),
-                           tiktok_lead, tiktok_top, width, titleHeight, baseSize, weight);
+                           title.x(), title.y(), title.width(), title.height(), baseSize, weight);
 
-    const double stepTop = tiktok_top + (titleHeight + kLayOut::gap);
-    const std::vector<LineSize> sizes = fitLineSizes(items, width, stepHeight, baseSize, weight);
-    drawLines(items, sizes, tiktok_lead, stepTop);
+    const platform::Rect& step = parts.step;
+    const std::vector<LineSize> sizes = fitLineSizes(items, step.width(), step.height(), baseSize, weight);
+    drawLines(items, sizes, step.x(), step.y());
 
     if (totalSteps_ > 1) {
-        const double navigatorTop = stepTop + (stepHeight + kLayOut::gap);
+        const platform::Rect& navigator = parts.navigator;
         display::drawTextLines({navigatorLine}, true, tiktok_navigator_color, platform::Color::clearColor(),
-                               tiktok_lead, navigatorTop, width, kLayOut::navigatorFraction * height,
-                               baseSize, weight);
+                               navigator.x(), navigator.y(), navigator.width(), navigator.height(), baseSize,
+                               weight);
     }
+}
+
+UniversalEngineView::Bands UniversalEngineView::bands(platform::Size size) {
+    using algebra::kLayOut;
+    const double width = size.width - (tiktok_lead + tiktok_trail);
+    const double height = size.height - 2 * kLayOut::gap - (tiktok_top + tiktok_bottom);
+    const double titleHeight = kLayOut::titleBandFraction * height;
+    const double stepHeight = kLayOut::stepAreaFraction * height;
+    const double stepTop = tiktok_top + (titleHeight + kLayOut::gap);
+    const double navigatorTop = stepTop + (stepHeight + kLayOut::gap);
+    return {.title = {tiktok_lead, tiktok_top, width, titleHeight},
+            .step = {tiktok_lead, stepTop, width, stepHeight},
+            .navigator = {tiktok_lead, navigatorTop, width, kLayOut::navigatorFraction * height}};
 }
 
 void UniversalEngineView::touchesBegan(const platform::TouchSet& touches) {

@@ -31,6 +31,15 @@ public:
     std::int64_t step() const { return step_; }
     void setStep(std::int64_t step) { step_ = step; }
 
+    // Where the view sets its three bands in bounds of a size: the title lines, the step's lines (from
+    // the step area's left edge and top) and the navigator line, each band as wide as the insets leave.
+    struct Bands {
+        platform::Rect title;
+        platform::Rect step;
+        platform::Rect navigator;
+    };
+    static Bands bands(platform::Size size);
+
     // Insets of the three bands, and the navigator's text colour.
     static constexpr double tiktok_lead = 0;
     static constexpr double tiktok_trail = 0;

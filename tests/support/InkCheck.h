@@ -17,6 +17,7 @@
 #include "display/drawing/TextFitting.h"
 #include "engine/ItemPasses.h"
 #include "engine/LineSizing.h"
+#include "engine/UniversalEngineView.h"
 #include "platform/graphics/CairoContext.h"
 #include "platform/graphics/CurrentContext.h"
 #include "platform/graphics/FontDescription.h"
@@ -328,14 +329,6 @@ inline std::vector<std::string> itemInkFindings(const display::DisplayItem& item
     return findings;
 }
 
-// Where a point's height lies on the steps view: which band, gap or line.
-struct StepBands {
-    double titleBottom = 0;
-    double stepTop = 0;
-    double stepBottom = 0;
-    double navigatorTop = 0;
-};
-
 // The findings for one step laid out in a steps view of `viewSize`, with the geometry of the steps
 // screen: a line's ink on a neighbouring line, on the title or navigator band, or outside the step
 // area; a step with lines that inks nothing; and, at the size each line is fitted to, the findings
@@ -343,28 +336,23 @@ struct StepBands {
 inline std::vector<std::string> stepInkFindings(const display::StepItems& items, platform::Size viewSize,
                                                 double scale = 2) {
     platform::ScopedTextBackend backend{platform::TextBackend::pango};
-    using algebra::kLayOut;
     const double weight = platform::FontWeight::medium;
-    const double width = viewSize.width;
-    const double height = viewSize.height - 2 * kLayOut::gap;
-    StepBands bands;
-    bands.titleBottom = kLayOut::titleBandFraction * height;
-    bands.stepTop = bands.titleBottom + kLayOut::gap;
-    bands.stepBottom = bands.stepTop + kLayOut::stepAreaFraction * height;
-    bands.navigatorTop = bands.stepBottom + kLayOut::gap;
+    // The bands where the steps view sets the title, the lines and the navigator.
+    const engine::UniversalEngineView::Bands bands = engine::UniversalEngineView::bands(viewSize);
+    const platform::Rect& area = bands.step;
 
     std::vector<std::string> findings;
-    const std::vector<engine::LineSize> sizes = engine::fitLineSizes(
-        items, width, kLayOut::stepAreaFraction * height, display::screenFontSize(), weight);
+    const std::vector<engine::LineSize> sizes =
+        engine::fitLineSizes(items, area.width(), area.height(), display::screenFontSize(), weight);
     if (sizes.size() != items.size()) {
         findings.push_back("the step's lines were not all fitted");
         return findings;
     }
     // The lines where the steps view sets them, each as it is shown.
-    const std::vector<engine::PlacedLine> placed = engine::placeLines(items, sizes, bands.stepTop);
+    const std::vector<engine::PlacedLine> placed = engine::placeLines(items, sizes, area.y());
     std::vector<platform::Rect> lineBoxes;
     for (const engine::PlacedLine& p : placed) {
-        lineBoxes.push_back({0, p.top, width, p.box.height});
+        lineBoxes.push_back({area.x(), p.top, area.width(), p.box.height});
     }
     bool anyInk = false;
     bool anyBox = false;
@@ -376,7 +364,7 @@ inline std::vector<std::string> stepInkFindings(const display::StepItems& items,
         anyBox = true;
         const std::string line = "line " + std::to_string(i + 1);
         InkImage image({0, 0, viewSize.width, viewSize.height}, scale);
-        image.draw([&] { engine::drawLine(*p.line, 0, p.top + p.box.ascent, p.size, weight); });
+        image.draw([&] { engine::drawLine(*p.line, area.x(), p.top + p.box.ascent, p.size, weight); });
         anyInk = anyInk || image.anyInk();
         const double tolerance = inkTolerance + overshootPerPoint * p.size;
         if (const std::optional<platform::Rect> stray = image.inkOutside(lineBoxes[i], tolerance)) {
@@ -386,16 +374,16 @@ inline std::vector<std::string> stepInkFindings(const display::StepItems& items,
                     where += ", on line " + std::to_string(j + 1);
                 }
             }
-            if (stray->minY() < bands.titleBottom) {
+            if (stray->minY() < bands.title.maxY()) {
                 where += ", on the title band";
             }
-            if (stray->maxY() > bands.navigatorTop) {
+            if (stray->maxY() > bands.navigator.minY()) {
                 where += ", on the navigator band";
             }
-            if (stray->minY() < bands.stepTop || stray->maxY() > bands.stepBottom) {
+            if (stray->minY() < area.minY() || stray->maxY() > area.maxY()) {
                 where += ", outside the step area";
             }
-            if (stray->minX() < 0 || stray->maxX() > width) {
+            if (stray->minX() < area.minX() || stray->maxX() > area.maxX()) {
                 where += ", past the step area's side";
             }
             // Ink in the leading between two lines lands on nothing a reader reads.
