@@ -26,8 +26,6 @@ using side::SidePair;
 
 namespace {
 
-constexpr char kClosingTitle[] = "😎";
-
 // A bracket of a rewritten side: its terms, its power, and whether the step marks it.
 struct Shown {
     Group terms;
@@ -208,6 +206,10 @@ Kind kindOf(const Group& terms, char letter) {
 }
 
 } // namespace
+
+SimplificationStep closingStep(Rational_Expression before, Rational_Expression after) {
+    return SimplificationStep{"😎", std::move(before), std::move(after), true};
+}
 
 std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "multiplyOut");
@@ -394,7 +396,7 @@ std::optional<SimplificationStep> clearFractions(const Rational_Expression& expr
 SimplificationStep closingInLowestTerms(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "closingInLowestTerms");
     const std::optional<Products> read = productsOf(expression);
-    SimplificationStep closing{kClosingTitle, expression, expression.recoloured(Color::black), true};
+    SimplificationStep closing = closingStep(expression, expression.recoloured(Color::black));
     if (!read)
         return closing;
     const Rational above = dense::reduced(read->above.own.coefficient);

@@ -12,6 +12,9 @@
 // interface).
 namespace rational_expressions::finishing {
 
+// A closing step: titled "😎" and flagged closing, from the quotient it closes to the result.
+SimplificationStep closingStep(Rational_Expression before, Rational_Expression after);
+
 // A side that is not a monomial times plain brackets (brackets inside brackets, sums of products)
 // multiplied out into one sum, highest power first: "multiply out".
 std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression);

@@ -28,7 +28,6 @@ constexpr char kUnexpectedError[] = "unexpected error";
 constexpr char kTooLarge[] = "numbers too large to work with";
 constexpr char kTooLong[] = "too long to work with";
 constexpr char kDivisionByZero[] = "division by zero";
-constexpr char kClosingTitle[] = "😎";
 
 bool isPlainSum(const algebra::Polynomial_XL& side) {
     return side.terms.size() == 1 && side.terms[0].size() > 1;
@@ -82,7 +81,7 @@ std::optional<SimplificationStep> closing(const Rational_Expression& current) {
     const Derivation closing = current.finalSteps();
     if (!closing || closing->empty())
         return std::nullopt;
-    return SimplificationStep{kClosingTitle, current, closing->back(), true};
+    return finishing::closingStep(current, closing->back());
 }
 
 // The closing step, unless the quotient is known to hold something still to cancel.
