@@ -61,7 +61,7 @@ const std::vector<Case>& cases() {
         {"zero numerator", quotient(single({{0, 0}}), single({{1, 1}, {1, 0}}))},
         {"zero terms", quotient(single({{0, 2}, {0, 0}}), single({{5, 1}}))},
         {"zero terms dropped", quotient(single({{1, 2}, {0, 1}, {-4, 0}}), single({{1, 1}, {0, 0}, {2, 0}}))},
-        // Common factors that leave the result short of lowest terms today.
+        // Common factors, whole and fractional, cancelled to lowest terms.
         {"common factor of constants", quotient(single({{2, 1}, {4, 0}}), single({{6, 0}}))},
         {"common factor both sides", quotient(single({{3, 1}, {6, 0}}), single({{9, 1}, {3, 0}}))},
         {"common factor with a monomial", quotient(single({{4, 2}, {2, 1}}), single({{6, 1}}))},
@@ -84,6 +84,7 @@ const std::vector<Case>& cases() {
                                               {term(1, 0, {F(0), F(1), F(2)})}}),
                                         single({{7, 0}}))},
         {"exponent above 1024", quotient(single({{1, 2000}}), single({{3, 0}}))},
+        // Not a refusal: fractions no derivation leads on from, finished by clearing them.
         {"no way on", quotient(Polynomial_XL({{term(1, 2), term(Rational(-1, 4), 0)}}), single({{1, 0}}))},
         {"large coefficients within reach", quotient(single({{1'000'000'000, 2}, {-1'000'000'000, 0}}),
                                                      single({{500'000'000, 1}, {500'000'000, 0}}))},
