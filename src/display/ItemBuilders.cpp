@@ -289,6 +289,21 @@ std::size_t ItemWriter::join(const std::string& op, std::size_t left, std::size_
     return head;
 }
 
+std::size_t ItemWriter::item(DisplayItem item) {
+    std::optional<std::size_t> head = itemHead(item);
+    if (!head) {
+        item = messageItem("");
+        head = 1;
+    }
+    const std::size_t offset = item_.size() - 1;
+    makeRoom(item_, item_.size() + item.size() - 1);
+    for (std::size_t i = 1; i < item.size(); ++i) {
+        shiftLocatorsInPlace(item[i], static_cast<std::int64_t>(offset));
+        item_.push_back(std::move(item[i]));
+    }
+    return *head + offset;
+}
+
 DisplayItem ItemWriter::finish(std::size_t head) && {
     setStart(item_, head);
     return std::move(item_);

@@ -115,6 +115,9 @@ public:
                       const std::string& tag = defaultItemTag);
     std::size_t join(const std::string& op, std::size_t left, std::size_t right,
                      algebra::Color color = defaultItemColor, const std::string& tag = defaultItemTag);
+    // An item built elsewhere, its rows moved once to the end with their locators raised to match; one
+    // without a head is taken as an empty message, as the builders above take it.
+    std::size_t item(DisplayItem item);
 
     // The item whose root is the node at head.
     DisplayItem finish(std::size_t head) &&;

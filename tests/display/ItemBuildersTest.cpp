@@ -218,6 +218,17 @@ TEST(ItemBuilders, WriterGivesTheRowsOfTheCombiningBuilders) {
              const std::size_t bracket = out.unary("()", power, Color::brown);
              return std::move(out).finish(out.join("/", half, bracket, Color::red, "q"));
          }},
+        {"items spliced in",
+         joinItems("=", joinItems("🖇", messageItem("2"), unaryItem("()", messageItem("x"))),
+                   unaryItem("√", integerItem(9))),
+         [] {
+             ItemWriter out;
+             const std::size_t two = out.message("2");
+             const std::size_t bracket = out.item(unaryItem("()", messageItem("x")));
+             const std::size_t left = out.join("🖇", two, bracket);
+             const std::size_t root = out.item(unaryItem("√", integerItem(9)));
+             return std::move(out).finish(out.join("=", left, root));
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.write(), c.built) << c.name;
@@ -237,6 +248,11 @@ TEST(ItemBuilders, MalformedOperandsAreTakenAsEmptyMessages) {
         EXPECT_EQ(joinItems("+", operand, messageItem("y")),
                   joinItems("+", messageItem(""), messageItem("y")));
         EXPECT_EQ(joinItems("+", messageItem("y"), operand),
+                  joinItems("+", messageItem("y"), messageItem("")));
+        ItemWriter out;
+        const std::size_t y = out.message("y");
+        const std::size_t spliced = out.item(operand);
+        EXPECT_EQ(std::move(out).finish(out.join("+", y, spliced)),
                   joinItems("+", messageItem("y"), messageItem("")));
     }
 }

@@ -19,6 +19,7 @@ using algebra::Rational;
 using algebra::Style;
 using algebra::Term;
 using display::DisplayItem;
+using display::ItemWriter;
 using display::joinItems;
 using display::messageItem;
 
@@ -41,63 +42,10 @@ constexpr std::size_t kDeepestBracket = 2000;
 
 struct TooDeep {};
 
-// The rows of one line written where they stay: every node after its children, as joinItems and
-// unaryItem place them, but without moving a bracket's rows again for each level drawn around it (which
-// made a line of nested brackets cost the square of its depth).
-class RowWriter {
-public:
-    RowWriter() { rows_.push_back({"start", "1"}); }
-
-    // An item built elsewhere, its rows moved once to the end; one that is not well formed is taken as an
-    // empty message, as the builders take it. Answers its head row.
-    std::size_t item(DisplayItem item) {
-        std::optional<std::size_t> head = display::itemHead(item);
-        if (!head) {
-            item = messageItem("");
-            head = 1;
-        }
-        const std::size_t offset = rows_.size() - 1;
-        for (std::size_t i = 1; i < item.size(); ++i) {
-            display::shiftLocatorsInPlace(item[i], static_cast<std::int64_t>(offset));
-            rows_.push_back(std::move(item[i]));
-        }
-        return *head + offset;
-    }
-
-    std::size_t join(const std::string& op, std::size_t left, std::size_t right,
-                     Color color = display::defaultItemColor) {
-        return node("join", op, color, index(left), index(right));
-    }
-
-    std::size_t unary(const std::string& op, std::size_t operand, Color color) {
-        return node("unary", op, color, index(operand));
-    }
-
-    DisplayItem finish(std::size_t head) && {
-        rows_[0][1] = index(head);
-        return std::move(rows_);
-    }
-
-private:
-    static std::string index(std::size_t i) { return display::decimalText(static_cast<std::int64_t>(i)); }
-
-    template <typename... Locators>
-    std::size_t node(const std::string& kind, const std::string& op, Color color, Locators&&... locators) {
-        const std::size_t head = rows_.size();
-        display::appendRow(rows_, kind, op);
-        display::appendRow(rows_, kind + "_locator", std::forward<Locators>(locators)...);
-        display::appendRow(rows_, kind + "_color", display::colorText(color));
-        display::appendRow(rows_, kind + "_tag", display::defaultItemTag);
-        return head;
-    }
-
-    DisplayItem rows_;
-};
-
 // One group's terms joined by their signs, brackets drawn recursively.
 class GroupRenderer {
 public:
-    GroupRenderer(const algebra::Ext_polynomial& expression, Style style, RowWriter& out)
+    GroupRenderer(const algebra::Ext_polynomial& expression, Style style, ItemWriter& out)
         : expression_(expression), style_(style), out_(out) {}
 
     // The head of the group's rows; nullopt for an empty group (nothing written).
@@ -193,11 +141,11 @@ private:
 
     const algebra::Ext_polynomial& expression_;
     Style style_;
-    RowWriter& out_;
+    ItemWriter& out_;
 };
 
 // The group's rows, or nullopt for an empty group; throws TooDeep.
-std::optional<std::size_t> writeGroup(RowWriter& out, std::uint64_t group, Style style,
+std::optional<std::size_t> writeGroup(ItemWriter& out, std::uint64_t group, Style style,
                                       const algebra::Ext_polynomial& expression) {
     return GroupRenderer(expression, style, out).group(group, 0);
 }
@@ -208,7 +156,7 @@ DisplayItem displayRows(std::uint64_t group, Style style, const algebra::Ext_pol
     if (group >= expression.terms.size())
         return messageItem(kUnexpectedError);
     try {
-        RowWriter out;
+        ItemWriter out;
         const std::optional<std::size_t> head = writeGroup(out, group, style, expression);
         return head ? std::move(out).finish(*head) : DisplayItem();
     } catch (const TooDeep&) {
@@ -220,7 +168,7 @@ DisplayItem displayRow(Style style, const algebra::Ext_polyEquation& equation) {
     if (!isWellFormed(equation))
         return messageItem(kUnexpectedError);
     try {
-        RowWriter out;
+        ItemWriter out;
         const auto side = [&](const algebra::Ext_polynomial& expression) {
             const std::optional<std::size_t> head =
                 writeGroup(out, expression.terms.size() - 1, style, expression);
