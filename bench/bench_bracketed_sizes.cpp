@@ -3,7 +3,7 @@
 // deep, and the row of a bracket nested 1,000 deep drawn alone. Each is answered or refused; the peak
 // resident size of the whole run is reported at the end.
 
-#include "algebra/Equations.h"
+#include "solvers/HostileEquations.h"
 #include "solvers/linear/BracketedDisplay.h"
 #include "solvers/linear/LinearBracketedSolver.h"
 
@@ -17,54 +17,10 @@
 namespace {
 
 using algebra::Ext_polyEquation;
-using algebra::Ext_polynomial;
-using algebra::Monomial;
-using algebra::Rational;
-using algebra::Term;
-
-using Groups = std::vector<std::vector<Term>>;
-
-Term plain(std::int64_t c, std::uint64_t e = 0) {
-    return Term(Monomial(Rational(c, 1), e), {false, 0});
-}
-
-Term bracket(std::int64_t c, std::size_t group) {
-    return Term(Monomial(Rational(c, 1), 0), {true, group});
-}
-
-Ext_polyEquation withRightSide(Groups left, std::int64_t right) {
-    return Ext_polyEquation(Ext_polynomial(std::move(left)), Ext_polynomial({{plain(right)}}),
-                            algebra::Relation::equal_to);
-}
-
-// 1(x + 1) + 2(x + 1) + … + n(x + 1) = 5
-Ext_polyEquation sideBySide(std::size_t n) {
-    Groups groups;
-    std::vector<Term> top;
-    for (std::size_t i = 0; i < n; ++i) {
-        groups.push_back({plain(1, 1), plain(1)});
-        top.push_back(bracket(static_cast<std::int64_t>(i + 1), i));
-    }
-    groups.push_back(std::move(top));
-    return withRightSide(std::move(groups), 5);
-}
-
-// 2(2(…2(x + 1)… + 1) + 1) + 1 = 5, depth brackets.
-Ext_polyEquation nested(std::size_t depth) {
-    Groups groups{{plain(1, 1), plain(1)}};
-    for (std::size_t i = 0; i < depth; ++i)
-        groups.push_back({bracket(2, i), plain(1)});
-    return withRightSide(std::move(groups), 5);
-}
-
-// The innermost group `inner`, then depth brackets of `multiplier` each holding the one below, then x.
-Ext_polyEquation singleTerms(std::size_t depth, std::vector<Term> inner, std::int64_t multiplier) {
-    Groups groups{std::move(inner)};
-    for (std::size_t i = 1; i < depth; ++i)
-        groups.push_back({bracket(multiplier, i - 1)});
-    groups.push_back({bracket(multiplier, depth - 1), plain(1, 1)});
-    return withRightSide(std::move(groups), 1);
-}
+using solvers_hostile::nested;
+using solvers_hostile::plainTerm;
+using solvers_hostile::sideBySide;
+using solvers_hostile::singleTerms;
 
 void solve(benchmark::State& state, const Ext_polyEquation& equation) {
     std::size_t steps = 0;
@@ -87,11 +43,11 @@ void nestedBrackets(benchmark::State& state) {
 }
 
 void bracketsOverZero(benchmark::State& state) {
-    solve(state, singleTerms(static_cast<std::size_t>(state.range(0)), {plain(0)}, 3));
+    solve(state, singleTerms(static_cast<std::size_t>(state.range(0)), {plainTerm(0)}, 3));
 }
 
 void singleTermBrackets(benchmark::State& state) {
-    solve(state, singleTerms(static_cast<std::size_t>(state.range(0)), {plain(3)}, -1));
+    solve(state, singleTerms(static_cast<std::size_t>(state.range(0)), {plainTerm(3)}, -1));
 }
 
 void silentSideBySide(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "solvers/linear/LinearBracketedSolver.h"
 #include "BracketTestSupport.h"
 #include "solvers/EquationRows.h"
+#include "solvers/HostileEquations.h"
 #include "solvers/linear/BracketedDisplay.h"
 #include "solvers/linear/BracketedEquation.h"
 #include "solvers/linear/LinearStepEngine.h"
@@ -374,47 +375,10 @@ std::string closingText(const LinearOutcome& outcome, Style style) {
 // Long and deep input: 1(x + 1) + 2(x + 1) + … side by side, 2(2(…(x + 1)…) + 1) + 1 nested, brackets
 // over zero and single-term brackets nested deep. Each is answered, or refused at once when every step
 // would repeat too many earlier lines.
-using Groups = std::vector<std::vector<algebra::Term>>;
-
-algebra::Term plainTerm(std::int64_t c, std::uint64_t e = 0) {
-    return algebra::Term(algebra::Monomial(Rational(c, 1), e), {false, 0});
-}
-
-algebra::Term bracketTerm(std::int64_t c, std::size_t group) {
-    return algebra::Term(algebra::Monomial(Rational(c, 1), 0), {true, group});
-}
-
-Ext_polyEquation withRightSide(Groups left, std::int64_t right) {
-    return Ext_polyEquation(algebra::Ext_polynomial(std::move(left)),
-                            algebra::Ext_polynomial({{plainTerm(right)}}), Relation::equal_to);
-}
-
-Ext_polyEquation sideBySide(std::size_t n) {
-    Groups groups;
-    std::vector<algebra::Term> top;
-    for (std::size_t i = 0; i < n; ++i) {
-        groups.push_back({plainTerm(1, 1), plainTerm(1)});
-        top.push_back(bracketTerm(static_cast<std::int64_t>(i + 1), i));
-    }
-    groups.push_back(std::move(top));
-    return withRightSide(std::move(groups), 5);
-}
-
-Ext_polyEquation nested(std::size_t depth) {
-    Groups groups{{plainTerm(1, 1), plainTerm(1)}};
-    for (std::size_t i = 0; i < depth; ++i)
-        groups.push_back({bracketTerm(2, i), plainTerm(1)});
-    return withRightSide(std::move(groups), 5);
-}
-
-// The innermost group, then brackets of `multiplier` each holding only the one below, then + x.
-Ext_polyEquation singleTerms(std::size_t depth, std::vector<algebra::Term> inner, std::int64_t multiplier) {
-    Groups groups{std::move(inner)};
-    for (std::size_t i = 1; i < depth; ++i)
-        groups.push_back({bracketTerm(multiplier, i - 1)});
-    groups.push_back({bracketTerm(multiplier, depth - 1), plainTerm(1, 1)});
-    return withRightSide(std::move(groups), 1);
-}
+using solvers_hostile::nested;
+using solvers_hostile::plainTerm;
+using solvers_hostile::sideBySide;
+using solvers_hostile::singleTerms;
 
 TEST(LinearBracketedSolverTest, LongAndDeepInputIsAnsweredOrRefusedAtOnce) {
     const struct {
