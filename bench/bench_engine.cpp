@@ -103,16 +103,21 @@ void drawEngineStepFirstTime(benchmark::State& state) {
 }
 BENCHMARK(drawEngineStepFirstTime)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
-void drawEngineStep(benchmark::State& state) {
-    const Step& step = longestStep();
+// Times drawing the step on a screen-sized surface, once drawn before the timing starts (see above).
+void timeDrawing(benchmark::State& state, const display::StepItems& items) {
     const platform::Screen& screen = platform::mainScreen();
     platform::ImageSurface surface(screen.bounds.size, screen.scale);
     platform::ScopedCurrentContext current(surface.context());
     const platform::Rect area = stepArea();
-    drawStep(step.items, area);
+    drawStep(items, area);
     for (auto _ : state) {
-        drawStep(step.items, area);
+        drawStep(items, area);
     }
+}
+
+void drawEngineStep(benchmark::State& state) {
+    const Step& step = longestStep();
+    timeDrawing(state, step.items);
     state.counters["lines"] = static_cast<double>(step.items.size());
 }
 BENCHMARK(drawEngineStep)->Unit(benchmark::kMicrosecond);
@@ -179,15 +184,7 @@ display::StepItems diagramStep(std::int64_t which) {
 }
 
 void drawDiagramStep(benchmark::State& state) {
-    const display::StepItems items = diagramStep(state.range(0));
-    const platform::Screen& screen = platform::mainScreen();
-    platform::ImageSurface surface(screen.bounds.size, screen.scale);
-    platform::ScopedCurrentContext current(surface.context());
-    const platform::Rect area = stepArea();
-    drawStep(items, area);
-    for (auto _ : state) {
-        drawStep(items, area);
-    }
+    timeDrawing(state, diagramStep(state.range(0)));
 }
 BENCHMARK(drawDiagramStep)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
@@ -209,15 +206,7 @@ display::DisplayItem hostileLine(std::int64_t which) {
 }
 
 void drawHostileLine(benchmark::State& state) {
-    const display::StepItems items{display::messageItem("a long line"), hostileLine(state.range(0))};
-    const platform::Screen& screen = platform::mainScreen();
-    platform::ImageSurface surface(screen.bounds.size, screen.scale);
-    platform::ScopedCurrentContext current(surface.context());
-    const platform::Rect area = stepArea();
-    drawStep(items, area);
-    for (auto _ : state) {
-        drawStep(items, area);
-    }
+    timeDrawing(state, {display::messageItem("a long line"), hostileLine(state.range(0))});
 }
 BENCHMARK(drawHostileLine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
