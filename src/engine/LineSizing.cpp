@@ -39,14 +39,19 @@ bool canShrink(double size) {
 // The sizes the width pass may give a line: the base size, then each 0.98 of the one before, down to
 // the last that cannot shrink without going below the smallest line size. They are computed one from
 // the other, as a search that measured every one of them in turn would reach them.
+// The base size is not divided first: a base near the largest double would become infinite, and an
+// infinite size never shrinks.
 std::vector<double> trialSizes(double baseSize) {
-    std::vector<double> sizes;
-    double size = baseSize / shrinkFactor;
-    do {
-        size *= shrinkFactor;
-        sizes.push_back(size);
-    } while (canShrink(size));
+    std::vector<double> sizes{baseSize};
+    while (canShrink(sizes.back())) {
+        sizes.push_back(sizes.back() * shrinkFactor);
+    }
     return sizes;
+}
+
+// The base size the fitting works from: itself when it is a finite size at or above the floor.
+double usableBaseSize(double baseSize) {
+    return std::isfinite(baseSize) && baseSize >= smallestLineSize ? baseSize : smallestLineSize;
 }
 
 // The first of the trial sizes at which the line is no wider than maxWidth (the last size when none
@@ -114,9 +119,10 @@ double leading(double baseSize, double weight) {
 }
 
 std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWidth, double maxHeight,
-                                   double baseSize, double weight) {
+                                   double requestedBaseSize, double weight) {
+    const double baseSize = usableBaseSize(requestedBaseSize);
     std::vector<LineSize> sizes(items.size(), LineSize{baseSize, baseSize});
-    if (items.empty() || !std::isfinite(baseSize) || !(baseSize > 0)) {
+    if (items.empty()) {
         return sizes;
     }
     const double spacing = leading(baseSize, weight);

@@ -26,6 +26,10 @@ inline constexpr double smallestLineSize = 1.0;
 // it is no wider than maxWidth. Height pass: while the stack (heights plus the spacing between
 // neighbours) is taller than maxHeight, the lines whose ratio lies within 0.01 of the largest ratio
 // shrink together by 0.98. Neither pass takes a line below smallestLineSize.
+// Every size answered is finite and lies between smallestLineSize and the base size. A base size that
+// is no finite number of at least smallestLineSize (0, negative, infinite, NaN, or below the floor)
+// is taken as smallestLineSize, which each LineSize then names as its baseSize: the lines are drawn
+// small rather than at a size no font has.
 std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWidth, double maxHeight,
                                    double baseSize, double weight);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace engine::testing {
 namespace {
@@ -120,6 +121,40 @@ TEST_F(LineSizingTest, LinesTiedWithTheLargestStopAtTheFloorToo) {
             // Held at the floor: one more shrink would take the line under it.
             EXPECT_LT(line.size * 0.98, smallestLineSize)
                 << c.width << " x " << c.height << " at " << c.baseSize;
+        }
+    }
+}
+
+// A base size no font has is taken as the smallest size: every line is fitted and drawn there,
+// and the answer names it as the base. A base near the largest double still ends in finite sizes.
+TEST_F(LineSizingTest, ABadBaseSizeIsTakenAsTheSmallestSize) {
+    const StepItems items = {messageItem("ab"), messageItem(twentyDigits)};
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double bad : {0.0, -0.0, -30.0, 0.5, inf, -inf, std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::denorm_min()}) {
+        const std::vector<LineSize> sizes = fitLineSizes(items, 400, 1000, bad, medium);
+        EXPECT_EQ(sizes, (std::vector<LineSize>{{smallestLineSize, smallestLineSize},
+                                                {smallestLineSize, smallestLineSize}}))
+            << bad;
+        recording.clear();
+        {
+            platform::ScopedCurrentContext current(recording);
+            drawLines(items, sizes, 0, 0);
+        }
+        const auto drawn = texts();
+        ASSERT_EQ(drawn.size(), 2u) << bad;
+        EXPECT_EQ(drawn[0].font.pointSize, smallestLineSize) << bad;
+        EXPECT_EQ(drawn[1].font.pointSize, smallestLineSize) << bad;
+    }
+    for (const double huge : {1e300, std::numeric_limits<double>::max()}) {
+        const std::vector<LineSize> sizes = fitLineSizes(items, 400, 1000, huge, medium);
+        ASSERT_EQ(sizes.size(), 2u);
+        for (const LineSize& line : sizes) {
+            EXPECT_EQ(line.baseSize, huge);
+            EXPECT_TRUE(std::isfinite(line.size)) << huge;
+            EXPECT_GE(line.size, smallestLineSize) << huge;
+            // "ab" is as wide as its size: no line is wider than the 400 points.
+            EXPECT_LE(line.size, 400) << huge;
         }
     }
 }
