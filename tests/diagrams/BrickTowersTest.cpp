@@ -441,17 +441,20 @@ TEST_F(BrickTowersTest, AWideAreaIsLaidOutUpright) {
 // Every integer in a text, in order.
 std::vector<std::int64_t> numbersIn(const std::string& text) {
     std::vector<std::int64_t> result;
-    std::optional<std::int64_t> current;
+    std::int64_t current = 0;
+    bool inNumber = false;
     for (char c : text) {
         if (c >= '0' && c <= '9') {
-            current = current.value_or(0) * 10 + (c - '0');
-        } else if (current) {
-            result.push_back(*current);
-            current.reset();
+            current = current * 10 + (c - '0');
+            inNumber = true;
+        } else if (inNumber) {
+            result.push_back(current);
+            current = 0;
+            inNumber = false;
         }
     }
-    if (current) {
-        result.push_back(*current);
+    if (inNumber) {
+        result.push_back(current);
     }
     return result;
 }
