@@ -205,10 +205,101 @@ Kind kindOf(const Group& terms, char letter) {
     return Kind::common;
 }
 
+// Constants are alike whatever letter they carry; other terms need the same letter and power.
+bool areLikeTerms(const Monomial& a, const Monomial& b) {
+    return a.exponent == b.exponent && (a.exponent == 0 || a.variable == b.variable);
+}
+
+// One group with its like terms marked, and added.
+struct CombinedGroup {
+    Group before;
+    Group after;
+};
+
+// Absent when the group holds no two like terms.
+std::optional<CombinedGroup> combinedGroup(const Group& group, Color colour) {
+    Group before = group;
+    Group after;
+    std::vector<bool> added(group.size(), false);
+    bool changed = false;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const Term_XL& term = group[i];
+        if (added[i])
+            continue;
+        if (!term.factors.empty()) {
+            after.push_back(term);
+            continue;
+        }
+        Rational sum = dense::reduced(term.monomial.coefficient);
+        bool alike = false;
+        for (std::size_t j = i + 1; j < group.size(); ++j) {
+            const Term_XL& other = group[j];
+            if (!other.factors.empty() || !areLikeTerms(term.monomial, other.monomial))
+                continue;
+            sum = dense::add(sum, dense::reduced(other.monomial.coefficient));
+            added[j] = true;
+            before[j] = other.coloured(colour);
+            alike = true;
+        }
+        if (!alike) {
+            after.push_back(term);
+            continue;
+        }
+        changed = true;
+        before[i] = term.coloured(colour);
+        // Like terms that cancel leave nothing behind.
+        if (sum.numerator != 0) {
+            const Monomial& m = term.monomial;
+            after.push_back(Term_XL(Monomial(sum, m.exponent, m.variable), {}).coloured(colour));
+        }
+    }
+    if (!changed)
+        return std::nullopt;
+    if (after.empty())
+        after.push_back(
+            Term_XL(Monomial(Rational(0, 1), 0, group.front().monomial.variable), {}).coloured(colour));
+    return CombinedGroup{std::move(before), std::move(after)};
+}
+
+bool isZero(const Group& group) {
+    return group.size() == 1 && group.front().factors.empty() &&
+           group.front().monomial.coefficient.numerator == 0;
+}
+
+// A side with the like terms of every group combined; absent when no group holds any.
+std::optional<SidePair> combinedSide(const Polynomial_XL& side, Color colour) {
+    Polynomial_XL before = side;
+    Polynomial_XL after = side;
+    bool changed = false;
+    for (std::size_t g = 0; g < side.terms.size(); ++g) {
+        std::optional<CombinedGroup> group = combinedGroup(side.terms[g], colour);
+        if (!group)
+            continue;
+        before.terms[g] = std::move(group->before);
+        after.terms[g] = std::move(group->after);
+        changed = true;
+    }
+    if (!changed)
+        return std::nullopt;
+    // A bracket that became 0 makes every product it stands in 0, as the simplification's start
+    // treats a zero it is given; the side that ends 0 shows its 0 as changed.
+    after = after.droppingZeroTerms(false);
+    if (isZero(after.terms.back()) && !isZero(side.terms.back()))
+        after.terms.back().front() = after.terms.back().front().coloured(colour);
+    return SidePair{std::move(before), std::move(after)};
+}
+
 } // namespace
 
 SimplificationStep closingStep(Rational_Expression before, Rational_Expression after) {
     return SimplificationStep{"😎", std::move(before), std::move(after), true};
+}
+
+std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "combineLikeTerms");
+    std::optional<SidePair> above = combinedSide(expression.poly_N, side::numeratorColour);
+    std::optional<SidePair> below = combinedSide(expression.poly_D, side::denominatorColour);
+    return stepOf(expression, "combine like terms", std::move(above), std::move(below));
 }
 
 std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression) {
