@@ -1,6 +1,7 @@
 #include "rational_expressions/FinishingSteps.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -205,9 +206,10 @@ Kind kindOf(const Group& terms, char letter) {
     return Kind::common;
 }
 
-// Constants are alike whatever letter they carry; other terms need the same letter and power.
-bool areLikeTerms(const Monomial& a, const Monomial& b) {
-    return a.exponent == b.exponent && (a.exponent == 0 || a.variable == b.variable);
+// Terms without factors are alike when they have one power of one letter; constants whatever letter
+// they carry.
+std::pair<std::uint64_t, char> likeness(const Monomial& m) {
+    return {m.exponent, m.exponent == 0 ? '\0' : m.variable};
 }
 
 // One group with its like terms marked, and added.
@@ -216,49 +218,50 @@ struct CombinedGroup {
     Group after;
 };
 
-// Absent when the group holds no two like terms.
+// Absent when the group holds no two like terms. Each kind is found by its power in a map, so that a
+// long sum costs no more than sorting it.
 std::optional<CombinedGroup> combinedGroup(const Group& group, Color colour) {
+    std::map<std::pair<std::uint64_t, char>, std::size_t> counts;
+    bool repeated = false;
+    for (const Term_XL& term : group) {
+        if (term.factors.empty())
+            repeated = ++counts[likeness(term.monomial)] > 1 || repeated;
+    }
+    if (!repeated)
+        return std::nullopt;
+    // Each kind of like terms is added where the first of them stood.
+    std::map<std::pair<std::uint64_t, char>, std::size_t> sums;
     Group before = group;
     Group after;
-    std::vector<bool> added(group.size(), false);
-    bool changed = false;
     for (std::size_t i = 0; i < group.size(); ++i) {
         const Term_XL& term = group[i];
-        if (added[i])
-            continue;
-        if (!term.factors.empty()) {
+        const auto kind = likeness(term.monomial);
+        if (!term.factors.empty() || counts[kind] < 2) {
             after.push_back(term);
             continue;
         }
-        Rational sum = dense::reduced(term.monomial.coefficient);
-        bool alike = false;
-        for (std::size_t j = i + 1; j < group.size(); ++j) {
-            const Term_XL& other = group[j];
-            if (!other.factors.empty() || !areLikeTerms(term.monomial, other.monomial))
-                continue;
-            sum = dense::add(sum, dense::reduced(other.monomial.coefficient));
-            added[j] = true;
-            before[j] = other.coloured(colour);
-            alike = true;
-        }
-        if (!alike) {
-            after.push_back(term);
-            continue;
-        }
-        changed = true;
         before[i] = term.coloured(colour);
-        // Like terms that cancel leave nothing behind.
-        if (sum.numerator != 0) {
-            const Monomial& m = term.monomial;
-            after.push_back(Term_XL(Monomial(sum, m.exponent, m.variable), {}).coloured(colour));
+        const Rational c = dense::reduced(term.monomial.coefficient);
+        const auto [at, first] = sums.try_emplace(kind, after.size());
+        if (first) {
+            after.push_back(Term_XL(Monomial(c, term.monomial.exponent, term.monomial.variable), {}));
+            continue;
         }
+        Monomial& sum = after[at->second].monomial;
+        sum.coefficient = dense::add(sum.coefficient, c);
     }
-    if (!changed)
-        return std::nullopt;
-    if (after.empty())
-        after.push_back(
+    // Like terms that cancel leave nothing behind.
+    Group kept;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const bool added = after[i].factors.empty() && counts[likeness(after[i].monomial)] > 1;
+        if (added && after[i].monomial.coefficient.numerator == 0)
+            continue;
+        kept.push_back(added ? after[i].coloured(colour) : std::move(after[i]));
+    }
+    if (kept.empty())
+        kept.push_back(
             Term_XL(Monomial(Rational(0, 1), 0, group.front().monomial.variable), {}).coloured(colour));
-    return CombinedGroup{std::move(before), std::move(after)};
+    return CombinedGroup{std::move(before), std::move(kept)};
 }
 
 bool isZero(const Group& group) {
@@ -268,25 +271,26 @@ bool isZero(const Group& group) {
 
 // A side with the like terms of every group combined; absent when no group holds any.
 std::optional<SidePair> combinedSide(const Polynomial_XL& side, Color colour) {
-    Polynomial_XL before = side;
-    Polynomial_XL after = side;
-    bool changed = false;
+    // Copied only once a group changes: the driver asks at every step.
+    std::optional<SidePair> pair;
     for (std::size_t g = 0; g < side.terms.size(); ++g) {
         std::optional<CombinedGroup> group = combinedGroup(side.terms[g], colour);
         if (!group)
             continue;
-        before.terms[g] = std::move(group->before);
-        after.terms[g] = std::move(group->after);
-        changed = true;
+        if (!pair)
+            pair = SidePair{side, side};
+        pair->first.terms[g] = std::move(group->before);
+        pair->second.terms[g] = std::move(group->after);
     }
-    if (!changed)
+    if (!pair)
         return std::nullopt;
     // A bracket that became 0 makes every product it stands in 0, as the simplification's start
     // treats a zero it is given; the side that ends 0 shows its 0 as changed.
+    Polynomial_XL& after = pair->second;
     after = after.droppingZeroTerms(false);
     if (isZero(after.terms.back()) && !isZero(side.terms.back()))
         after.terms.back().front() = after.terms.back().front().coloured(colour);
-    return SidePair{std::move(before), std::move(after)};
+    return pair;
 }
 
 } // namespace
