@@ -1,6 +1,7 @@
 #include "rational_expressions/FinishingSteps.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -205,10 +206,104 @@ Kind kindOf(const Group& terms, char letter) {
     return Kind::common;
 }
 
+// Terms without factors are alike when they have one power of one letter; constants whatever letter
+// they carry.
+std::pair<std::uint64_t, char> likeness(const Monomial& m) {
+    return {m.exponent, m.exponent == 0 ? '\0' : m.variable};
+}
+
+// One group with its like terms marked, and added.
+struct CombinedGroup {
+    Group before;
+    Group after;
+};
+
+// Absent when the group holds no two like terms. Each kind is found by its power in a map, so that a
+// long sum costs no more than sorting it.
+std::optional<CombinedGroup> combinedGroup(const Group& group, Color colour) {
+    std::map<std::pair<std::uint64_t, char>, std::size_t> counts;
+    bool repeated = false;
+    for (const Term_XL& term : group) {
+        if (term.factors.empty())
+            repeated = ++counts[likeness(term.monomial)] > 1 || repeated;
+    }
+    if (!repeated)
+        return std::nullopt;
+    // Each kind of like terms is added where the first of them stood.
+    std::map<std::pair<std::uint64_t, char>, std::size_t> sums;
+    Group before = group;
+    Group after;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const Term_XL& term = group[i];
+        const auto kind = likeness(term.monomial);
+        if (!term.factors.empty() || counts[kind] < 2) {
+            after.push_back(term);
+            continue;
+        }
+        before[i] = term.coloured(colour);
+        const Rational c = dense::reduced(term.monomial.coefficient);
+        const auto [at, first] = sums.try_emplace(kind, after.size());
+        if (first) {
+            after.push_back(Term_XL(Monomial(c, term.monomial.exponent, term.monomial.variable), {}));
+            continue;
+        }
+        Monomial& sum = after[at->second].monomial;
+        sum.coefficient = dense::add(sum.coefficient, c);
+    }
+    // Like terms that cancel leave nothing behind.
+    Group kept;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const bool added = after[i].factors.empty() && counts[likeness(after[i].monomial)] > 1;
+        if (added && after[i].monomial.coefficient.numerator == 0)
+            continue;
+        kept.push_back(added ? after[i].coloured(colour) : std::move(after[i]));
+    }
+    if (kept.empty())
+        kept.push_back(
+            Term_XL(Monomial(Rational(0, 1), 0, group.front().monomial.variable), {}).coloured(colour));
+    return CombinedGroup{std::move(before), std::move(kept)};
+}
+
+bool isZero(const Group& group) {
+    return group.size() == 1 && group.front().factors.empty() &&
+           group.front().monomial.coefficient.numerator == 0;
+}
+
+// A side with the like terms of every group combined; absent when no group holds any.
+std::optional<SidePair> combinedSide(const Polynomial_XL& side, Color colour) {
+    // Copied only once a group changes: the driver asks at every step.
+    std::optional<SidePair> pair;
+    for (std::size_t g = 0; g < side.terms.size(); ++g) {
+        std::optional<CombinedGroup> group = combinedGroup(side.terms[g], colour);
+        if (!group)
+            continue;
+        if (!pair)
+            pair = SidePair{side, side};
+        pair->first.terms[g] = std::move(group->before);
+        pair->second.terms[g] = std::move(group->after);
+    }
+    if (!pair)
+        return std::nullopt;
+    // A bracket that became 0 makes every product it stands in 0, as the simplification's start
+    // treats a zero it is given; the side that ends 0 shows its 0 as changed.
+    Polynomial_XL& after = pair->second;
+    after = after.droppingZeroTerms(false);
+    if (isZero(after.terms.back()) && !isZero(side.terms.back()))
+        after.terms.back().front() = after.terms.back().front().coloured(colour);
+    return pair;
+}
+
 } // namespace
 
 SimplificationStep closingStep(Rational_Expression before, Rational_Expression after) {
     return SimplificationStep{"😎", std::move(before), std::move(after), true};
+}
+
+std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "combineLikeTerms");
+    std::optional<SidePair> above = combinedSide(expression.poly_N, side::numeratorColour);
+    std::optional<SidePair> below = combinedSide(expression.poly_D, side::denominatorColour);
+    return stepOf(expression, "combine like terms", std::move(above), std::move(below));
 }
 
 std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression) {

@@ -121,28 +121,29 @@ struct Rational_Expression {
 
     // --- The whole simplification (SimplificationSteps.cpp) ---
     // The derivations from the quotient, zero terms dropped and marks taken off, to its lowest terms:
-    // shared brackets are cancelled first; then the closing step is asked at once when both sides are
-    // expanded; otherwise ordering, taking out −1 (from a sum, or from a single term whose monomial
-    // then cancels), common factor, factorisation, common monomials and the tidy-up of products are
-    // tried in that order, the closing step when none applies. When the derivations stop short (the
-    // closing step would close a quotient whose sides still share a factor of positive degree, a power
-    // of the letter, a whole number, or a bracket shown twice with a power; no derivation applies; or
-    // their numbers overflow) the finishing rewrites (FinishingSteps.h) take over: sides multiplied
-    // out or read as a monomial times plain brackets, brackets turned round or freed of a common
-    // factor, shared factors split out of brackets, fractions cleared, then the cancellations and the
-    // closing step. Each step starts from the previous after, unmarked; the closing step ends the list.
+    // like terms are combined in every group first, then shared brackets are cancelled; then the
+    // closing step is asked at once when both sides are expanded; otherwise ordering, taking out −1
+    // (from a sum, or from a single term whose monomial then cancels), common factor, factorisation,
+    // common monomials and the tidy-up of products are tried in that order, the closing step when
+    // none applies. When the derivations stop short (the closing step would close a quotient whose
+    // sides still share a factor of positive degree, a power of the letter, a whole number, or a
+    // bracket shown twice with a power; no derivation applies; or their numbers overflow) the
+    // finishing rewrites (FinishingSteps.h) take over: like terms combined, sides multiplied out or
+    // read as a monomial times plain brackets, brackets turned round or freed of a common factor,
+    // shared factors split out of brackets, fractions cleared, then the cancellations and the closing
+    // step. Each step starts from the previous after, unmarked; the closing step ends the list.
     // Absent when nothing applies before a closing step, or after 64 steps (two that undo each other).
     // Throws as the derivations do.
     std::optional<std::vector<SimplificationStep>> simplification() const;
     // The simplification as step data: the quotient under "🤔", each derivation one step of its
     // before over "= after" titled by what it did, and the quotient "= result" under "😎";
     // parameters ["NA"]. A coefficient with the denominator 0 or a denominator that is 0 (as written,
-    // or once multiplied out) answers one "😯" step "division by zero"; a coefficient's numerator or
-    // denominator above 10⁹ (either sign), or numbers past 64 bits on the way, one "😯" step "numbers
-    // too large to work with"; a side that is no product of plain brackets and whose value would pass
-    // degree 1024 once multiplied out one "😯" step "too long to work with"; a malformed side or a
-    // simplification that cannot be finished one "😯" step "unexpected error". Any other exception is
-    // a fault and is not caught.
+    // once multiplied out, or once its like terms are combined) answers one "😯" step "division by
+    // zero"; a coefficient's numerator or denominator above 10⁹ (either sign), or numbers past 64 bits
+    // on the way, one "😯" step "numbers too large to work with"; a side that is no product of plain
+    // brackets and whose value would pass degree 1024 once multiplied out one "😯" step "too long to
+    // work with"; a malformed side or a simplification that cannot be finished one "😯" step
+    // "unexpected error". Any other exception is a fault and is not caught.
     display::StepData simplificationSteps() const;
 };
 

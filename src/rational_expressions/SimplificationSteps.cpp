@@ -92,10 +92,14 @@ std::optional<SimplificationStep> closingIfDone(const Rational_Expression& curre
     return step;
 }
 
-// The next step by the derivations alone: shared brackets first; the closing step at once when both
-// sides are expanded; then the stages in order, the closing step when none applies (and it was not
-// asked already).
+// The next step by the derivations alone: like terms combined first, then shared brackets; the
+// closing step at once when both sides are expanded; then the stages in order, the closing step when
+// none applies (and it was not asked already).
 std::optional<SimplificationStep> derivationStep(const Rational_Expression& current) {
+    // The derivations read a bracket's terms as distinct powers (its common factor, its roots, its
+    // order, brackets matched term by term): like terms left in would be carried to the result.
+    if (std::optional<SimplificationStep> step = finishing::combineLikeTerms(current))
+        return step;
     if (std::optional<SimplificationStep> step = cancelledBrackets(current))
         return step;
     // Two expanded sides are read whole by the closing step, which knows when they are done.
@@ -153,10 +157,12 @@ std::optional<SimplificationStep> finished(const Rational_Expression& current) {
 
 using Finisher = std::optional<SimplificationStep> (*)(const Rational_Expression&);
 
-// What the derivations leave short of lowest terms is finished here, in this order: sides made
-// products of plain brackets, shared brackets cancelled, products tidied, brackets normalised so that
-// equal ones look equal, shared factors split out, fractions cleared, monomials cancelled, closed.
-const std::array<Finisher, 8> finishers{{
+// What the derivations leave short of lowest terms is finished here, in this order: like terms
+// combined, sides made products of plain brackets, shared brackets cancelled, products tidied,
+// brackets normalised so that equal ones look equal, shared factors split out, fractions cleared,
+// monomials cancelled, closed.
+const std::array<Finisher, 9> finishers{{
+    finishing::combineLikeTerms,
     finishing::multiplyOut,
     cancelledBrackets,
     finishing::simplifyProducts,
@@ -175,13 +181,17 @@ std::optional<SimplificationStep> finishingStep(const Rational_Expression& curre
     return std::nullopt;
 }
 
-// A denominator whose terms cancel to nothing when multiplied out, as far as that can be told.
+// A denominator whose terms cancel to nothing when multiplied out, or, where it is too long for
+// that, once its like terms are combined, as far as that can be told.
 bool isZeroByValue(const Rational_Expression& expression) {
-    if (!products::letterOf(expression))
-        return false;
     try {
-        const std::optional<dense::RationalPolynomial> value = products::expansion(expression.poly_D);
-        return value && value->empty();
+        if (products::letterOf(expression)) {
+            const std::optional<dense::RationalPolynomial> value = products::expansion(expression.poly_D);
+            if (value)
+                return value->empty();
+        }
+        const std::optional<SimplificationStep> combined = finishing::combineLikeTerms(expression);
+        return combined && combined->after.poly_D.equalsConstant(0);
     } catch (const algebra::OverflowError&) {
         return false;
     }

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 
 namespace ratexpr_test {
 namespace {
@@ -34,6 +36,24 @@ void expectEveryStepKeepsTheValue(const Rational_Expression& e) {
         EXPECT_EQ(valueMismatch(e, step.before), "") << step.title;
         EXPECT_EQ(valueMismatch(e, step.after), "") << step.title;
     }
+}
+
+// Where a group of either side still holds like terms, two terms without factors of one power of the
+// letter or two constants: "" when none does, otherwise the side, the group and the power.
+std::string likeTermsLeft(const Rational_Expression& e) {
+    for (const auto& [name, side] : {std::pair{"above", &e.poly_N}, std::pair{"below", &e.poly_D}}) {
+        for (std::size_t g = 0; g < side->terms.size(); ++g) {
+            std::set<std::pair<std::uint64_t, char>> powers;
+            for (const Term_XL& t : side->terms[g]) {
+                const algebra::Monomial& m = t.monomial;
+                if (t.factors.empty() &&
+                    !powers.insert({m.exponent, m.exponent == 0 ? '1' : m.variable}).second)
+                    return std::string(name) + ", group " + std::to_string(g) + ": two terms of power " +
+                           std::to_string(m.exponent);
+            }
+        }
+    }
+    return "";
 }
 
 // −(x + 3)(2x − 5)⁴(3x² + 3)³ multiplied out: degree 11, numbers far below 10⁹.
@@ -122,6 +142,133 @@ TEST(LowestTerms, WhatTheSidesShareEndsCancelled) {
     }
 }
 
+// Like terms, in a sum or inside a bracket of a product, above or below, are added before anything
+// else: the step marks the terms it adds and the terms they make, and the quotient closes with every
+// group tidy. (2x² + 3x + x)/x closes as (2x² + 4x)/x does, the common factor taken out.
+TEST(LowestTerms, LikeTermsAreCombinedBeforeTheQuotientCloses) {
+    struct Case {
+        const char* name;
+        Rational_Expression expression;
+        Lines combining;
+        std::string result;
+    };
+    const Group xPlusOne{term(1, 1), term(1, 0)};
+    const std::vector<Case> cases{
+        {"two equal squares",
+         quotient(single({{1, 2}, {1, 2}}), single({{1, 1}})),
+         {"⟨{red:x² + x²}⟩/x", "= {red:2x²}/x"},
+         "= 2x"},
+        {"two of the middle power",
+         quotient(single({{2, 2}, {3, 1}, {1, 1}}), single({{1, 1}})),
+         {"⟨2x² {red:+ 3x + x}⟩/x", "= ⟨2x² {red:+ 4x}⟩/x"},
+         "= 2(x + 2)"},
+        {"over 1",
+         quotient(single({{1, 1}, {1, 1}, {1, 0}}), single({{1, 0}})),
+         {"{red:x + x} + 1", "= {red:2x} + 1"},
+         "= 2x + 1"},
+        {"a bracket of like terms beside a shared one",
+         quotient(side({{term(1, 1), term(1, 1)}, xPlusOne, {term(1, 0, {F(0), F(1)})}}), side({xPlusOne})),
+         {"({red:x + x})(x + 1)/⟨x + 1⟩", "= ({red:2x})(x + 1)/⟨x + 1⟩"},
+         "= 2x"},
+        {"a bracket hiding a shared one",
+         quotient(side({{term(1, 1), term(2, 0), term(1, 1)}, {term(3, 0, {F(0)})}}), side({xPlusOne})),
+         {"3({red:x} + 2 {red:+ x})/⟨x + 1⟩", "= 3({red:2x} + 2)/⟨x + 1⟩"},
+         "= 6"},
+        {"in a bracket below",
+         quotient(side({xPlusOne}), side({{term(2, 1), term(1, 0), term(-1, 1)},
+                                          {term(1, 1), term(3, 0)},
+                                          {term(1, 0, {F(0), F(1)})}})),
+         {"⟨x + 1⟩/({blue:2x} + 1 {blue:− x})(x + 3)", "= ⟨x + 1⟩/({blue:x} + 1)(x + 3)"},
+         "= 1/⟨x + 3⟩"},
+        {"below, hiding a common factor",
+         quotient(single({{1, 2}, {-1, 0}}), single({{3, 1}, {-1, 1}, {-2, 0}})),
+         {"⟨x² − 1⟩/⟨{blue:3x − x} − 2⟩", "= ⟨x² − 1⟩/⟨{blue:2x} − 2⟩"},
+         "= ⟨x + 1⟩/2"},
+        {"constants repeated on both sides",
+         quotient(single({{1, 1}, {3, 0}, {-1, 0}}), single({{2, 0}, {1, 1}, {2, 0}, {-2, 0}})),
+         {"⟨x {red:+ 3 − 1}⟩/⟨{blue:2} + x {blue:+ 2 − 2}⟩", "= ⟨x {red:+ 2}⟩/⟨{blue:2} + x⟩"},
+         "= 1"},
+        {"powers of the letter",
+         quotient(single({{1, 3}, {2, 2}, {-1, 3}, {1, 2}}), single({{1, 1}})),
+         {"⟨{red:x³ + 2x² − x³ + x²}⟩/x", "= {red:3x²}/x"},
+         "= 3x"},
+        {"fractions",
+         quotient(side({{term(Rational(1, 2), 1), term(Rational(1, 2), 1), term(1, 0)}}), side({xPlusOne})),
+         {"⟨{red:x/2 + x/2} + 1⟩/⟨x + 1⟩", "= ⟨{red:x} + 1⟩/⟨x + 1⟩"},
+         "= 1"},
+        {"terms with factors are not added",
+         quotient(side({xPlusOne, {term(2, 0, {F(0)}), term(3, 0, {F(0)}), term(1, 1), term(1, 1)}}),
+                  side({xPlusOne})),
+         {"⟨2(x + 1) + 3(x + 1) {red:+ x + x}⟩/⟨x + 1⟩", "= ⟨2(x + 1) + 3(x + 1) {red:+ 2x}⟩/⟨x + 1⟩"},
+         "= ⟨7x + 5⟩/⟨x + 1⟩"},
+        // Terms that cancel leave the group; a side left with nothing is 0, and so is a product of a
+        // bracket left with nothing.
+        {"a pair that cancels",
+         quotient(single({{1, 1}, {-1, 1}, {1, 0}}), side({xPlusOne})),
+         {"⟨{red:x − x} + 1⟩/⟨x + 1⟩", "= 1/⟨x + 1⟩"},
+         "= 1/⟨x + 1⟩"},
+        {"a numerator that cancels",
+         quotient(single({{1, 1}, {-1, 1}}), side({xPlusOne})),
+         {"⟨{red:x − x}⟩/⟨x + 1⟩", "= {red:0}/⟨x + 1⟩"},
+         "= 0"},
+        {"a bracket that cancels",
+         quotient(side({{term(1, 1), term(-1, 1)}, {term(1, 1), term(2, 0)}, {term(1, 0, {F(0), F(1)})}}),
+                  side({xPlusOne})),
+         {"({red:x − x})(x + 2)/⟨x + 1⟩", "= {red:0}/⟨x + 1⟩"},
+         "= 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = c.expression.simplificationSteps();
+        ASSERT_GE(data.detailSteps.size(), 3u);
+        EXPECT_EQ(data.detailComments[1], (Lines{"combine like terms"}));
+        EXPECT_EQ(support::flattenStep(data.detailSteps[1]), c.combining);
+        EXPECT_EQ(data.detailComments.back(), (Lines{"😎"}));
+        EXPECT_EQ(result(data), c.result);
+        expectEveryStepKeepsTheValue(c.expression);
+        const auto steps = c.expression.simplification();
+        ASSERT_TRUE(steps);
+        EXPECT_EQ(std::count_if(steps->begin(), steps->end(),
+                                [](const auto& step) { return step.title == "combine like terms"; }),
+                  1);
+        EXPECT_EQ(likeTermsLeft(steps->back().after), "");
+        EXPECT_EQ(sharedFactor(steps->back().after), "");
+    }
+}
+
+// Like terms that leave a denominator 0 are a division by zero, also where the denominator is too
+// long to multiply out; sums past 64 bits are refused, not wrapped.
+TEST(LowestTerms, LikeTermsThatCannotBeCombinedSoundlyAreRefused) {
+    struct Case {
+        const char* name;
+        Rational_Expression expression;
+        std::string message;
+    };
+    const Group xPlusOne{term(1, 1), term(1, 0)};
+    const std::vector<Case> cases{
+        {"a bracket below that cancels",
+         quotient(side({xPlusOne}),
+                  side({{term(1, 1), term(-1, 1)}, {term(1, 1), term(2, 0)}, {term(1, 0, {F(0), F(1)})}})),
+         "division by zero"},
+        {"a bracket below that cancels, beside one too long to multiply out",
+         quotient(
+             side({xPlusOne}),
+             side({{term(1, 1), term(-1, 1)}, {term(1, 600), term(1, 0)}, {term(1, 0, {F(0), F(1, 2)})}})),
+         "division by zero"},
+        {"a sum past 64 bits",
+         quotient(side({{term(Rational(1, 999'999'937), 1), term(Rational(1, 999'999'929), 1),
+                         term(Rational(1, 999'999'893), 1)}}),
+                  side({xPlusOne})),
+         "numbers too large to work with"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = c.expression.simplificationSteps();
+        EXPECT_EQ(data.detailComments, (std::vector<Lines>{{"😯"}}));
+        EXPECT_EQ(result(data), c.message);
+    }
+}
+
 // The steps a learner follows: a bracket turned round inside a product, then cancelled.
 TEST(LowestTerms, TurningABracketRoundIsAStepOfItsOwn) {
     const auto data =
@@ -140,10 +287,11 @@ TEST(LowestTerms, TurningABracketRoundIsAStepOfItsOwn) {
 
 // Random quotients of small factors: linear and quadratic brackets with whole or fractional
 // coefficients and either sign, powers, monomials, some factors shared (scaled or turned round),
-// each side held as a product or multiplied out.
+// each side held as a product or multiplied out; with repeated terms, like terms left in the groups.
 class QuotientDraw {
 public:
-    explicit QuotientDraw(std::uint32_t seed) : random_(seed) {}
+    explicit QuotientDraw(std::uint32_t seed, bool repeatedTerms = false)
+        : random_(seed), repeatedTerms_(repeatedTerms) {}
 
     Rational_Expression next() {
         std::vector<Factor> shared;
@@ -222,48 +370,113 @@ private:
         }
         product.terms.push_back({term(own, exponent, pointers)});
         if (pick(0, 2) > 0)
-            return product;
+            return withRepeatedTerms(std::move(product));
         Group expanded;
         for (const auto& [e, c] : algebra_test::expand(product))
             expanded.push_back(term(c, e));
         if (pick(0, 1))
             std::reverse(expanded.begin(), expanded.end());
-        return side({expanded});
+        return withRepeatedTerms(side({expanded}));
+    }
+
+    void insertAnywhere(Group& group, Term_XL t) {
+        group.insert(group.begin() + pick(0, static_cast<int>(group.size())), std::move(t));
+    }
+
+    // Like terms as a learner might leave them in each sum: a term split in two, the second part
+    // anywhere in the sum, and a term and its opposite (of a power the sum may not hold) added.
+    Polynomial_XL withRepeatedTerms(Polynomial_XL drawn) {
+        if (!repeatedTerms_)
+            return drawn;
+        for (Group& group : drawn.terms) {
+            if (!std::all_of(group.begin(), group.end(), [](const Term_XL& t) { return t.factors.empty(); }))
+                continue;
+            if (pick(0, 1) == 0) {
+                const auto at = static_cast<std::size_t>(pick(0, static_cast<int>(group.size()) - 1));
+                const std::uint64_t e = group[at].monomial.exponent;
+                const Rational part = coefficient(4);
+                const Rational rest = *group[at].monomial.coefficient.subtracting(part);
+                if (rest.numerator != 0) {
+                    group[at] = term(part, e);
+                    insertAnywhere(group, term(rest, e));
+                }
+            }
+            if (pick(0, 2) == 0) {
+                const Rational c = coefficient(3);
+                const auto e = static_cast<std::uint64_t>(pick(0, 2));
+                insertAnywhere(group, term(c, e));
+                insertAnywhere(group, term(*c.negated(), e));
+            }
+        }
+        return drawn;
     }
 
     std::mt19937 random_;
+    bool repeatedTerms_;
 };
 
 // Sized to run in seconds under the sanitizers.
 constexpr int kSweepQuotients = 5000;
 
-TEST(LowestTerms, RandomQuotientsEndInLowestTermsKeepingTheirValue) {
-    QuotientDraw draw(20261212);
+struct SweepFigures {
     int shared = 0;
+    int repeated = 0;
+    int combined = 0;
     std::map<std::string, int> kinds;
+};
+
+// Every quotient drawn ends in lowest terms with no like terms left in a group, every step keeping
+// the value.
+void sweep(QuotientDraw& draw, SweepFigures& figures) {
     for (int i = 0; i < kSweepQuotients; ++i) {
         const Rational_Expression e = draw.next();
         SCOPED_TRACE(structure(e));
         const std::string start = sharedFactor(e);
-        shared += start.empty() ? 0 : 1;
-        ++kinds[start.substr(0, start.find(' ', start.find(' ') + 1))];
+        figures.shared += start.empty() ? 0 : 1;
+        ++figures.kinds[start.substr(0, start.find(' ', start.find(' ') + 1))];
+        figures.repeated += likeTermsLeft(e).empty() ? 0 : 1;
         // simplification() answers the steps that simplificationSteps() draws; absent is its
         // "unexpected error", a throw its refusal.
         const auto steps = e.simplification();
         ASSERT_TRUE(steps);
         ASSERT_TRUE(steps->back().closing);
         // Each before is the previous after, marked: the afters carry every value shown.
-        for (const auto& step : *steps)
+        for (const auto& step : *steps) {
             ASSERT_EQ(valueMismatch(e, step.after), "") << step.title;
+            figures.combined += step.title == "combine like terms" ? 1 : 0;
+        }
         ASSERT_EQ(sharedFactor(steps->back().after), "") << structure(steps->back().after);
+        ASSERT_EQ(likeTermsLeft(steps->back().after), "") << structure(steps->back().after);
     }
+}
+
+TEST(LowestTerms, RandomQuotientsEndInLowestTermsKeepingTheirValue) {
+    QuotientDraw draw(20261212);
+    SweepFigures figures;
+    sweep(draw, figures);
+    if (HasFatalFailure())
+        return;
     // The draw is meant to share something most of the time.
-    EXPECT_GT(shared, kSweepQuotients / 2);
-    std::cout << "[ sweep    ] " << kSweepQuotients << " quotients, " << shared
+    EXPECT_GT(figures.shared, kSweepQuotients / 2);
+    std::cout << "[ sweep    ] " << kSweepQuotients << " quotients, " << figures.shared
               << " not in lowest terms, each ending in lowest terms;";
-    for (const auto& [kind, count] : kinds)
+    for (const auto& [kind, count] : figures.kinds)
         std::cout << " " << (kind.empty() ? "already lowest" : kind) << ": " << count << ";";
     std::cout << "\n";
+}
+
+TEST(LowestTerms, RandomQuotientsWithRepeatedTermsEndWithEveryGroupTidy) {
+    QuotientDraw draw(20261213, true);
+    SweepFigures figures;
+    sweep(draw, figures);
+    if (HasFatalFailure())
+        return;
+    // The draw is meant to leave like terms in most quotients, and each is combined in one step.
+    EXPECT_GT(figures.repeated, kSweepQuotients / 2);
+    EXPECT_GE(figures.combined, figures.repeated);
+    std::cout << "[ sweep    ] " << kSweepQuotients << " quotients, " << figures.repeated
+              << " with like terms in a group, " << figures.combined
+              << " steps \"combine like terms\", each ending in lowest terms with no like terms left\n";
 }
 
 } // namespace

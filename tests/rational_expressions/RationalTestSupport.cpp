@@ -163,9 +163,18 @@ std::string valueMismatch(const Rational_Expression& before, const Rational_Expr
                                               Rational(3, 1),  Rational(5, 7),  Rational(11, 1),
                                               Rational(-13, 5)};
     int compared = 0;
+    // A point where either value passes 64 bits (high powers of 11 or of thirds) is not compared: the
+    // cross products below still compare the whole values.
+    const auto fitting = [](const Rational_Expression& e, const Rational& x) -> std::optional<Rational> {
+        try {
+            return valueAt(e, x);
+        } catch (const algebra::OverflowError&) {
+            return std::nullopt;
+        }
+    };
     for (const Rational& x : points) {
-        const auto b = valueAt(before, x);
-        const auto a = valueAt(after, x);
+        const auto b = fitting(before, x);
+        const auto a = fitting(after, x);
         if (!b || !a)
             continue;
         ++compared;

@@ -75,9 +75,9 @@ std::string structure(const Rational_Expression& expression);
 std::optional<Rational> valueAt(const Polynomial_XL& side, const Rational& x);
 // The value of the quotient at x; absent when either side is undefined or the denominator is 0.
 std::optional<Rational> valueAt(const Rational_Expression& expression, const Rational& x);
-// Empty when the two expressions agree at every sample point where both are defined (and at least
-// one such point exists), and when each numerator times the other denominator expands to the same
-// polynomial; otherwise what differs.
+// Empty when the two expressions agree at every sample point where both are defined and fit in 64
+// bits (and at least one such point exists), and when each numerator times the other denominator
+// expands to the same polynomial; otherwise what differs.
 std::string valueMismatch(const Rational_Expression& before, const Rational_Expression& after);
 
 // What keeps a quotient, its sides multiplied out, from lowest terms: "" when nothing; otherwise a

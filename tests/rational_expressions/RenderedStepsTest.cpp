@@ -62,6 +62,16 @@ TEST(RenderedSteps, CancellingSharedBrackets) {
     render(pairStep(d, "cancel brackets"), "x-plus-1-x-plus-2-over-minus-x-plus-1");
 }
 
+// Like terms inside a bracket of a product, marked where they stand and where they are added.
+TEST(RenderedSteps, CombiningLikeTermsInABracket) {
+    const display::StepData data =
+        quotient(side({{term(1, 1), term(2, 0), term(1, 1)}, {term(3, 0, {F(0)})}}), single({{1, 1}, {1, 0}}))
+            .simplificationSteps();
+    ASSERT_GE(data.detailComments.size(), 2u);
+    ASSERT_EQ(data.detailComments[1], (std::vector<std::string>{"combine like terms"}));
+    render(data, "3-x-plus-2-plus-x-over-x-plus-1");
+}
+
 TEST(RenderedSteps, EveryStepOfOneSimplification) {
     const display::StepData data =
         quotient(single({{1, 2}, {3, 1}, {2, 0}}), single({{1, 2}, {-1, 0}})).simplificationSteps();
