@@ -77,10 +77,12 @@ std::optional<Found> locate(Display* display, const std::string& title) {
         return std::nullopt;
     }
     XWindowAttributes attributes;
-    XGetWindowAttributes(display, *window, &attributes);
     int x = 0, y = 0;
     Window child = 0;
-    XTranslateCoordinates(display, *window, root, 0, 0, &x, &y, &child);
+    if (!XGetWindowAttributes(display, *window, &attributes) ||
+        !XTranslateCoordinates(display, *window, root, 0, 0, &x, &y, &child)) {
+        return std::nullopt; // gone since it was found
+    }
     return Found{*window, x, y, attributes.width, attributes.height};
 }
 
@@ -252,6 +254,13 @@ Clock::time_point after(const char* seconds) {
     return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
 }
 
+// Windows come and go while the tree is walked (the application makes and drops some as it starts): a
+// request about one that has just gone fails, and that window is then not the one looked for. Xlib's
+// default handler would end the program instead.
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -261,6 +270,7 @@ int main(int argc, char** argv) {
         std::cerr << "display_shot: no display to look at (DISPLAY is not set or cannot be opened)\n";
         return 1;
     }
+    XSetErrorHandler(ignoreError);
     int status = 2;
     if (command == "wait" && (argc == 3 || argc == 4)) {
         const double seconds = argc == 4 ? std::atof(argv[3]) : 20;
