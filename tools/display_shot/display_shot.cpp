@@ -6,6 +6,14 @@
 //   display_shot shot FILE.png          writes the whole display as PNG
 //   display_shot click TITLE X Y        the pointer moved to pixel (X, Y) of the display and a left
 //                                       click there sent to the window
+//   display_shot settle TITLE [SECONDS] waits until the window shows a picture (not one colour) that
+//                                       stays the same for half a second (status 1 if it does not)
+//   display_shot changed TITLE FILE.png [SECONDS]
+//                                       waits until the window shows something other than it shows
+//                                       in FILE.png (a shot of the same display), then settles
+//
+// A window that is mapped is not yet drawn, and a click that comes before the application reads its
+// events is lost: settle and changed let a script wait for what the window shows instead of sleeping.
 //
 // The display is the one DISPLAY names.
 #include <X11/Xlib.h>
@@ -13,13 +21,16 @@
 #include <cairo-xlib.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -66,10 +77,12 @@ std::optional<Found> locate(Display* display, const std::string& title) {
         return std::nullopt;
     }
     XWindowAttributes attributes;
-    XGetWindowAttributes(display, *window, &attributes);
     int x = 0, y = 0;
     Window child = 0;
-    XTranslateCoordinates(display, *window, root, 0, 0, &x, &y, &child);
+    if (!XGetWindowAttributes(display, *window, &attributes) ||
+        !XTranslateCoordinates(display, *window, root, 0, 0, &x, &y, &child)) {
+        return std::nullopt; // gone since it was found
+    }
     return Found{*window, x, y, attributes.width, attributes.height};
 }
 
@@ -126,6 +139,128 @@ int click(Display* display, const std::string& title, int x, int y) {
     return 0;
 }
 
+// The pixels of a rectangle of a picture, row by row (RGB24, the unused byte cleared).
+std::vector<std::uint32_t> pixelsOf(cairo_surface_t* image, int left, int top, int width, int height) {
+    cairo_surface_flush(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int right = std::min(left + width, cairo_image_surface_get_width(image));
+    const int bottom = std::min(top + height, cairo_image_surface_get_height(image));
+    std::vector<std::uint32_t> pixels;
+    for (int y = std::max(top, 0); y < bottom; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = std::max(left, 0); x < right; ++x) {
+            pixels.push_back(row[x] & 0xffffffu);
+        }
+    }
+    return pixels;
+}
+
+// What the window shows now, as it stands on the display (absent while no such window shows).
+struct Seen {
+    Found where;
+    std::vector<std::uint32_t> pixels;
+    bool operator==(const Seen& other) const {
+        return where.x == other.where.x && where.y == other.where.y && where.width == other.where.width &&
+               where.height == other.where.height && pixels == other.pixels;
+    }
+};
+
+std::optional<Seen> seen(Display* display, const std::string& title) {
+    const std::optional<Found> found = locate(display, title);
+    if (!found) {
+        return std::nullopt;
+    }
+    const int screen = DefaultScreen(display);
+    cairo_surface_t* shown =
+        cairo_xlib_surface_create(display, DefaultRootWindow(display), DefaultVisual(display, screen),
+                                  DisplayWidth(display, screen), DisplayHeight(display, screen));
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, found->width, found->height);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_surface(cr, shown, -found->x, -found->y);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    Seen now{*found, pixelsOf(image, 0, 0, found->width, found->height)};
+    cairo_surface_destroy(image);
+    cairo_surface_destroy(shown);
+    return now;
+}
+
+bool oneColour(const std::vector<std::uint32_t>& pixels) {
+    return std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p == pixels.front(); });
+}
+
+using Clock = std::chrono::steady_clock;
+constexpr auto pollInterval = std::chrono::milliseconds(100);
+// A picture counts as settled when it is the same in every look over this long.
+constexpr auto settledFor = std::chrono::milliseconds(500);
+
+// Waits until the window shows a picture of more than one colour that stays the same for settledFor.
+bool settle(Display* display, const std::string& title, Clock::time_point end) {
+    std::optional<Seen> last;
+    Clock::time_point since = Clock::now();
+    while (Clock::now() < end) {
+        std::optional<Seen> now = seen(display, title);
+        if (!now || now->pixels.empty() || oneColour(now->pixels)) {
+            last.reset();
+        } else if (last && *now == *last) {
+            if (Clock::now() - since >= settledFor) {
+                return true;
+            }
+        } else {
+            last = std::move(now);
+            since = Clock::now();
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return false;
+}
+
+// Waits until the window's rectangle differs from the same rectangle of an earlier shot of the
+// display, then until the new picture settles.
+int changed(Display* display, const std::string& title, const std::string& file, Clock::time_point end) {
+    cairo_surface_t* before = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(before) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(before);
+        std::cerr << "display_shot: cannot read " << file << "\n";
+        return 2;
+    }
+    bool differs = false;
+    while (!differs && Clock::now() < end) {
+        if (const std::optional<Seen> now = seen(display, title)) {
+            const Found& w = now->where;
+            differs = now->pixels != pixelsOf(before, w.x, w.y, w.width, w.height);
+        }
+        if (!differs) {
+            std::this_thread::sleep_for(pollInterval);
+        }
+    }
+    cairo_surface_destroy(before);
+    if (!differs) {
+        std::cerr << "display_shot: the window titled " << title << " still shows what " << file
+                  << " shows\n";
+        return 1;
+    }
+    if (!settle(display, title, end)) {
+        std::cerr << "display_shot: the window titled " << title << " changed but did not settle\n";
+        return 1;
+    }
+    return 0;
+}
+
+Clock::time_point after(const char* seconds) {
+    const double wait = seconds ? std::atof(seconds) : 20;
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
+}
+
+// Windows come and go while the tree is walked (the application makes and drops some as it starts): a
+// request about one that has just gone fails, and that window is then not the one looked for. Xlib's
+// default handler would end the program instead.
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +270,7 @@ int main(int argc, char** argv) {
         std::cerr << "display_shot: no display to look at (DISPLAY is not set or cannot be opened)\n";
         return 1;
     }
+    XSetErrorHandler(ignoreError);
     int status = 2;
     if (command == "wait" && (argc == 3 || argc == 4)) {
         const double seconds = argc == 4 ? std::atof(argv[3]) : 20;
@@ -160,9 +296,17 @@ int main(int argc, char** argv) {
         status = shot(display, argv[2]);
     } else if (command == "click" && argc == 5) {
         status = click(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    } else if (command == "settle" && (argc == 3 || argc == 4)) {
+        status = settle(display, argv[2], after(argc == 4 ? argv[3] : nullptr)) ? 0 : 1;
+        if (status != 0) {
+            std::cerr << "display_shot: the window titled " << argv[2] << " showed no steady picture\n";
+        }
+    } else if (command == "changed" && (argc == 4 || argc == 5)) {
+        status = changed(display, argv[2], argv[3], after(argc == 5 ? argv[4] : nullptr));
     } else {
         std::cerr
-            << "usage: display_shot wait TITLE [SECONDS] | where TITLE | shot FILE.png | click TITLE X Y\n";
+            << "usage: display_shot wait TITLE [SECONDS] | where TITLE | shot FILE.png | click TITLE X Y"
+               " | settle TITLE [SECONDS] | changed TITLE FILE.png [SECONDS]\n";
     }
     XCloseDisplay(display);
     return status;
