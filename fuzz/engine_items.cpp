@@ -4,6 +4,14 @@
 // and overwritten. Drawing goes
 // to the recording context with the fixed-metrics font. Whatever the item, the passes end, and
 // fitted lines stay between the smallest size and the base size.
+//
+// The seeds named long_* are items as large as this decoding makes them, so that libFuzzer, whose
+// length cap starts at the largest seed, mutates long items from the first minute: three made-up
+// lines of twelve rows each (a node's tag row doubles as the next node's head row, which is how a
+// block with its two joins and numbers fits), every diagram at four by four joined to a message,
+// and the model's steps with the most rows, rows copied. Each row of a made-up item is a count
+// (4 bytes) then its cells: a vocabulary byte (< 96), a row index (a byte 96..191 then 4 bytes), or
+// a text (a byte from 192, a 4-byte length, its bytes).
 
 #include "PolynomialInput.h"
 
