@@ -1,9 +1,9 @@
 // The step engine measuring and drawing display items it was never meant to see: items made up
 // from the bytes, the model's own steps, and "plug_in" diagrams of every kind as their writers make
 // them (counts, colours, texts, codes and phases drawn from the bytes), each with rows cut, copied
-// and overwritten. Drawing goes
-// to the recording context with the fixed-metrics font. Whatever the item, the passes end, and
-// fitted lines stay between the smallest size and the base size.
+// and overwritten. Drawing goes to the recording context with the fixed-metrics font. Whatever the
+// item, the passes end, and fitted lines stay between the smallest size and the base size (the
+// smallest size itself when the base is no usable size).
 //
 // The seeds named long_* are items as large as this decoding makes them, so that libFuzzer, whose
 // length cap starts at the largest seed, mutates long items from the first minute: three made-up
@@ -155,7 +155,7 @@ std::string diagramText(fuzz::ByteReader& in, const Words& words = numbers) {
     return choice < 248 ? other[in.byte() % other.size()] : in.text(4);
 }
 
-// A count the kind row or a list holds: mostly 1 to 4, sometimes none, negative or far too many.
+// A diagram's counts: 1 to 4 (countText writes them, sometimes as none, negative or far too many).
 std::size_t smallCount(fuzz::ByteReader& in) {
     return 1 + in.byte() % 4;
 }
@@ -309,7 +309,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::array<double, 8> extents{0, -5, 1, 4, 20, 60, 300, 900};
     const double width = extents[in.byte() % extents.size()];
     const double height = extents[in.byte() % extents.size()];
-    static const std::array<double, 4> baseSizes{30, 36, 20, 12};
+    // The sizes the screens use, and base sizes no font has, which the fitting takes as its floor.
+    static const std::array<double, 8> baseSizes{30, 36, 20, 12, 0, -4, 0.5, std::nan("")};
     const double baseSize = baseSizes[in.byte() % baseSizes.size()];
     if (in.byte() % 2) {
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(in.below(lines.size() + 1)),
@@ -318,7 +319,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<engine::LineSize> sizes = engine::fitLineSizes(lines, width, height, baseSize, weight);
     FUZZ_CHECK(sizes.size() == lines.size());
     for (const auto& line : sizes) {
-        FUZZ_CHECK(line.size >= engine::smallestLineSize && line.size <= baseSize);
+        FUZZ_CHECK(line.size >= engine::smallestLineSize &&
+                   (line.size <= baseSize || line.size == engine::smallestLineSize));
     }
     engine::drawLines(lines, sizes, 0, 0);
     return 0;
