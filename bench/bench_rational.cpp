@@ -52,7 +52,7 @@ void simplificationSteps(benchmark::State& state) {
 }
 
 // The hostile sizes of the tests: sums of 1,000 terms, 1,000 brackets side by side, brackets nested
-// 100 deep; each answered or refused.
+// 100 deep, to the nesting limit, one past it and 30,000 deep; each answered or refused.
 void hostile(benchmark::State& state) {
     static const std::vector<Hostile> all = hostileQuotients();
     const Rational_Expression& quotient = all[static_cast<std::size_t>(state.range(0))].quotient;

@@ -39,6 +39,13 @@ struct MonomialPosition {
     friend bool operator==(const MonomialPosition&, const MonomialPosition&) = default;
 };
 
+// How deep a side's brackets may nest to be drawn or simplified. A side's nesting is the longest chain
+// of factors, each in a group that the one before points at: x + 1 is nested 0 deep, 3x(x + 1) 1 deep,
+// 1·(1·(x + 1)) 2 deep. The display item is built by a walk that recurses once per level, up to about
+// 5.5 KB of stack a level under the sanitizers (0.6 KB in Release): at this depth the deepest drawing
+// takes about a third of an 8 MB stack there, and no learner's quotient comes near it.
+inline constexpr std::size_t deepestNesting = 500;
+
 // A quotient of two polynomials in factorised form, and the derivations that simplify it one
 // transformation at a time.
 //
@@ -47,6 +54,13 @@ struct MonomialPosition {
 // own side (so that no bracket contains itself), and exponents of at most 1024; any other side throws
 // std::invalid_argument naming the operation. The display item, the recolourings, isConstant and
 // hasZeroDenominator read any shape. Arithmetic that does not fit in 64 bits throws algebra::OverflowError.
+//
+// Depth. Only the display item recurses once per level of nesting, and it writes a side nested deeper
+// than deepestNesting as a message instead. simplificationSteps, which draws its steps, answers one
+// "😯" step "too long to work with" for such a side at once, right after the shape check and before
+// anything else reads the sides, and the same when a step of the simplification would nest a side
+// past the limit. The derivations and simplification walk sides of any depth in loops; their time
+// grows with the size of the side, faster than linearly for some shapes.
 //
 // Factorising and the closing step search a bracket's rational roots among the divisors of its
 // first and last coefficients, found by trial division: with coefficients near the 64-bit limit that
@@ -67,6 +81,9 @@ struct Rational_Expression {
     // otherwise the "/" join (a stacked fraction) of both sides' items in the bar's colour. Both
     // sides are written in the rational_fraction style. A later term whose numerator is the most
     // negative integer has no absolute value to write: the renderer throws algebra::OverflowError.
+    // When a side is nested deeper than deepestNesting (a side with a factor pointing at its own
+    // group or a later one counts as nested as deep as it has groups), the whole item is the message
+    // "too long to work with", written before anything recurses.
     display::DisplayItem displayItem(bool alwaysAsFraction) const;
     // The numerator is the constant n and the denominator the constant 1 (a root of one term without
     // factors, compared as fractions).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace rational_expressions::side {
 
@@ -32,6 +33,30 @@ void requireWellFormed(const algebra::Polynomial_XL& side, const char* operation
 void requireWellFormed(const Rational_Expression& expression, const char* operation) {
     requireWellFormed(expression.poly_N, operation);
     requireWellFormed(expression.poly_D, operation);
+}
+
+std::size_t nestingDepth(const algebra::Polynomial_XL& side) {
+    const std::size_t count = side.terms.size();
+    std::vector<std::size_t> depth(count, 0);
+    std::size_t deepest = 0;
+    for (std::size_t group = 0; group < count; ++group) {
+        for (const algebra::Term_XL& term : side.terms[group]) {
+            for (const algebra::Factor& factor : term.factors) {
+                if (factor.pointer >= count)
+                    continue;
+                if (factor.pointer >= group)
+                    return count;
+                depth[group] = std::max(depth[group], depth[factor.pointer] + 1);
+            }
+        }
+        deepest = std::max(deepest, depth[group]);
+    }
+    return deepest;
+}
+
+bool isTooDeep(const Rational_Expression& expression) {
+    return nestingDepth(expression.poly_N) > deepestNesting ||
+           nestingDepth(expression.poly_D) > deepestNesting;
 }
 
 std::size_t referencesTo(const Groups& groups, std::size_t group) {

@@ -24,6 +24,16 @@ inline constexpr std::uint64_t largestExponent = 1024;
 void requireWellFormed(const algebra::Polynomial_XL& side, const char* operation);
 void requireWellFormed(const Rational_Expression& expression, const char* operation);
 
+// How deep the side's brackets nest (see deepestNesting): a group without factors is 0 deep, a group
+// with factors one deeper than the deepest group they point at, and the side as deep as its deepest
+// group. Every factor of a well-formed side points at an earlier group, so one pass in order finds
+// it, without recursion. A factor pointing outside the side leads nowhere and adds nothing; one
+// pointing at its own group or a later one can lead anywhere, though never twice through one group
+// (so the drawing goes), so such a side counts as nested as deep as it has groups.
+std::size_t nestingDepth(const algebra::Polynomial_XL& side);
+// True when either side is nested deeper than deepestNesting.
+bool isTooDeep(const Rational_Expression& expression);
+
 // How many factors of the side point at the group.
 std::size_t referencesTo(const Groups& groups, std::size_t group);
 

@@ -234,6 +234,11 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
 
 display::StepData Rational_Expression::simplificationSteps() const {
     try {
+        // Nesting past the limit is refused before anything but the shape check reads the sides: the
+        // drawing recurses once per level, and dropping zero terms can take a pass per level.
+        side::requireWellFormed(*this, "simplificationSteps");
+        if (side::isTooDeep(*this))
+            return message(kTooLong);
         const Rational_Expression problem = droppingZeroTerms().recoloured(Color::black);
         if (problem.hasZeroDenominator() || problem.poly_D.equalsConstant(0) || isZeroByValue(problem))
             return message(kDivisionByZero);
@@ -242,6 +247,12 @@ display::StepData Rational_Expression::simplificationSteps() const {
         const std::optional<std::vector<SimplificationStep>> steps = problem.simplification();
         if (!steps)
             return message(kUnexpectedError);
+        // A step may nest a side one level deeper than its before (−1 times a root that is a sum of
+        // products): what cannot be drawn is refused whole rather than drawn in part.
+        for (const SimplificationStep& step : *steps) {
+            if (side::isTooDeep(step.before) || side::isTooDeep(step.after))
+                return message(kTooLong);
+        }
 
         display::StepData data{{{problem.displayItem(false)}}, {{"🤔"}}, {"NA"}};
         for (const SimplificationStep& step : *steps) {

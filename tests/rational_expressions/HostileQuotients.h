@@ -1,7 +1,7 @@
 #pragma once
 
 // Quotients of hostile sizes, shared by the tests and the benchmark: long sums, many brackets side by
-// side, and brackets nested deep.
+// side, and brackets nested deep (up to the nesting limit, one past it, and far past it).
 
 #include <cstdint>
 #include <string>
@@ -96,6 +96,11 @@ inline std::vector<Hostile> hostileQuotients() {
         {"doubling_nested_100_deep", Rational_Expression(nestedProducts(100, 2), xPlus(1))},
         {"sums_nested_100_deep", Rational_Expression(nestedSums(100), xPlus(101))},
         {"squares_nested_100_deep", Rational_Expression(nestedSquares(100), xPlus(1))},
+        {"products_nested_to_the_limit",
+         Rational_Expression(nestedProducts(rational_expressions::deepestNesting, 1), xPlus(1))},
+        {"products_nested_past_the_limit",
+         Rational_Expression(nestedProducts(rational_expressions::deepestNesting + 1, 1), xPlus(1))},
+        {"products_nested_30000_deep", Rational_Expression(nestedProducts(30'000, 1), xPlus(1))},
     };
 }
 

@@ -27,6 +27,9 @@ TEST(HostileSizes, AnsweredOrRefusedQuickly) {
         {"doubling_nested_100_deep", "😯 numbers too large to work with"},
         {"sums_nested_100_deep", "😎 1/1"},
         {"squares_nested_100_deep", "😯 too long to work with"},
+        {"products_nested_to_the_limit", "😎 1/1"},
+        {"products_nested_past_the_limit", "😯 too long to work with"},
+        {"products_nested_30000_deep", "😯 too long to work with"},
     };
     for (const auto& [name, quotient] : ratexpr_hostile::hostileQuotients()) {
         SCOPED_TRACE(name);
@@ -56,6 +59,66 @@ TEST(HostileSizes, AnsweredOrRefusedQuickly) {
             outcome += " " + support::flattenStep(data.detailSteps.back()).back();
         }
         EXPECT_EQ(outcome, expected.at(name));
+    }
+}
+
+// Brackets nested up to deepestNesting are answered; one level more is refused with "too long to work
+// with" at once, before anything walks the sides (the drawing recurses once per level, and without
+// the limit 1·(…) nested 2,225 deep overflowed the 8 MB stack under the sanitizers). Each shape is
+// tried at the limit and one past it, −1·(…) being the one whose levels take the most stack.
+TEST(HostileSizes, NestingPastTheLimitIsRefusedAtOnce) {
+    using ratexpr_hostile::nestedProducts;
+    using ratexpr_hostile::nestedSums;
+    using ratexpr_hostile::xPlus;
+    const std::size_t limit = rational_expressions::deepestNesting;
+    const auto deep = static_cast<std::int64_t>(limit);
+    const std::string tooLong = "😯 too long to work with";
+    // Over −(x + 1) the sign moves up, and a numerator whose root is a sum of products takes it as one
+    // more level, −1·(…).
+    const Polynomial_XL minusXPlusOne({{term(1, 1), term(1, 0)}, {term(-1, 0, {F(0)})}});
+    struct Case {
+        std::string name;
+        Rational_Expression quotient;
+        // "😎 " and the last line, "😎" alone for a long result, or the refusal.
+        std::string outcome;
+    };
+    const std::vector<Case> cases{
+        {"1·(1·(…(x + 1)…)) at the limit", quotient(nestedProducts(limit, 1), xPlus(1)), "😎 = 1"},
+        {"1·(1·(…(x + 1)…)) past the limit", quotient(nestedProducts(limit + 1, 1), xPlus(1)), tooLong},
+        {"−1·(−1·(…(x + 1)…)) at the limit", quotient(nestedProducts(limit, -1), xPlus(1)),
+         limit % 2 == 0 ? "😎 = 1" : "😎 = -1"},
+        {"−1·(−1·(…(x + 1)…)) past the limit", quotient(nestedProducts(limit + 1, -1), xPlus(1)), tooLong},
+        {"((x + 1) + 1)… at the limit", quotient(nestedSums(limit), xPlus(deep + 1)), "😎 = 1"},
+        {"((x + 1) + 1)… past the limit", quotient(nestedSums(limit + 1), xPlus(deep + 2)), tooLong},
+        {"below the bar at the limit", quotient(xPlus(1), nestedProducts(limit, 1)), "😎 = 1"},
+        {"below the bar past the limit", quotient(xPlus(1), nestedProducts(limit + 1, 1)), tooLong},
+        {"30,000 deep above", quotient(nestedProducts(30'000, 1), xPlus(1)), tooLong},
+        {"30,000 deep below", quotient(xPlus(1), nestedProducts(30'000, -1)), tooLong},
+        // A step that nests a side one level past the limit is refused whole, not drawn in part.
+        {"a step one level past the limit", quotient(nestedSums(limit), minusXPlusOne), tooLong},
+        {"a step that reaches the limit", quotient(nestedSums(limit - 1), minusXPlusOne), "😎"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        const auto data = c.quotient.simplificationSteps();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_FALSE(data.detailSteps.empty());
+        const std::string title = data.detailComments.back().front();
+        const std::string last = support::flattenStep(data.detailSteps.back()).back();
+        if (c.outcome == tooLong) {
+            // One message step, far within a second even 30,000 deep: a side given past the limit is
+            // told before any walk, a step past it once the simplification is written.
+            EXPECT_EQ(data.detailSteps.size(), 1u);
+            EXPECT_EQ(title + " " + last, tooLong);
+            EXPECT_LT(seconds, 2.0);
+        } else if (c.outcome == "😎") {
+            EXPECT_EQ(title, "😎");
+        } else {
+            EXPECT_EQ(title + " " + last, c.outcome);
+        }
+        EXPECT_LT(seconds, kSecondsAtMost);
     }
 }
 

@@ -1,6 +1,7 @@
 // The quotient itself: its display item, predicates, recolourings, and what it answers for a side of
 // the wrong shape.
 
+#include "HostileQuotients.h"
 #include "RationalTestSupport.h"
 
 #include "algebra/Checked.h"
@@ -37,6 +38,53 @@ TEST(RationalExpression, ShowsTheBarOnlyWhenNeeded) {
     EXPECT_EQ(support::flatten(quotient(xPlusOne, twoHalves).displayItem(false)), "x + 1");
     const Polynomial_XL oneTimesGroup = side({mono(3), {term(1, 0, {F(0)})}});
     EXPECT_EQ(support::flatten(quotient(xPlusOne, oneTimesGroup).displayItem(false)), "⟨x + 1⟩/3");
+}
+
+// The item is built by a walk that recurses once per level of nesting: a side nested past
+// deepestNesting is written as the message "too long to work with" instead, at once. The nesting is
+// the longest chain of factors, not the number of brackets; a chain through factors pointing forward
+// (a malformed side, which the item still reads) counts as long as the side has groups.
+TEST(RationalExpression, DisplayItemRefusesNestingPastTheLimit) {
+    using ratexpr_hostile::bracketsSideBySide;
+    using ratexpr_hostile::nestedProducts;
+    using ratexpr_hostile::nestedSums;
+    const std::size_t limit = rational_expressions::deepestNesting;
+    // Group i points at group i + 1, the last holds x + 1, and the root points at group 0.
+    const auto forwardChain = [](std::size_t groups) {
+        std::vector<Group> chain;
+        for (std::size_t i = 0; i + 2 < groups; ++i)
+            chain.push_back({term(1, 0, {F(i + 1)})});
+        chain.push_back(xPlusOne.terms[0]);
+        chain.push_back({term(1, 0, {F(0)})});
+        return side(std::move(chain));
+    };
+    const std::string tooLong = "too long to work with";
+    const struct {
+        const char* name;
+        Rational_Expression expression;
+        bool drawn;
+    } cases[] = {
+        {"1·(1·(…)) at the limit", quotient(nestedProducts(limit, 1), xPlusOne), true},
+        {"1·(1·(…)) past the limit", quotient(nestedProducts(limit + 1, 1), xPlusOne), false},
+        {"sums at the limit", quotient(nestedSums(limit), xPlusOne), true},
+        {"sums past the limit", quotient(nestedSums(limit + 1), xPlusOne), false},
+        {"below the bar past the limit", quotient(xPlusOne, nestedProducts(limit + 1, -1)), false},
+        {"30,000 deep", quotient(nestedProducts(30'000, 1), xPlusOne), false},
+        {"1,000 brackets side by side, 1 deep", quotient(bracketsSideBySide(1000), xPlusOne), true},
+        {"forward pointers, as many groups as the limit", quotient(forwardChain(limit), xPlusOne), true},
+        {"forward pointers, one group more", quotient(forwardChain(limit + 1), xPlusOne), false},
+        {"forward pointers, 30,000 groups", quotient(forwardChain(30'000), xPlusOne), false},
+    };
+    for (const auto& c : cases) {
+        for (const bool fraction : {false, true}) {
+            const std::string drawn = support::flatten(c.expression.displayItem(fraction));
+            if (c.drawn)
+                EXPECT_NE(drawn.find("x + 1"), std::string::npos) << c.name;
+            else
+                EXPECT_EQ(drawn, tooLong) << c.name;
+        }
+    }
+    EXPECT_EQ(support::flatten(quotient(forwardChain(4), xPlusOne).displayItem(true)), "⟨x + 1⟩/⟨x + 1⟩");
 }
 
 TEST(RationalExpression, IsConstant) {
