@@ -51,9 +51,11 @@ for session in scripts/session.txt tools/docs_pictures/guide-screen-iphone.txt; 
 done
 
 changed=()
+made=()
 # copy FROM TO: TO (under docs/) takes FROM's bytes when they differ.
 copy() {
     local from=$1 to=docs/$2
+    made+=("$to")
     if [ ! -f "$from" ]; then
         echo "remake.sh: $from was not drawn" >&2
         exit 1
@@ -79,6 +81,7 @@ steps rational-expression-steps 6x3-over-4x rational-expressions 1
 steps rational-expression-steps minus-x-minus-1-over-3 rational-expressions 1
 steps rational-expression-steps x-plus-1-x-plus-2-over-minus-x-plus-1 rational-expressions 1
 steps rational-expression-steps x2-plus-3x-plus-2-over-x2-minus-1 rational-expressions 1 2 3 4
+steps rational-expression-steps 3-x-plus-2-plus-x-over-x-plus-1 rational-expressions 2
 for derivation in common-factor factorize; do
     copy "$build/rational-expression-steps/2x-plus-4-over-x2-minus-1-$derivation-step1.png" \
         "rational-expressions/2x-plus-4-over-x2-minus-1-$derivation.png"
@@ -110,10 +113,19 @@ mkdir -p "$scratch/window-before"
 cp docs/window/*.png "$scratch/window-before/" 2>/dev/null || true
 bash tools/display_shot/window-on-display.sh "$build"
 for picture in docs/window/*.png; do
+    made+=("$picture")
     if ! cmp -s "$picture" "$scratch/window-before/$(basename "$picture")"; then
         changed+=("$picture")
     fi
 done
+
+# A picture under docs/ that nothing above draws would go stale unseen.
+unmade=$(comm -23 <(find docs -name '*.png' | sort) <(printf '%s\n' "${made[@]}" | sort -u))
+if [ -n "$unmade" ]; then
+    echo "remake.sh: no command here draws these pictures:" >&2
+    echo "$unmade" >&2
+    exit 1
+fi
 
 if [ ${#changed[@]} -eq 0 ]; then
     echo "Every picture under docs/ was drawn again and none changed."
