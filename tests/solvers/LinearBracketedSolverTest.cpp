@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 namespace solvers::testing {
 namespace {
@@ -306,6 +307,74 @@ TEST(LinearBracketedSolverTest, NumbersTooLargeForTheEngineAnswerTheWholeDerivat
     EXPECT_TRUE(outcome->value.isEqual(Rational(-2 * 4294967297, 5 * 4294967299)));
 }
 
+// Sides with three-decimal coefficients nested two deep, a(bx + c(dx + e)) + f: distributed without
+// clearing, their terms carry denominators of 10⁹, and the solve step's quotient written unreduced is past
+// 2⁶³ although the answer in lowest terms fits. Such input is answered under every option set, with the
+// exact value the silent solver gives; an answer that does not fit even in lowest terms is refused by
+// both.
+TEST(LinearBracketedSolverTest, ThreeDecimalSidesNestedTwoDeepAreAnsweredUnderEveryOption) {
+    const struct {
+        const char* lhs;
+        Relation relation;
+        const char* rhs;
+        const char* fraction; // the closing row in the fraction styles; nullptr: refused
+        const char* decimal;  // and in the decimal style
+    } cases[] = {
+        {"[-3498/1000x, -4748/1000], [2103/1000x, 829/1000·[0]], [-7254/1000·[1], -7951/1000]",
+         Relation::equal_to,
+         "[-1209/1000x, -7835/1000], [9368/1000x, -5365/1000·[0]], [-8179/1000·[1], -5277/1000]",
+         "x = -369680836093⁄135452488883", "x = -2.7292288"},
+        {"[8988/1000x, 8043/1000], [8218/1000x, -8227/1000·[0]], [6941/1000·[1], 2511/1000]",
+         Relation::greater_than_or_equal_to,
+         "[-4608/1000x, -1034/1000], [7265/1000x, -7357/1000·[0]], [-1672/1000·[1], 2198/1000]",
+         "x ≤ -446252176365⁄387376436084", "x ≤ -1.1519859"},
+        {"[7374/1000x, 8455/1000], [-9437/1000x, -8607/1000·[0]], [5953/1000·[1], 5567/1000]",
+         Relation::less_than,
+         "[-791/1000x, -9296/1000], [-2800/1000x, 666/1000·[0]], [-3590/1000·[1], -8624/1000]",
+         "x > -441247995545⁄445946805694", "x > -0.98946329"},
+        // 2(x + 1)/p ≥ q/3 + 2/p with p = 4294967297 and q = 4294967299: x ≥ pq/6, past 2⁶³ in lowest terms.
+        {"[x, 1], [2/4294967297·[0]]", Relation::greater_than_or_equal_to, "[4294967299/3, 2/4294967297]",
+         nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Ext_polyEquation e = equation(c.lhs, c.relation, c.rhs);
+        const std::optional<LinearOutcome> silent = solveLinearBracketedSilently(e);
+        if (c.fraction) {
+            ASSERT_TRUE(silent) << c.lhs;
+            EXPECT_EQ(support::flatten(linearAnswerRow('x', Style::fraction, *silent)), c.fraction) << c.lhs;
+        } else {
+            EXPECT_FALSE(silent) << c.lhs;
+        }
+        for (const Technique technique : {Technique::balance, Technique::transpose})
+            for (const Style style : {Style::fraction, Style::rational_fraction, Style::decimal})
+                for (const bool clearBracketFractions : {false, true})
+                    for (const bool clearFractions : {false, true}) {
+                        Options o;
+                        o.technique = technique;
+                        o.style = style;
+                        o.clearBracketFractions = clearBracketFractions;
+                        o.clearFractions = clearFractions;
+                        const StepData data = solve(e, o);
+                        const std::string name = std::string(c.lhs) + " " + algebra::rawValue(style) + " " +
+                                                 algebra::rawValue(technique) + " clearing " +
+                                                 std::to_string(clearBracketFractions) +
+                                                 std::to_string(clearFractions);
+                        ASSERT_FALSE(data.detailSteps.empty()) << name;
+                        if (!c.fraction) {
+                            EXPECT_EQ(titles(data), std::vector<std::string>{"oops"}) << name;
+                            EXPECT_EQ(support::flatten(data.detailSteps[0].back()),
+                                      "numbers too large to work with")
+                                << name;
+                            continue;
+                        }
+                        EXPECT_EQ(titles(data).back(), "😎") << name;
+                        EXPECT_EQ(lines(data, data.detailSteps.size() - 1).back(),
+                                  style == Style::decimal ? c.decimal : c.fraction)
+                            << name;
+                    }
+    }
+}
+
 // A constant times a bracket that holds only a bracket is distributed, not multiplied out as a constant:
 // 3(0 + 2(x + 1)) = 4 is 6x + 6 = 4.
 TEST(LinearBracketedSolverTest, ABracketHoldingOnlyABracketKeepsItsVariable) {
@@ -490,6 +559,107 @@ TEST(LinearBracketedSolverTest, SweepAgainstSubstitution) {
                                     }
                                 }
     EXPECT_EQ(run, 256u);
+}
+
+// a(bx + c(dx + e)) + f on both sides, every coefficient a decimal of `places` places whose whole part is
+// at most `whole` (0 left out), drawn from a fixed seed.
+std::vector<Ext_polyEquation> decimalSidesNestedTwoDeep(std::size_t count, int places, std::int64_t whole,
+                                                        std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    std::int64_t scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    const std::int64_t span = (whole + 1) * scale - 1;
+    const auto coefficient = [&] {
+        const std::int64_t n =
+            static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(2 * span)) - span;
+        return Rational(n >= 0 ? n + 1 : n, scale);
+    };
+    const auto side = [&] {
+        const Rational d = coefficient(), e = coefficient(), b = coefficient(), c = coefficient(),
+                       a = coefficient(), f = coefficient();
+        return algebra::Ext_polynomial(
+            {{plain(d, 1), plain(e, 0)}, {plain(b, 1), bracket(c, 0)}, {bracket(a, 1), plain(f, 0)}});
+    };
+    const Relation relations[] = {Relation::equal_to, Relation::less_than, Relation::greater_than,
+                                  Relation::less_than_or_equal_to, Relation::greater_than_or_equal_to};
+    std::vector<Ext_polyEquation> result;
+    for (std::size_t i = 0; i < count; ++i) {
+        algebra::Ext_polynomial lhs = side();
+        algebra::Ext_polynomial rhs = side();
+        result.emplace_back(std::move(lhs), std::move(rhs), relations[i % 5]);
+    }
+    return result;
+}
+
+bool refused(const StepData& data) {
+    return data.detailComments.size() == 1 && data.detailComments.front().front() == "oops";
+}
+
+// The writer refuses only what a row it shows cannot hold, and the silent solver agrees with it.
+// Three decimal places: every equation is answered with the exact value under each clearing option (before
+// the solve step reduced its quotient first, 17 of these 48 were refused with both clearing options off).
+// Six decimal places: some answers do not fit, and the writer with both clearing options off refuses
+// exactly the equations the silent solver refuses; with the clearing options on it refuses those too, and
+// may refuse more (4 of the 17 answered here), since "clear fractions" shows the sides multiplied by the
+// lcm of their denominators, which need not fit when the answer does. Styles and techniques turn with the
+// equation.
+TEST(LinearBracketedSolverTest, DecimalSidesNestedTwoDeepAgreeWithTheSilentSolver) {
+    const Style styles[] = {Style::fraction, Style::rational_fraction, Style::decimal};
+    const auto options = [&](std::size_t i, bool clearBracketFractions, bool clearFractions) {
+        Options o;
+        o.style = styles[i % 3];
+        o.technique = i % 2 == 0 ? Technique::balance : Technique::transpose;
+        o.clearBracketFractions = clearBracketFractions;
+        o.clearFractions = clearFractions;
+        return o;
+    };
+    const std::vector<Ext_polyEquation> threePlaces = decimalSidesNestedTwoDeep(48, 3, 9, 1975);
+    for (std::size_t i = 0; i < threePlaces.size(); ++i) {
+        const Ext_polyEquation& e = threePlaces[i];
+        const LinearOutcome expected = expectedOutcome(e);
+        const std::optional<LinearOutcome> silent = solveLinearBracketedSilently(e);
+        ASSERT_TRUE(silent) << equationText(e);
+        EXPECT_EQ(silent->status, expected.status) << equationText(e);
+        EXPECT_EQ(silent->relation, expected.relation) << equationText(e);
+        EXPECT_TRUE(silent->value.isEqual(expected.value)) << equationText(e);
+        for (const bool clearBracketFractions : {false, true})
+            for (const bool clearFractions : {false, true}) {
+                const Options o = options(i, clearBracketFractions, clearFractions);
+                const StepData data = solve(e, o);
+                ASSERT_FALSE(refused(data))
+                    << equationText(e) << " clearing "
+                    << std::to_string(clearBracketFractions) + std::to_string(clearFractions);
+                EXPECT_EQ(lines(data, data.detailSteps.size() - 1).back(), closingText(expected, o.style))
+                    << equationText(e);
+            }
+    }
+
+    std::size_t refusals = 0;
+    std::size_t answers = 0;
+    const std::vector<Ext_polyEquation> sixPlaces = decimalSidesNestedTwoDeep(32, 6, 4, 1986);
+    for (std::size_t i = 0; i < sixPlaces.size(); ++i) {
+        const Ext_polyEquation& e = sixPlaces[i];
+        const std::optional<LinearOutcome> silent = solveLinearBracketedSilently(e);
+        (silent ? answers : refusals) += 1;
+        const Options off = options(i, false, false);
+        const StepData written = solve(e, off);
+        EXPECT_EQ(refused(written), !silent) << equationText(e);
+        if (silent && !refused(written)) {
+            EXPECT_EQ(lines(written, written.detailSteps.size() - 1).back(), closingText(*silent, off.style))
+                << equationText(e);
+        }
+        const Options on = options(i, true, true);
+        const StepData cleared = solve(e, on);
+        if (!silent) {
+            EXPECT_TRUE(refused(cleared)) << equationText(e);
+        } else if (!refused(cleared)) {
+            EXPECT_EQ(lines(cleared, cleared.detailSteps.size() - 1).back(), closingText(*silent, on.style))
+                << equationText(e);
+        }
+    }
+    EXPECT_GT(refusals, 0u);
+    EXPECT_GT(answers, 0u);
 }
 
 } // namespace

@@ -304,6 +304,86 @@ TEST(LinearStepEngine, NumbersTooLargeGiveOneOopsStep) {
     EXPECT_EQ(steps(undrawable), (Steps{{"", "", "numbers too large to work with"}}));
 }
 
+// The solve step multiplies the constant by the reciprocal of the variable's coefficient. Written
+// unreduced, 25977594427⁄250000000 × 500000000⁄61275128989 is
+// 12988797213500000000⁄15318782247250000000, past 2⁶³; in lowest terms it is 51955188854⁄61275128989,
+// which fits. The step forms the product with wide intermediates and reduces it first, so the equation is
+// answered in every style and technique, clearing fractions or not, and the unreduced row that cannot be
+// written is left out. Only an answer that does not fit even in lowest terms is refused.
+TEST(LinearStepEngine, AQuotientThatFitsOnlyInLowestTermsIsAnswered) {
+    const std::int64_t a = 61275128989;
+    const std::int64_t b = 25977594427;
+    const struct {
+        const char* name;
+        algebra::PolyEquation e;
+        const char* fraction; // the closing row in the fraction styles
+        const char* decimal;  // and in the decimal style
+    } cases[] = {
+        {"the variable on the left",
+         eq({xTerm(a, 500000000)}, {term(b, 250000000)}, Relation::greater_than_or_equal_to),
+         "x ≥ 51955188854⁄61275128989", "x ≥ 0.84790011"},
+        {"the variable on the right",
+         eq({term(b, 250000000)}, {xTerm(a, 500000000)}, Relation::less_than_or_equal_to),
+         "x ≥ 51955188854⁄61275128989", "x ≥ 0.84790011"},
+        {"a negative coefficient turns the relation",
+         eq({xTerm(-a, 500000000)}, {term(b, 250000000)}, Relation::less_than),
+         "x > -51955188854⁄61275128989", "x > -0.84790011"},
+        {"constants on both sides moved first",
+         eq({xTerm(a, 500000000), term(3, 1000)}, {term(b, 250000000), term(3, 1000)}),
+         "x = 51955188854⁄61275128989", "x = 0.84790011"},
+    };
+    for (const auto& c : cases) {
+        for (const Technique technique : {Technique::balance, Technique::transpose})
+            for (const Style style : {Style::fraction, Style::rational_fraction, Style::decimal})
+                for (const bool clearFractions : {false, true}) {
+                    const auto data =
+                        run(c.e, {.technique = technique, .style = style, .clearFractions = clearFractions});
+                    const std::string name = std::string(c.name) + " " + algebra::rawValue(style) +
+                                             (technique == Technique::balance ? " balance" : " transpose") +
+                                             (clearFractions ? " clearing" : "");
+                    ASSERT_FALSE(data.detailSteps.empty()) << name;
+                    EXPECT_EQ(titles(data).back(), "😎") << name;
+                    EXPECT_EQ(steps(data).back().back(), style == Style::decimal ? c.decimal : c.fraction)
+                        << name;
+                }
+    }
+
+    // The solve step that overflowed when written unreduced: the reciprocal, then the value in lowest terms.
+    const algebra::PolyEquation e = cases[0].e;
+    const auto balanced = run(e, {.clearFractions = false});
+    ASSERT_EQ(titles(balanced), (Titles{"🤔", "solve for x", "😎"}));
+    EXPECT_EQ(steps(balanced)[1],
+              (std::vector<std::string>{"{red:61275128989⁄500000000}x ≥ 25977594427⁄250000000",
+                                        "{red:500000000⁄61275128989}(61275128989⁄500000000x) ≥ "
+                                        "{red:500000000⁄61275128989}(25977594427⁄250000000)",
+                                        "x ≥ 51955188854⁄61275128989"}));
+    const auto transposed = run(e, {.technique = Technique::transpose, .clearFractions = false});
+    ASSERT_EQ(titles(transposed), (Titles{"🤔", "solve for x", "😎"}));
+    EXPECT_EQ(steps(transposed)[1],
+              (std::vector<std::string>{"{red:61275128989⁄500000000}x ≥ 25977594427⁄250000000",
+                                        "x ≥ {red:500000000⁄61275128989}(25977594427⁄250000000)",
+                                        "x ≥ 51955188854⁄61275128989"}));
+    // A product that fits unreduced is still written first, then reduced.
+    EXPECT_EQ(steps(run(eq({xTerm(2, 3)}, {term(4)}), {.clearFractions = false}))[1],
+              (std::vector<std::string>{"{red:2⁄3}x = 4", "{red:3⁄2}(2⁄3x) = {red:3⁄2}(4⁄1)", "x = 12⁄2",
+                                        "x = 6"}));
+
+    // 4294967299⁄3 ÷ 2⁄4294967297 is 18446744090889420803⁄6 in lowest terms: past 2⁶³, refused in every
+    // style and technique.
+    const algebra::PolyEquation tooLarge =
+        eq({xTerm(2, 4294967297)}, {term(4294967299, 3)}, Relation::greater_than_or_equal_to);
+    for (const Technique technique : {Technique::balance, Technique::transpose})
+        for (const Style style : {Style::fraction, Style::rational_fraction, Style::decimal})
+            for (const bool clearFractions : {false, true}) {
+                const auto data =
+                    run(tooLarge, {.technique = technique, .style = style, .clearFractions = clearFractions});
+                EXPECT_EQ(titles(data), Titles{"oops"}) << algebra::rawValue(style);
+                ASSERT_EQ(data.detailSteps.size(), 1u);
+                EXPECT_EQ(steps(data)[0].back(), "numbers too large to work with")
+                    << algebra::rawValue(style);
+            }
+}
+
 TEST(LinearStepEngine, LetterComesFromTheFirstNonZeroVariableTerm) {
     EXPECT_EQ(titles(run(eq({xTerm(3, 1, 'y'), xTerm(0)}, {term(5)}))).at(1), "solve for y");
     EXPECT_EQ(titles(run(eq({xTerm(0, 1, 'y'), xTerm(2, 1, 'z')}, {term(5)}))).at(1), "solve for z");

@@ -21,7 +21,8 @@ namespace solvers {
 // zero denominator ("division by zero", "please correct"), a side without groups or a bracket that
 // names no group below its own (the row reads "unexpected error"), terms in a second letter ("please
 // correct") or of a degree above 1 counted through their brackets ("higher degree polynomial",
-// OneUnknown.h), numbers that do not fit in 64 bits ("numbers too large to work with"), and an equation
+// OneUnknown.h), a row whose numbers do not fit in 64 bits ("numbers too large to work with"; the solve
+// step's quotient is reduced first and written unreduced only when that fits too), and an equation
 // whose solution would be too long to write or to read ("too long to work with": every step repeats the
 // lines before it, so twenty brackets side by side or nested thirty deep are past it). That refusal is
 // made after a few cheap rewrites, before any line is drawn; time and memory stay within some tens of
@@ -36,7 +37,9 @@ display::StepData solveLinearBracketed(algebra::Technique technique, bool highli
                                        const algebra::Ext_polyEquation& equation);
 
 // The outcome of the same bracket phase, without steps: (value, relation, status). nullopt for the input
-// solveLinearBracketed answers with "oops".
+// solveLinearBracketed answers with "oops" with both clearing options off. With a clearing option on, the
+// writer may refuse input answered here as well: "clear fractions" shows the sides multiplied by the lcm
+// of their denominators, which need not fit in 64 bits when the outcome does.
 std::optional<LinearOutcome> solveLinearBracketedSilently(const algebra::Ext_polyEquation& equation);
 
 } // namespace solvers

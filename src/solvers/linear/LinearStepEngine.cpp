@@ -44,6 +44,17 @@ Polynomial constantSide(const Rational& value) {
     return Polynomial({Monomial(value, 0)});
 }
 
+// b·r as the solve step first writes it: unreduced, only the sign of the denominator moved to the top
+// (Rational::multiplied without reduction). nullopt when that numerator or denominator does not fit in 64
+// bits although the product in lowest terms may: the step then shows the value in lowest terms alone.
+std::optional<Rational> writtenProduct(const Rational& b, const Rational& r) {
+    try {
+        return b.multiplied(r, false);
+    } catch (const algebra::OverflowError&) {
+        return std::nullopt;
+    }
+}
+
 // The letter of the first exponent-1 term with a non-zero numerator, left side first; x when none.
 // Only exponent 1 counts: the engine solves for the letter of its variable term, where the quadratic
 // writers' equationLetter names the letter of a square term too.
@@ -415,14 +426,18 @@ void LinearRun::solveByReciprocal(const Rational& a, const Rational& b, bool lef
                                      leftIsVar ? std::move(varSide) : std::move(constSide),
                                      leftIsVar ? std::move(constSide) : std::move(varSide), rc)};
 
-    const Rational value = definedOrThrow(b.multiplied(reciprocal, false), "the value of the variable");
+    // The product in lowest terms is formed with wide intermediates, so only a value that does not fit
+    // refuses the step; the product as first written, unreduced, is shown before it only when it fits.
+    const Rational value = definedOrThrow(b.multiplied(reciprocal, true), "the value of the variable");
+    const std::optional<Rational> written = writtenProduct(b, reciprocal);
     const auto valueRowOf = [&](const Rational& x) {
         return leftIsVar ? row(PolyEquation(Polynomial({unit_}), constantSide(x), rel), Style::fraction)
                          : row(PolyEquation(constantSide(x), Polynomial({unit_}), rel), Style::fraction);
     };
-    own.push_back(valueRowOf(value));
-    if (definedOrThrow(value.canBeSimplified(), "the value of the variable"))
-        own.push_back(valueRowOf(definedOrThrow(value.reduced(), "the value of the variable")));
+    if (written)
+        own.push_back(valueRowOf(*written));
+    if (!written || definedOrThrow(written->canBeSimplified(), "the value of the variable"))
+        own.push_back(valueRowOf(value));
     if (!leftIsVar)
         own.push_back(valueRow(Style::fraction));
     steps_.step(std::move(own), solveForTitle_);

@@ -20,9 +20,11 @@ namespace solvers {
 //
 // A zero denominator gives the single step "oops" with "division by zero" and "please correct", terms in
 // a second letter the single step "oops" with "please correct", a power of the unknown above 1 (x² = 4)
-// the single step "oops" with "higher degree polynomial" (OneUnknown.h), and a number that does not fit
-// in 64 bits the single step "oops" with "numbers too large to work with", embedded or not. The engine
-// keeps nothing between calls.
+// the single step "oops" with "higher degree polynomial" (OneUnknown.h), and a number a row must show
+// that does not fit in 64 bits the single step "oops" with "numbers too large to work with", embedded or
+// not. The solve step forms the value b × 1/a in lowest terms with wide intermediates and writes the
+// unreduced product before it only when that fits as well, so the value alone decides. The engine keeps
+// nothing between calls.
 display::StepData linearStepEngine(const WriterOptions& options, const algebra::PolyEquation& equation);
 
 // The same with the options in the order of the engine's long signature.
