@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "algebra/Checked.h"
 #include "algebra/Integers.h"
@@ -208,7 +209,8 @@ Kind kindOf(const Group& terms, char letter) {
 
 // Terms without factors are alike when they have one power of one letter; constants whatever letter
 // they carry.
-std::pair<std::uint64_t, char> likeness(const Monomial& m) {
+using Likeness = std::pair<std::uint64_t, char>;
+Likeness likeness(const Monomial& m) {
     return {m.exponent, m.exponent == 0 ? '\0' : m.variable};
 }
 
@@ -219,49 +221,40 @@ struct CombinedGroup {
 };
 
 // Absent when the group holds no two like terms. Each kind is found by its power in a map, so that a
-// long sum costs no more than sorting it.
+// long sum costs no more than sorting it; its terms are added where the first of them stood, and a sum
+// of 0 leaves nothing behind.
 std::optional<CombinedGroup> combinedGroup(const Group& group, Color colour) {
-    std::map<std::pair<std::uint64_t, char>, std::size_t> counts;
-    bool repeated = false;
-    for (const Term_XL& term : group) {
-        if (term.factors.empty())
-            repeated = ++counts[likeness(term.monomial)] > 1 || repeated;
+    std::map<Likeness, std::vector<std::size_t>> places;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (group[i].factors.empty())
+            places[likeness(group[i].monomial)].push_back(i);
     }
-    if (!repeated)
+    if (std::none_of(places.begin(), places.end(), [](const auto& kind) { return kind.second.size() > 1; }))
         return std::nullopt;
-    // Each kind of like terms is added where the first of them stood.
-    std::map<std::pair<std::uint64_t, char>, std::size_t> sums;
     Group before = group;
     Group after;
     for (std::size_t i = 0; i < group.size(); ++i) {
         const Term_XL& term = group[i];
-        const auto kind = likeness(term.monomial);
-        if (!term.factors.empty() || counts[kind] < 2) {
+        const std::vector<std::size_t>* like =
+            term.factors.empty() ? &places.at(likeness(term.monomial)) : nullptr;
+        if (!like || like->size() < 2) {
             after.push_back(term);
             continue;
         }
         before[i] = term.coloured(colour);
-        const Rational c = dense::reduced(term.monomial.coefficient);
-        const auto [at, first] = sums.try_emplace(kind, after.size());
-        if (first) {
-            after.push_back(Term_XL(Monomial(c, term.monomial.exponent, term.monomial.variable), {}));
+        if (like->front() != i)
             continue;
-        }
-        Monomial& sum = after[at->second].monomial;
-        sum.coefficient = dense::add(sum.coefficient, c);
+        Rational sum = dense::reduced(term.monomial.coefficient);
+        for (auto j = like->begin() + 1; j != like->end(); ++j)
+            sum = dense::add(sum, dense::reduced(group[*j].monomial.coefficient));
+        if (sum.numerator != 0)
+            after.push_back(
+                Term_XL(Monomial(sum, term.monomial.exponent, term.monomial.variable), {}).coloured(colour));
     }
-    // Like terms that cancel leave nothing behind.
-    Group kept;
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        const bool added = after[i].factors.empty() && counts[likeness(after[i].monomial)] > 1;
-        if (added && after[i].monomial.coefficient.numerator == 0)
-            continue;
-        kept.push_back(added ? after[i].coloured(colour) : std::move(after[i]));
-    }
-    if (kept.empty())
-        kept.push_back(
+    if (after.empty())
+        after.push_back(
             Term_XL(Monomial(Rational(0, 1), 0, group.front().monomial.variable), {}).coloured(colour));
-    return CombinedGroup{std::move(before), std::move(kept)};
+    return CombinedGroup{std::move(before), std::move(after)};
 }
 
 bool isZero(const Group& group) {
