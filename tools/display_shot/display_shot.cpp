@@ -37,6 +37,7 @@ namespace {
 struct Found {
     Window window;
     int x, y, width, height;
+    friend bool operator==(const Found&, const Found&) = default;
 };
 
 bool titled(Display* display, Window window, const std::string& title) {
@@ -86,20 +87,27 @@ std::optional<Found> locate(Display* display, const std::string& title) {
     return Found{*window, x, y, attributes.width, attributes.height};
 }
 
-int shot(Display* display, const std::string& file) {
+// A copy of a rectangle of the display, as an image the caller destroys.
+cairo_surface_t* capture(Display* display, int left, int top, int width, int height) {
     const int screen = DefaultScreen(display);
-    const int width = DisplayWidth(display, screen);
-    const int height = DisplayHeight(display, screen);
-    cairo_surface_t* shown = cairo_xlib_surface_create(display, DefaultRootWindow(display),
-                                                       DefaultVisual(display, screen), width, height);
+    cairo_surface_t* shown =
+        cairo_xlib_surface_create(display, DefaultRootWindow(display), DefaultVisual(display, screen),
+                                  DisplayWidth(display, screen), DisplayHeight(display, screen));
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(image);
-    cairo_set_source_surface(cr, shown, 0, 0);
+    cairo_set_source_surface(cr, shown, -left, -top);
     cairo_paint(cr);
     cairo_destroy(cr);
+    cairo_surface_destroy(shown);
+    return image;
+}
+
+int shot(Display* display, const std::string& file) {
+    const int screen = DefaultScreen(display);
+    cairo_surface_t* image =
+        capture(display, 0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen));
     const bool written = cairo_surface_write_to_png(image, file.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(image);
-    cairo_surface_destroy(shown);
     if (!written) {
         std::cerr << "display_shot: cannot write " << file << "\n";
     }
@@ -161,10 +169,7 @@ std::vector<std::uint32_t> pixelsOf(cairo_surface_t* image, int left, int top, i
 struct Seen {
     Found where;
     std::vector<std::uint32_t> pixels;
-    bool operator==(const Seen& other) const {
-        return where.x == other.where.x && where.y == other.where.y && where.width == other.where.width &&
-               where.height == other.where.height && pixels == other.pixels;
-    }
+    friend bool operator==(const Seen&, const Seen&) = default;
 };
 
 std::optional<Seen> seen(Display* display, const std::string& title) {
@@ -172,18 +177,9 @@ std::optional<Seen> seen(Display* display, const std::string& title) {
     if (!found) {
         return std::nullopt;
     }
-    const int screen = DefaultScreen(display);
-    cairo_surface_t* shown =
-        cairo_xlib_surface_create(display, DefaultRootWindow(display), DefaultVisual(display, screen),
-                                  DisplayWidth(display, screen), DisplayHeight(display, screen));
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, found->width, found->height);
-    cairo_t* cr = cairo_create(image);
-    cairo_set_source_surface(cr, shown, -found->x, -found->y);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    cairo_surface_t* image = capture(display, found->x, found->y, found->width, found->height);
     Seen now{*found, pixelsOf(image, 0, 0, found->width, found->height)};
     cairo_surface_destroy(image);
-    cairo_surface_destroy(shown);
     return now;
 }
 
@@ -273,15 +269,14 @@ int main(int argc, char** argv) {
     XSetErrorHandler(ignoreError);
     int status = 2;
     if (command == "wait" && (argc == 3 || argc == 4)) {
-        const double seconds = argc == 4 ? std::atof(argv[3]) : 20;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const Clock::time_point end = after(argc == 4 ? argv[3] : nullptr);
         status = 1;
-        while (std::chrono::steady_clock::now() < end) {
+        while (Clock::now() < end) {
             if (locate(display, argv[2])) {
                 status = 0;
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(pollInterval);
         }
         if (status != 0) {
             std::cerr << "display_shot: no window titled " << argv[2] << " showed\n";
