@@ -192,25 +192,35 @@ constexpr auto pollInterval = std::chrono::milliseconds(100);
 // A picture counts as settled when it is the same in every look over this long.
 constexpr auto settledFor = std::chrono::milliseconds(500);
 
-// Waits until the window shows a picture of more than one colour that stays the same for settledFor.
-bool settle(Display* display, const std::string& title, Clock::time_point end) {
-    std::optional<Seen> last;
-    Clock::time_point since = Clock::now();
+// Looks every pollInterval until `done` answers true (true) or `end` passes (false).
+template <typename Done>
+bool pollUntil(Clock::time_point end, Done done) {
     while (Clock::now() < end) {
-        std::optional<Seen> now = seen(display, title);
-        if (!now || now->pixels.empty() || oneColour(now->pixels)) {
-            last.reset();
-        } else if (last && *now == *last) {
-            if (Clock::now() - since >= settledFor) {
-                return true;
-            }
-        } else {
-            last = std::move(now);
-            since = Clock::now();
+        if (done()) {
+            return true;
         }
         std::this_thread::sleep_for(pollInterval);
     }
     return false;
+}
+
+// Waits until the window shows a picture of more than one colour that stays the same for settledFor.
+bool settle(Display* display, const std::string& title, Clock::time_point end) {
+    std::optional<Seen> last;
+    Clock::time_point since = Clock::now();
+    return pollUntil(end, [&] {
+        std::optional<Seen> now = seen(display, title);
+        if (!now || now->pixels.empty() || oneColour(now->pixels)) {
+            last.reset();
+            return false;
+        }
+        if (last && *now == *last) {
+            return Clock::now() - since >= settledFor;
+        }
+        last = std::move(now);
+        since = Clock::now();
+        return false;
+    });
 }
 
 // Waits until the window's rectangle differs from the same rectangle of an earlier shot of the
@@ -222,16 +232,11 @@ int changed(Display* display, const std::string& title, const std::string& file,
         std::cerr << "display_shot: cannot read " << file << "\n";
         return 2;
     }
-    bool differs = false;
-    while (!differs && Clock::now() < end) {
-        if (const std::optional<Seen> now = seen(display, title)) {
-            const Found& w = now->where;
-            differs = now->pixels != pixelsOf(before, w.x, w.y, w.width, w.height);
-        }
-        if (!differs) {
-            std::this_thread::sleep_for(pollInterval);
-        }
-    }
+    const bool differs = pollUntil(end, [&] {
+        const std::optional<Seen> now = seen(display, title);
+        return now && now->pixels != pixelsOf(before, now->where.x, now->where.y, now->where.width,
+                                              now->where.height);
+    });
     cairo_surface_destroy(before);
     if (!differs) {
         std::cerr << "display_shot: the window titled " << title << " still shows what " << file
@@ -270,14 +275,7 @@ int main(int argc, char** argv) {
     int status = 2;
     if (command == "wait" && (argc == 3 || argc == 4)) {
         const Clock::time_point end = after(argc == 4 ? argv[3] : nullptr);
-        status = 1;
-        while (Clock::now() < end) {
-            if (locate(display, argv[2])) {
-                status = 0;
-                break;
-            }
-            std::this_thread::sleep_for(pollInterval);
-        }
+        status = pollUntil(end, [&] { return locate(display, argv[2]).has_value(); }) ? 0 : 1;
         if (status != 0) {
             std::cerr << "display_shot: no window titled " << argv[2] << " showed\n";
         }
