@@ -96,6 +96,25 @@ struct Rational_Expression {
     // Zero terms dropped from both sides, colours kept; the bar is black.
     Rational_Expression droppingZeroTerms() const;
 
+    // --- The simplest form (SimplestForm.cpp) ---
+    // The form every closing of the simplification reaches for a quotient of one letter, as a learner
+    // would write the answer:
+    // - each side is drawn either as one sum or as one product. A sum is a root of monomials without
+    //   factors; a product is a root of one term, a coefficient that is not 0 and a power of the
+    //   letter, times brackets, each to a power of at least 1 and each a sum of at least two terms
+    //   (one bracket to the power 1 times 1 is drawn as the sum it holds);
+    // - in every sum no term is 0 and no two terms are alike (one power of one letter, or constants);
+    // - a numerator of 0 is the constant 0 over the constant 1 (drawn "0"); only a numerator may be 0;
+    // - the denominator is read with a plus sign: its product's coefficient or its sum's first term
+    //   is positive, so a denominator −1 goes into the numerator's sign and a denominator 1 is not
+    //   drawn;
+    // - lowest terms (products::isInLowestTerms).
+    // simplestFormFault names the first rule broken ("like terms not combined", "a bracket of one
+    // term", …), or answers nullptr. Either throws as isInLowestTerms does (a side too long to multiply
+    // out, numbers past 64 bits); for a quotient of two letters lowest terms are not read.
+    const char* simplestFormFault() const;
+    bool isInSimplestForm() const;
+
     // --- Simple derivations (SimpleDerivations.cpp) ---
     bool isDescending() const;
     bool leadingIsNegative() const;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -84,10 +85,17 @@ std::optional<SimplificationStep> closing(const Rational_Expression& current) {
     return finishing::closingStep(current, closing->back());
 }
 
-// The closing step, unless the quotient is known to hold something still to cancel.
+// A closing is taken only when its result is in the simplest form. A quotient of two letters, which
+// the finishing rewrites cannot read, closes as the derivations leave it.
+bool reachesSimplestForm(const SimplificationStep& step) {
+    return !products::letterOf(step.after) || step.after.isInSimplestForm();
+}
+
+// The closing step, unless the quotient is known to hold something still to cancel or the result is
+// not yet in the simplest form.
 std::optional<SimplificationStep> closingIfDone(const Rational_Expression& current) {
     std::optional<SimplificationStep> step = closing(current);
-    if (step && products::isInLowestTerms(current) == false)
+    if (step && (products::isInLowestTerms(current) == false || !reachesSimplestForm(*step)))
         return std::nullopt;
     return step;
 }
@@ -144,15 +152,19 @@ std::optional<SimplificationStep> finished(const Rational_Expression& current) {
     // in good time (fractions cleared, common factors taken out): the reading above tells instead.
     if (isWithinReach(current.poly_N) && isWithinReach(current.poly_D)) {
         try {
-            if (std::optional<SimplificationStep> step = closing(current))
+            std::optional<SimplificationStep> step = closing(current);
+            if (step && reachesSimplestForm(*step))
                 return step;
         } catch (const algebra::OverflowError&) {
             // The root search's numbers pass 64 bits; the reading above did not.
         }
     }
-    if (lowest == true)
-        return finishing::closingInLowestTerms(current);
-    return std::nullopt;
+    if (lowest != true)
+        return std::nullopt;
+    SimplificationStep step = finishing::closingInLowestTerms(current);
+    if (!reachesSimplestForm(step))
+        return std::nullopt;
+    return step;
 }
 
 using Finisher = std::optional<SimplificationStep> (*)(const Rational_Expression&);
@@ -197,6 +209,32 @@ bool isZeroByValue(const Rational_Expression& expression) {
     }
 }
 
+bool sameTerms(const Group& a, const Group& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const algebra::Term_XL& s, const algebra::Term_XL& t) {
+        const algebra::Rational& c = s.monomial.coefficient;
+        const algebra::Rational& d = t.monomial.coefficient;
+        return c.numerator == d.numerator && c.denominator == d.denominator &&
+               s.monomial.exponent == t.monomial.exponent && s.monomial.variable == t.monomial.variable &&
+               std::equal(s.factors.begin(), s.factors.end(), t.factors.begin(), t.factors.end(),
+                          [](const algebra::Factor& f, const algebra::Factor& g) {
+                              return f.pointer == g.pointer && f.exponent == g.exponent;
+                          });
+    });
+}
+
+// Two quotients held alike, group by group and term by term, whatever their colours.
+bool sameQuotient(const Rational_Expression& a, const Rational_Expression& b) {
+    const auto sameSide = [](const algebra::Polynomial_XL& p, const algebra::Polynomial_XL& q) {
+        return std::equal(p.terms.begin(), p.terms.end(), q.terms.begin(), q.terms.end(), sameTerms);
+    };
+    return sameSide(a.poly_N, b.poly_N) && sameSide(a.poly_D, b.poly_D);
+}
+
+bool wasVisited(const std::vector<Rational_Expression>& visited, const Rational_Expression& next) {
+    return std::any_of(visited.begin(), visited.end(),
+                       [&](const Rational_Expression& earlier) { return sameQuotient(earlier, next); });
+}
+
 display::StepData message(const char* text) {
     return {{{display::messageItem(text)}}, {{"😯"}}, {"NA"}};
 }
@@ -206,8 +244,11 @@ display::StepData message(const char* text) {
 std::optional<std::vector<SimplificationStep>> Rational_Expression::simplification() const {
     std::vector<SimplificationStep> steps;
     Rational_Expression current = droppingZeroTerms().recoloured(Color::black);
-    // Once the derivations stop short of lowest terms, or their numbers overflow, the finishing
-    // rewrites take over to the end.
+    // Every quotient the steps have stood on: a step back to one of them goes round in circles.
+    std::vector<Rational_Expression> visited{current};
+    // Once the derivations stop short of lowest terms, or their numbers overflow, or a derivation
+    // would undo an earlier step (taking a sign out of a bracket that it cannot open, then back in),
+    // the finishing rewrites take over to the end.
     bool finishing = false;
     for (int count = 0; count < kLongestSimplification; ++count) {
         std::optional<SimplificationStep> step;
@@ -217,10 +258,15 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
             } catch (const algebra::OverflowError&) {
                 step = std::nullopt;
             }
+            if (step && !step->closing && wasVisited(visited, step->after))
+                step = std::nullopt;
             finishing = !step;
         }
-        if (finishing)
+        if (finishing) {
             step = finishingStep(current);
+            if (step && !step->closing && wasVisited(visited, step->after))
+                return std::nullopt;
+        }
         if (!step)
             return std::nullopt;
         const bool closed = step->closing;
@@ -228,6 +274,7 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
         steps.push_back(std::move(*step));
         if (closed)
             return steps;
+        visited.push_back(current);
     }
     return std::nullopt;
 }
