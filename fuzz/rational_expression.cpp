@@ -2,7 +2,8 @@
 // factors pointing anywhere with any exponent, fractions, zero denominators and coefficients at the
 // ends of the 64-bit range. Each derivation answers, or refuses with the exceptions it documents
 // (std::invalid_argument for a malformed side, algebra::OverflowError past 64 bits); the whole
-// simplification as steps always answers a complete worked solution.
+// simplification as steps always answers a complete worked solution, and every quotient of one letter
+// that it closes closes in the simplest form.
 
 #include "SolverInput.h"
 
@@ -10,6 +11,11 @@
 #include "rational_expressions/Rational_Expression.h"
 
 #include <array>
+#include <cctype>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -62,6 +68,58 @@ bool quickToFactorise(const algebra::Polynomial_XL& polynomial) {
         }
     }
     return true;
+}
+
+// Whether the quotient's terms of positive degree use one letter at most (what the closing form is
+// stated for).
+bool hasOneLetter(const Rational_Expression& expression) {
+    std::optional<char> letter;
+    for (const algebra::Polynomial_XL* side : {&expression.poly_N, &expression.poly_D}) {
+        for (const auto& group : side->terms) {
+            for (const auto& term : group) {
+                if (term.monomial.exponent == 0 || term.monomial.coefficient.numerator == 0)
+                    continue;
+                if (letter && *letter != term.monomial.variable)
+                    return false;
+                letter = term.monomial.variable;
+            }
+        }
+    }
+    return true;
+}
+
+// A side group by group, for the report of a failed check: "[x, 1] [2·F(0,1)]".
+std::string describe(const algebra::Polynomial_XL& side) {
+    std::string text;
+    for (const auto& group : side.terms) {
+        text += text.empty() ? "[" : " [";
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const algebra::Monomial& m = group[i].monomial;
+            text += (i ? ", " : "") + std::to_string(m.coefficient.numerator) + "/" +
+                    std::to_string(m.coefficient.denominator) + (std::isalpha(static_cast<unsigned char>(m.variable)) ? m.variable : '?') + "^" + std::to_string(m.exponent);
+            for (const algebra::Factor& f : group[i].factors)
+                text += "·F(" + std::to_string(f.pointer) + "," + std::to_string(f.exponent) + ")";
+        }
+        text += "]";
+    }
+    return text;
+}
+
+// A closed simplification ends in the simplest form; the closing the steps draw is the one
+// simplification() answers.
+void checkClosingForm(const Rational_Expression& expression, const display::StepData& steps) {
+    if (steps.detailComments.empty() || steps.detailComments.back() != std::vector<std::string>{"😎"} ||
+        !hasOneLetter(expression))
+        return;
+    const auto simplification = expression.simplification();
+    FUZZ_CHECK(simplification && !simplification->empty() && simplification->back().closing);
+    if (const char* fault = simplification->back().after.simplestFormFault()) {
+        const Rational_Expression& closed = simplification->back().after;
+        std::fprintf(stderr, "closing not in the simplest form (%s): %s / %s closes %s / %s\n", fault,
+                     describe(expression.poly_N).c_str(), describe(expression.poly_D).c_str(),
+                     describe(closed.poly_N).c_str(), describe(closed.poly_D).c_str());
+        FUZZ_CHECK(fault == nullptr);
+    }
 }
 
 // A derivation answers absent, a pair, or (the closing step only) the expression alone; or it refuses
@@ -117,5 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const display::StepData steps = expression.simplificationSteps();
     fuzz::checkWorkedSolution(steps, {"NA"});
+    checkClosingForm(expression, steps);
     return 0;
 }

@@ -220,17 +220,56 @@ struct CombinedGroup {
     Group after;
 };
 
-// Absent when the group holds no two like terms. Each kind is found by its power in a map, so that a
-// long sum costs no more than sorting it; its terms are added where the first of them stood, and a sum
-// of 0 leaves nothing behind.
-std::optional<CombinedGroup> combinedGroup(const Group& group, Color colour) {
+// Whether two terms without factors of the group are alike. Asked at every step of the driver, so it
+// allocates nothing for the sums it meets most: short ones, compared pair by pair, and long ones in
+// order of their powers. Only a long sum out of order is sorted.
+bool hasLikeTerms(const Group& group) {
+    constexpr std::size_t kComparedPairwise = 32;
+    const auto plain = [](const Term_XL& term) { return term.factors.empty(); };
+    if (group.size() <= kComparedPairwise) {
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            for (std::size_t j = i + 1; plain(group[i]) && j < group.size(); ++j) {
+                if (plain(group[j]) && likeness(group[i].monomial) == likeness(group[j].monomial))
+                    return true;
+            }
+        }
+        return false;
+    }
+    std::optional<std::uint64_t> last;
+    bool descending = true;
+    for (const Term_XL& term : group) {
+        if (!plain(term) || term.monomial.exponent == 0)
+            continue;
+        descending = descending && (!last || term.monomial.exponent < *last);
+        last = term.monomial.exponent;
+    }
+    const auto constants = std::count_if(group.begin(), group.end(), [&](const Term_XL& term) {
+        return plain(term) && term.monomial.exponent == 0;
+    });
+    const char letter = group.front().monomial.variable;
+    const bool oneLetter = std::all_of(group.begin(), group.end(), [&](const Term_XL& term) {
+        return !plain(term) || term.monomial.exponent == 0 || term.monomial.variable == letter;
+    });
+    if (descending && oneLetter)
+        return constants > 1;
+    std::vector<Likeness> kinds;
+    for (const Term_XL& term : group) {
+        if (plain(term))
+            kinds.push_back(likeness(term.monomial));
+    }
+    std::sort(kinds.begin(), kinds.end());
+    return std::adjacent_find(kinds.begin(), kinds.end()) != kinds.end();
+}
+
+// The group with its like terms added where the first of them stood (a sum of 0 leaves nothing
+// behind); the caller has found two (hasLikeTerms). Each kind is found by its power in a map, so that a
+// long sum costs no more than sorting it.
+CombinedGroup combinedGroup(const Group& group, Color colour) {
     std::map<Likeness, std::vector<std::size_t>> places;
     for (std::size_t i = 0; i < group.size(); ++i) {
         if (group[i].factors.empty())
             places[likeness(group[i].monomial)].push_back(i);
     }
-    if (std::none_of(places.begin(), places.end(), [](const auto& kind) { return kind.second.size() > 1; }))
-        return std::nullopt;
     Group before = group;
     Group after;
     for (std::size_t i = 0; i < group.size(); ++i) {
@@ -257,6 +296,23 @@ std::optional<CombinedGroup> combinedGroup(const Group& group, Color colour) {
     return CombinedGroup{std::move(before), std::move(after)};
 }
 
+// The groups the side draws: its root and every group a factor of a drawn group points at.
+std::vector<bool> drawnGroups(const Polynomial_XL& side) {
+    std::vector<bool> drawn(side.terms.size(), false);
+    drawn.back() = true;
+    for (std::size_t g = side.terms.size(); g-- > 0;) {
+        if (!drawn[g])
+            continue;
+        for (const Term_XL& term : side.terms[g]) {
+            for (const Factor& factor : term.factors) {
+                if (factor.pointer < g)
+                    drawn[static_cast<std::size_t>(factor.pointer)] = true;
+            }
+        }
+    }
+    return drawn;
+}
+
 bool isZero(const Group& group) {
     return group.size() == 1 && group.front().factors.empty() &&
            group.front().monomial.coefficient.numerator == 0;
@@ -264,16 +320,22 @@ bool isZero(const Group& group) {
 
 // A side with the like terms of every group combined; absent when no group holds any.
 std::optional<SidePair> combinedSide(const Polynomial_XL& side, Color colour) {
-    // Copied only once a group changes: the driver asks at every step.
+    // Copied only once a group changes: the driver asks at every step. A group that no factor
+    // reaches is not drawn, and combining in it would be a step that shows nothing.
     std::optional<SidePair> pair;
+    std::optional<std::vector<bool>> drawn;
     for (std::size_t g = 0; g < side.terms.size(); ++g) {
-        std::optional<CombinedGroup> group = combinedGroup(side.terms[g], colour);
-        if (!group)
+        if (!hasLikeTerms(side.terms[g]))
             continue;
+        if (!drawn)
+            drawn = drawnGroups(side);
+        if (!(*drawn)[g])
+            continue;
+        CombinedGroup group = combinedGroup(side.terms[g], colour);
         if (!pair)
             pair = SidePair{side, side};
-        pair->first.terms[g] = std::move(group->before);
-        pair->second.terms[g] = std::move(group->after);
+        pair->first.terms[g] = std::move(group.before);
+        pair->second.terms[g] = std::move(group.after);
     }
     if (!pair)
         return std::nullopt;
@@ -333,6 +395,11 @@ std::optional<SimplificationStep> simplifyProducts(const Rational_Expression& ex
             for (std::size_t i = 0; i < view.brackets.size(); ++i) {
                 const Bracket& bracket = view.brackets[i];
                 const Group& terms = side.terms[bracket.group];
+                if (bracket.power == 0) {
+                    // A bracket to the power 0 is 1.
+                    marked.insert(i);
+                    continue;
+                }
                 if (terms.size() == 1) {
                     const Monomial& m = terms.front().monomial;
                     layout.own =

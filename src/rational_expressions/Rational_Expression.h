@@ -167,8 +167,12 @@ struct Rational_Expression {
     // finishing rewrites (FinishingSteps.h) take over: like terms combined, sides multiplied out or
     // read as a monomial times plain brackets, brackets turned round or freed of a common factor,
     // shared factors split out of brackets, fractions cleared, then the cancellations and the closing
-    // step. Each step starts from the previous after, unmarked; the closing step ends the list.
-    // Absent when nothing applies before a closing step, or after 64 steps (two that undo each other).
+    // step. A closing step is taken only when its result is in the simplest form (isInSimplestForm;
+    // for a quotient of one letter), and a derivation whose after draws as a quotient the steps
+    // already stood on (a sign moved out of a bracket it cannot open, then back in) hands over to the
+    // finishing rewrites as well. Each step starts from the previous after, unmarked; the closing step
+    // ends the list. Absent when nothing applies before a closing step, when a finishing rewrite
+    // comes back to a quotient drawn before, or after 64 steps.
     // Throws as the derivations do.
     std::optional<std::vector<SimplificationStep>> simplification() const;
     // The simplification as step data: the quotient under "🤔", each derivation one step of its

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -209,30 +210,59 @@ bool isZeroByValue(const Rational_Expression& expression) {
     }
 }
 
-bool sameTerms(const Group& a, const Group& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const algebra::Term_XL& s, const algebra::Term_XL& t) {
+// Whether two sides draw alike: their roots, and the groups their factors reach, term by term
+// whatever their colours. Groups no factor reaches are not drawn and play no part. Each pair of groups
+// is compared once, so a group that many factors point at costs no more than one.
+class SameDrawing {
+public:
+    SameDrawing(const algebra::Polynomial_XL& a, const algebra::Polynomial_XL& b) : a_(a), b_(b) {}
+
+    bool operator()() { return sameGroups(a_.terms.size() - 1, b_.terms.size() - 1); }
+
+private:
+    bool sameGroups(std::size_t i, std::size_t j) {
+        if (i >= a_.terms.size() || j >= b_.terms.size())
+            return false;
+        const auto known = compared_.find({i, j});
+        if (known != compared_.end())
+            return known->second;
+        const Group& p = a_.terms[i];
+        const Group& q = b_.terms[j];
+        bool same = p.size() == q.size();
+        for (std::size_t t = 0; same && t < p.size(); ++t)
+            same = sameTerms(p[t], q[t]);
+        compared_.emplace(std::pair{i, j}, same);
+        return same;
+    }
+
+    bool sameTerms(const algebra::Term_XL& s, const algebra::Term_XL& t) {
         const algebra::Rational& c = s.monomial.coefficient;
         const algebra::Rational& d = t.monomial.coefficient;
-        return c.numerator == d.numerator && c.denominator == d.denominator &&
-               s.monomial.exponent == t.monomial.exponent && s.monomial.variable == t.monomial.variable &&
-               std::equal(s.factors.begin(), s.factors.end(), t.factors.begin(), t.factors.end(),
-                          [](const algebra::Factor& f, const algebra::Factor& g) {
-                              return f.pointer == g.pointer && f.exponent == g.exponent;
-                          });
-    });
-}
+        if (c.numerator != d.numerator || c.denominator != d.denominator ||
+            s.monomial.exponent != t.monomial.exponent || s.monomial.variable != t.monomial.variable ||
+            s.factors.size() != t.factors.size())
+            return false;
+        for (std::size_t f = 0; f < s.factors.size(); ++f) {
+            if (s.factors[f].exponent != t.factors[f].exponent ||
+                !sameGroups(static_cast<std::size_t>(s.factors[f].pointer),
+                            static_cast<std::size_t>(t.factors[f].pointer)))
+                return false;
+        }
+        return true;
+    }
 
-// Two quotients held alike, group by group and term by term, whatever their colours.
-bool sameQuotient(const Rational_Expression& a, const Rational_Expression& b) {
-    const auto sameSide = [](const algebra::Polynomial_XL& p, const algebra::Polynomial_XL& q) {
-        return std::equal(p.terms.begin(), p.terms.end(), q.terms.begin(), q.terms.end(), sameTerms);
-    };
-    return sameSide(a.poly_N, b.poly_N) && sameSide(a.poly_D, b.poly_D);
+    const algebra::Polynomial_XL& a_;
+    const algebra::Polynomial_XL& b_;
+    std::map<std::pair<std::size_t, std::size_t>, bool> compared_;
+};
+
+bool drawAlike(const Rational_Expression& a, const Rational_Expression& b) {
+    return SameDrawing(a.poly_N, b.poly_N)() && SameDrawing(a.poly_D, b.poly_D)();
 }
 
 bool wasVisited(const std::vector<Rational_Expression>& visited, const Rational_Expression& next) {
     return std::any_of(visited.begin(), visited.end(),
-                       [&](const Rational_Expression& earlier) { return sameQuotient(earlier, next); });
+                       [&](const Rational_Expression& earlier) { return drawAlike(earlier, next); });
 }
 
 display::StepData message(const char* text) {
@@ -261,6 +291,10 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
             if (step && !step->closing && wasVisited(visited, step->after))
                 step = std::nullopt;
             finishing = !step;
+            // The finishing rewrites may well undo a derivation's step (write a sign taken out
+            // back in); only their own going round in circles is a fault.
+            if (finishing)
+                visited.assign(1, current);
         }
         if (finishing) {
             step = finishingStep(current);
