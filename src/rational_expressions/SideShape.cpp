@@ -65,6 +65,9 @@ std::size_t drawnTerms(const algebra::Polynomial_XL& side) {
     const std::size_t count = side.terms.size();
     if (count == 0)
         return 0;
+    // A single group draws its terms: a factor can only lead back into it, where the drawing stops.
+    if (count == 1)
+        return std::min(past, std::max<std::size_t>(side.terms.front().size(), 1));
     std::vector<std::size_t> drawn(count, 0);
     // A pass in order finds each group from the counts of the groups before it, final already when
     // every pointer points backwards. A pointer at its own group or a later one reads a count of paths
