@@ -25,8 +25,9 @@ Rational_Expression::Rational_Expression(Polynomial_XL poly_N, Polynomial_XL pol
     : poly_N(std::move(poly_N)), poly_D(std::move(poly_D)), color(color) {}
 
 display::DisplayItem Rational_Expression::displayItem(bool alwaysAsFraction) const {
-    // The renderer recurses once per level of nesting: a side past the limit is not handed to it.
-    if (side::isTooDeep(*this))
+    // The renderer recurses once per level of nesting and draws a shared bracket once per factor: a
+    // side past either limit is not handed to it.
+    if (side::isTooLongToDraw(*this))
         return display::messageItem("too long to work with");
     const algebra::Style style = algebra::Style::rational_fraction;
     if (!alwaysAsFraction && poly_D.equalsConstant(1))

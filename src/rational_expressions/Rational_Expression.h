@@ -46,6 +46,18 @@ struct MonomialPosition {
 // takes about a third of an 8 MB stack there, and no learner's quotient comes near it.
 inline constexpr std::size_t deepestNesting = 500;
 
+// How many terms a side's drawing may hold to be drawn or simplified. A bracket that several factors
+// point at is drawn once for each, so a side of a few groups can draw exponentially many terms:
+// [1], [1·g0·g0], [1·g1·g1], … 20 levels deep draws two million. A drawn term costs one to two
+// kilobytes and a few microseconds (Release), so a side at this size takes under 10 MB. What a
+// learner types draws a few dozen terms, and the longest quotients the tests hold (1,000 brackets
+// side by side, sums of 1,000 terms) about 2,000.
+inline constexpr std::size_t largestDrawing = 5000;
+// How many terms the steps of one simplification may draw together, every before and after: its
+// whole drawing stays within about 60 MB and a fraction of a second. The longest simplifications the
+// tests hold draw about 12,000.
+inline constexpr std::size_t largestStepsDrawing = 40'000;
+
 // A quotient of two polynomials in factorised form, and the derivations that simplify it one
 // transformation at a time.
 //
@@ -55,12 +67,15 @@ inline constexpr std::size_t deepestNesting = 500;
 // std::invalid_argument naming the operation. The display item, the recolourings, isConstant and
 // hasZeroDenominator read any shape. Arithmetic that does not fit in 64 bits throws algebra::OverflowError.
 //
-// Depth. Only the display item recurses once per level of nesting, and it writes a side nested deeper
-// than deepestNesting as a message instead. simplificationSteps, which draws its steps, answers one
-// "😯" step "too long to work with" for such a side at once, right after the shape check and before
-// anything else reads the sides, and the same when a step of the simplification would nest a side
-// past the limit. The derivations and simplification walk sides of any depth in loops; their time
-// grows with the size of the side, faster than linearly for some shapes.
+// Depth and drawn size. Only the display item recurses once per level of nesting, and only it draws a
+// shared bracket once for each factor that points at it; it writes a side nested deeper than
+// deepestNesting, or drawing more than largestDrawing terms, as a message instead. simplificationSteps,
+// which draws its steps, answers one "😯" step "too long to work with" for such a side at once, right
+// after the shape check and before anything else reads the sides, and the same when a step of the
+// simplification would nest a side past the limit or draw it past the largest drawing, or when its
+// steps together would draw more than largestStepsDrawing terms. The derivations and simplification
+// walk sides of any depth in loops and read each group once, however many factors share it; their
+// time grows with the size of the side, faster than linearly for some shapes.
 //
 // Factorising and the closing step search a bracket's rational roots among the divisors of its
 // first and last coefficients, found by trial division: with coefficients near the 64-bit limit that
@@ -82,8 +97,9 @@ struct Rational_Expression {
     // sides are written in the rational_fraction style. A later term whose numerator is the most
     // negative integer has no absolute value to write: the renderer throws algebra::OverflowError.
     // When a side is nested deeper than deepestNesting (a side with a factor pointing at its own
-    // group or a later one counts as nested as deep as it has groups), the whole item is the message
-    // "too long to work with", written before anything recurses.
+    // group or a later one counts as nested as deep as it has groups) or would draw more than
+    // largestDrawing terms, the whole item is the message "too long to work with", written before
+    // anything recurses.
     display::DisplayItem displayItem(bool alwaysAsFraction) const;
     // The numerator is the constant n and the denominator the constant 1 (a root of one term without
     // factors, compared as fractions).
@@ -173,17 +189,19 @@ struct Rational_Expression {
     // finishing rewrites as well. Each step starts from the previous after, unmarked; the closing step
     // ends the list. Absent when nothing applies before a closing step, when a finishing rewrite
     // comes back to a quotient drawn before, or after 64 steps.
-    // Throws as the derivations do.
+    // Throws as the derivations do, and products::TooLongError (SideProducts.h) when it must read a
+    // side whole that would pass degree 1024 once multiplied out.
     std::optional<std::vector<SimplificationStep>> simplification() const;
     // The simplification as step data: the quotient under "🤔", each derivation one step of its
     // before over "= after" titled by what it did, and the quotient "= result" under "😎";
     // parameters ["NA"]. A coefficient with the denominator 0 or a denominator that is 0 (as written,
     // once multiplied out, or once its like terms are combined) answers one "😯" step "division by
     // zero"; a coefficient's numerator or denominator above 10⁹ (either sign), or numbers past 64 bits
-    // on the way, one "😯" step "numbers too large to work with"; a side that is no product of plain
-    // brackets and whose value would pass degree 1024 once multiplied out one "😯" step "too long to
-    // work with"; a malformed side or a simplification that cannot be finished one "😯" step
-    // "unexpected error". Any other exception is a fault and is not caught.
+    // on the way, one "😯" step "numbers too large to work with"; a side nested or drawn past the
+    // limits above (given, or in a step), steps drawing too much together, or a side that is no
+    // product of plain brackets and whose value would pass degree 1024 once multiplied out, one "😯"
+    // step "too long to work with"; a malformed side or a simplification that cannot be finished one
+    // "😯" step "unexpected error". Any other exception is a fault and is not caught.
     display::StepData simplificationSteps() const;
 };
 

@@ -59,6 +59,70 @@ bool isTooDeep(const Rational_Expression& expression) {
            nestingDepth(expression.poly_D) > deepestNesting;
 }
 
+std::size_t drawnTerms(const algebra::Polynomial_XL& side) {
+    // Every count stays at most past, so a group's count is a sum of numbers below 2·past: no overflow.
+    constexpr std::size_t past = largestDrawing + 1;
+    const std::size_t count = side.terms.size();
+    if (count == 0)
+        return 0;
+    // A single group draws its terms: a factor can only lead back into it, where the drawing stops.
+    if (count == 1)
+        return std::min(past, std::max<std::size_t>(side.terms.front().size(), 1));
+    std::vector<std::size_t> drawn(count, 0);
+    // A pass in order finds each group from the counts of the groups before it, final already when
+    // every pointer points backwards. A pointer at its own group or a later one reads a count of paths
+    // one group shorter; passes repeat until none changes, or until a pass a group has covered the
+    // longest path the drawing can take, through every group once.
+    for (std::size_t pass = 0; pass < count; ++pass) {
+        bool readAhead = false;
+        bool changed = false;
+        for (std::size_t group = 0; group < count; ++group) {
+            const Group& terms = side.terms[group];
+            std::size_t size = std::max<std::size_t>(terms.size(), 1);
+            for (const algebra::Term_XL& term : terms) {
+                for (const algebra::Factor& factor : term.factors) {
+                    if (factor.pointer >= count)
+                        continue;
+                    readAhead = readAhead || factor.pointer >= group;
+                    size = std::min(past, size + drawn[factor.pointer]);
+                }
+            }
+            size = std::min(past, size);
+            changed = changed || size != drawn[group];
+            drawn[group] = size;
+        }
+        if (!readAhead || !changed)
+            break;
+    }
+    return drawn.back();
+}
+
+bool drawsTooMuch(const Rational_Expression& expression) {
+    return drawnTerms(expression.poly_N) > largestDrawing || drawnTerms(expression.poly_D) > largestDrawing;
+}
+
+bool isTooLongToDraw(const Rational_Expression& expression) {
+    return isTooDeep(expression) || drawsTooMuch(expression);
+}
+
+bool isTooLongToDraw(const std::vector<SimplificationStep>& steps) {
+    // Each side counts at most largestDrawing + 1 and the sum stops past its limit: it cannot overflow.
+    std::size_t total = 0;
+    for (const SimplificationStep& step : steps) {
+        for (const Rational_Expression* expression : {&step.before, &step.after}) {
+            if (isTooDeep(*expression))
+                return true;
+            for (const algebra::Polynomial_XL* side : {&expression->poly_N, &expression->poly_D}) {
+                const std::size_t drawn = drawnTerms(*side);
+                total += drawn;
+                if (drawn > largestDrawing || total > largestStepsDrawing)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::size_t referencesTo(const Groups& groups, std::size_t group) {
     std::size_t count = 0;
     for (const Group& terms : groups) {

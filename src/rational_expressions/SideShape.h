@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "algebra/Polynomial_XL.h"
 #include "rational_expressions/Rational_Expression.h"
@@ -33,6 +34,24 @@ void requireWellFormed(const Rational_Expression& expression, const char* operat
 std::size_t nestingDepth(const algebra::Polynomial_XL& side);
 // True when either side is nested deeper than deepestNesting.
 bool isTooDeep(const Rational_Expression& expression);
+
+// How many terms the side's drawing holds (see largestDrawing), counted up to largestDrawing + 1 and
+// answered as that past it, so that no count overflows. The drawing draws its root: a group draws its
+// terms (an empty group one empty message) and, for each factor, the group the factor points at, once
+// per factor, so that a group two factors share is drawn and counted twice. A well-formed side is
+// measured in one pass over its groups in order. A factor pointing outside the side draws nothing;
+// one pointing at its own group or a later one is followed by the drawing unless that group is
+// already being drawn, so the count of such a side is an upper bound found by further passes, at most
+// one a group (ask isTooDeep first: a side like that with more groups than deepestNesting is too deep).
+std::size_t drawnTerms(const algebra::Polynomial_XL& side);
+// True when either side draws more than largestDrawing terms.
+bool drawsTooMuch(const Rational_Expression& expression);
+// True when either side is too deep or draws too much: what the drawing refuses. The depth is asked
+// first, so that a malformed side takes at most deepestNesting + 1 passes.
+bool isTooLongToDraw(const Rational_Expression& expression);
+// True when a before or an after of the steps is too long to draw, or when all of them together draw
+// more than largestStepsDrawing terms.
+bool isTooLongToDraw(const std::vector<SimplificationStep>& steps);
 
 // How many factors of the side point at the group.
 std::size_t referencesTo(const Groups& groups, std::size_t group);

@@ -320,6 +320,9 @@ display::StepData Rational_Expression::simplificationSteps() const {
         side::requireWellFormed(*this, "simplificationSteps");
         if (side::isTooDeep(*this))
             return message(kTooLong);
+        // A shared bracket is drawn once per factor: a few groups can draw millions of terms.
+        if (side::drawsTooMuch(*this))
+            return message(kTooLong);
         const Rational_Expression problem = droppingZeroTerms().recoloured(Color::black);
         if (problem.hasZeroDenominator() || problem.poly_D.equalsConstant(0) || isZeroByValue(problem))
             return message(kDivisionByZero);
@@ -329,11 +332,10 @@ display::StepData Rational_Expression::simplificationSteps() const {
         if (!steps)
             return message(kUnexpectedError);
         // A step may nest a side one level deeper than its before (−1 times a root that is a sum of
-        // products): what cannot be drawn is refused whole rather than drawn in part.
-        for (const SimplificationStep& step : *steps) {
-            if (side::isTooDeep(step.before) || side::isTooDeep(step.after))
-                return message(kTooLong);
-        }
+        // products), and every step draws its sides again: what cannot be drawn is refused whole
+        // rather than drawn in part.
+        if (side::isTooLongToDraw(*steps))
+            return message(kTooLong);
 
         display::StepData data{{{problem.displayItem(false)}}, {{"🤔"}}, {"NA"}};
         for (const SimplificationStep& step : *steps) {

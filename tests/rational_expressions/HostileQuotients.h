@@ -1,7 +1,8 @@
 #pragma once
 
 // Quotients of hostile sizes, shared by the tests and the benchmark: long sums, many brackets side by
-// side, and brackets nested deep (up to the nesting limit, one past it, and far past it).
+// side, brackets nested deep (up to the nesting limit, one past it, and far past it), and brackets
+// shared by two factors, level after level, whose drawing doubles or triples with each level.
 
 #include <cstdint>
 #include <string>
@@ -85,6 +86,26 @@ inline Polynomial_XL bracketsSideBySide(std::uint64_t count) {
     return Polynomial_XL(std::move(groups));
 }
 
+// [1], [1·g0·g0], [1·g1·g1], … with depth products, each bracket shared by both factors of the next:
+// worth 1, and drawn with 2^(depth + 1) − 1 terms (4,095 eleven deep, 8,191 twelve deep).
+inline Polynomial_XL sharedProducts(std::uint64_t depth) {
+    std::vector<Group> groups{{plain(1, 0)}};
+    for (std::uint64_t i = 1; i <= depth; ++i)
+        groups.push_back({plain(1, 0, {Factor(i - 1, 1), Factor(i - 1, 1)})});
+    return Polynomial_XL(std::move(groups));
+}
+
+// The base, then [g + (−1)·g + g] per level, g the bracket before: worth the base, and drawn with
+// 3 + 3·(the level before) terms (from x + 1: 2,550 six deep, 7,653 seven deep).
+inline Polynomial_XL sharedSums(std::uint64_t depth, Group base = {plain(1, 1), plain(1, 0)}) {
+    std::vector<Group> groups{std::move(base)};
+    for (std::uint64_t i = 1; i <= depth; ++i) {
+        const Factor g(i - 1, 1);
+        groups.push_back({plain(1, 0, {g}), plain(-1, 0, {g}), plain(1, 0, {g})});
+    }
+    return Polynomial_XL(std::move(groups));
+}
+
 inline std::vector<Hostile> hostileQuotients() {
     return {
         {"sum_of_1000_terms", Rational_Expression(longSum(1000), xPlus(1))},
@@ -101,6 +122,12 @@ inline std::vector<Hostile> hostileQuotients() {
         {"products_nested_past_the_limit",
          Rational_Expression(nestedProducts(rational_expressions::deepestNesting + 1, 1), xPlus(1))},
         {"products_nested_30000_deep", Rational_Expression(nestedProducts(30'000, 1), xPlus(1))},
+        {"shared_products_16_deep", Rational_Expression(sharedProducts(16), xPlus(1))},
+        {"shared_products_20_deep", Rational_Expression(sharedProducts(20), xPlus(1))},
+        {"shared_products_500_deep", Rational_Expression(sharedProducts(500), xPlus(1))},
+        {"shared_sums_10_deep", Rational_Expression(sharedSums(10), xPlus(1))},
+        {"shared_sums_12_deep", Rational_Expression(sharedSums(12), xPlus(1))},
+        {"shared_sums_500_deep", Rational_Expression(sharedSums(500), xPlus(1))},
     };
 }
 

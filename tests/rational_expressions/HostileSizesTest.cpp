@@ -30,6 +30,12 @@ TEST(HostileSizes, AnsweredOrRefusedQuickly) {
         {"products_nested_to_the_limit", "😎 1/1"},
         {"products_nested_past_the_limit", "😯 too long to work with"},
         {"products_nested_30000_deep", "😯 too long to work with"},
+        {"shared_products_16_deep", "😯 too long to work with"},
+        {"shared_products_20_deep", "😯 too long to work with"},
+        {"shared_products_500_deep", "😯 too long to work with"},
+        {"shared_sums_10_deep", "😯 too long to work with"},
+        {"shared_sums_12_deep", "😯 too long to work with"},
+        {"shared_sums_500_deep", "😯 too long to work with"},
     };
     for (const auto& [name, quotient] : ratexpr_hostile::hostileQuotients()) {
         SCOPED_TRACE(name);
@@ -119,6 +125,61 @@ TEST(HostileSizes, NestingPastTheLimitIsRefusedAtOnce) {
             EXPECT_EQ(title + " " + last, c.outcome);
         }
         EXPECT_LT(seconds, kSecondsAtMost);
+    }
+}
+
+// A bracket that two factors share is drawn twice, so a few groups can draw millions of terms (16
+// levels of 1·g·g took 771 MB, 20 levels ran out of memory). A side drawing more than largestDrawing
+// terms is refused with "too long to work with" before anything is drawn, and its item is that
+// message; one just below is answered and drawn. So are the steps of a simplification that would
+// together draw more than largestStepsDrawing terms, each side below the limit.
+TEST(HostileSizes, SharedBracketsPastTheLargestDrawingAreRefused) {
+    using ratexpr_hostile::sharedProducts;
+    using ratexpr_hostile::sharedSums;
+    using ratexpr_hostile::xPlus;
+    const std::string tooLong = "too long to work with";
+    // x⁴ + x³ + x² + x + 1: five levels of shared sums draw 1,578 terms, six 4,737. Over a trinomial
+    // that is ordered, freed of −1 and of a common factor, and factorised, that side is drawn in every
+    // step: 19,000 terms in all five deep, 57,000 six deep.
+    const Group quartic{term(1, 4), term(1, 3), term(1, 2), term(1, 1), term(1, 0)};
+    const Polynomial_XL trinomial = single({{-6, 0}, {-12, 2}, {18, 1}});
+    struct Case {
+        std::string name;
+        Rational_Expression quotient;
+        // The last step's title and line, "😎" alone for a long result, or the refusal.
+        std::string outcome;
+        // Whether the quotient's own item is drawn rather than the message.
+        bool itemDrawn;
+    };
+    const std::vector<Case> cases{
+        {"1·g·g 11 deep above the bar (4,095 drawn)", quotient(sharedProducts(11), xPlus(1)), "😎", true},
+        {"1·g·g 12 deep above the bar (8,191 drawn)", quotient(sharedProducts(12), xPlus(1)), tooLong, false},
+        {"1·g·g 11 deep below the bar", quotient(xPlus(1), sharedProducts(11)), "😎", true},
+        {"1·g·g 12 deep below the bar", quotient(xPlus(1), sharedProducts(12)), tooLong, false},
+        {"shared sums 6 deep (2,550 drawn)", quotient(sharedSums(6), xPlus(1)), "😎 = 1", true},
+        {"shared sums 7 deep (7,653 drawn)", quotient(sharedSums(7), xPlus(1)), tooLong, false},
+        {"steps drawing 19,000 terms together", quotient(sharedSums(5, quartic), trinomial), "😎", true},
+        {"steps drawing 57,000 terms together", quotient(sharedSums(6, quartic), trinomial), tooLong, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = c.quotient.simplificationSteps();
+        ASSERT_FALSE(data.detailSteps.empty());
+        const std::string title = data.detailComments.back().front();
+        const std::string last = support::flattenStep(data.detailSteps.back()).back();
+        if (c.outcome == tooLong) {
+            EXPECT_EQ(data.detailSteps.size(), 1u);
+            EXPECT_EQ(title + " " + last, "😯 " + tooLong);
+        } else if (c.outcome == "😎") {
+            EXPECT_EQ(title, "😎");
+        } else {
+            EXPECT_EQ(title + " " + last, c.outcome);
+        }
+        const std::string drawn = support::flatten(c.quotient.displayItem(true));
+        if (c.itemDrawn)
+            EXPECT_NE(drawn, tooLong);
+        else
+            EXPECT_EQ(drawn, tooLong);
     }
 }
 

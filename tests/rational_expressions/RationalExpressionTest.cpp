@@ -87,6 +87,45 @@ TEST(RationalExpression, DisplayItemRefusesNestingPastTheLimit) {
     EXPECT_EQ(support::flatten(quotient(forwardChain(4), xPlusOne).displayItem(true)), "⟨x + 1⟩/⟨x + 1⟩");
 }
 
+// A bracket that two factors share is drawn twice: a side that would draw more than largestDrawing
+// terms is written as the message "too long to work with". A side whose factors point forward (which
+// the item still reads) is measured too, its drawing bounded pass by pass.
+TEST(RationalExpression, DisplayItemRefusesSharedBracketsPastTheLargestDrawing) {
+    using ratexpr_hostile::sharedProducts;
+    // Group i points twice at group i + 1, the last but one holds x + 1, and the root points at group
+    // 0: drawn with 3·2^levels terms.
+    const auto forwardShared = [](std::size_t levels) {
+        std::vector<Group> chain;
+        for (std::size_t i = 0; i < levels; ++i)
+            chain.push_back({term(1, 0, {F(i + 1), F(i + 1)})});
+        chain.push_back(xPlusOne.terms[0]);
+        chain.push_back({term(1, 0, {F(0)})});
+        return side(std::move(chain));
+    };
+    const std::string tooLong = "too long to work with";
+    const struct {
+        const char* name;
+        Rational_Expression expression;
+        bool drawn;
+    } cases[] = {
+        {"1·g·g 11 deep (4,095 terms)", quotient(sharedProducts(11), xPlusOne), true},
+        {"1·g·g 12 deep (8,191 terms)", quotient(sharedProducts(12), xPlusOne), false},
+        {"1·g·g 12 deep below the bar", quotient(xPlusOne, sharedProducts(12)), false},
+        {"1·g·g 500 deep", quotient(sharedProducts(500), xPlusOne), false},
+        {"forward pointers, 10 shared levels (3,072 terms)", quotient(forwardShared(10), xPlusOne), true},
+        {"forward pointers, 11 shared levels (6,144 terms)", quotient(forwardShared(11), xPlusOne), false},
+    };
+    for (const auto& c : cases) {
+        for (const bool fraction : {false, true}) {
+            const std::string drawn = support::flatten(c.expression.displayItem(fraction));
+            if (c.drawn)
+                EXPECT_NE(drawn.find("x + 1"), std::string::npos) << c.name;
+            else
+                EXPECT_EQ(drawn, tooLong) << c.name;
+        }
+    }
+}
+
 TEST(RationalExpression, IsConstant) {
     EXPECT_TRUE(quotient(single({{0, 0}}), single({{1, 0}})).isConstant(0));
     EXPECT_FALSE(quotient(single({{0, 0}}), single({{5, 0}})).isConstant(0));
