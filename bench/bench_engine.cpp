@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -209,6 +210,34 @@ void drawHostileLine(benchmark::State& state) {
     timeDrawing(state, {display::messageItem("a long line"), hostileLine(state.range(0))});
 }
 BENCHMARK(drawHostileLine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Fitting alone, from base sizes no screen asks for: 1e308 (second argument 0) and the largest
+// double (1), next to the screen's base size (2). The lines (first argument): "ab" and "cd" in 400 ×
+// 700 points (0); the longest step above in the phone's step area (1); the same step in an area 700
+// points high that no line is too wide for (2), where the width leaves every line at the base size and
+// the height alone brings them down, some 35,000 shrinks from a base near the largest double.
+void fitLinesFromHugeBase(benchmark::State& state) {
+    const double bases[] = {1e308, std::numeric_limits<double>::max(), display::screenFontSize()};
+    const double base = bases[state.range(1)];
+    display::StepItems items = longestStep().items;
+    double width = std::numeric_limits<double>::max();
+    double height = 700;
+    if (state.range(0) == 0) {
+        items = {display::messageItem("ab"), display::messageItem("cd")};
+        width = 400;
+    } else if (state.range(0) == 1) {
+        const platform::Rect area = stepArea();
+        width = area.width();
+        height = area.height();
+    }
+    std::vector<engine::LineSize> sizes;
+    for (auto _ : state) {
+        sizes = engine::fitLineSizes(items, width, height, base, medium);
+        benchmark::DoNotOptimize(sizes.data());
+    }
+    state.counters["size"] = sizes.empty() ? 0 : sizes[0].size;
+}
+BENCHMARK(fitLinesFromHugeBase)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // Prints the runs as usual and keeps each one's processor time per iteration for the ratio (the
 // processor time, not the wall time, so that a busy machine does not skew it).

@@ -54,17 +54,17 @@ double usableBaseSize(double baseSize) {
     return std::isfinite(baseSize) && baseSize >= smallestLineSize ? baseSize : smallestLineSize;
 }
 
-// The first of the trial sizes at which the line is no wider than maxWidth (the last size when none
-// is), with the line's box there; `first` is its box at the first size. A line grows wider with its
-// size, so bisection finds the size a one-by-one search would stop at, after a handful of
+// The index of the first of the trial sizes at which the line is no wider than maxWidth (the last
+// size when none is), with the line's box there; `first` is its box at the first size. A line grows wider
+// with its size, so bisection finds the size a one-by-one search would stop at, after a handful of
 // measurements instead of one per size: a line hundreds of times too wide is measured about ten
 // times, not 170. The first probes go where the widths would put it if they were proportional to the
 // size, which they nearly are.
-std::pair<double, ItemBox> firstFittingSize(const display::DisplayItem& line,
-                                            const std::vector<double>& sizes, const ItemBox& first,
-                                            double maxWidth, double weight) {
+std::pair<std::size_t, ItemBox> firstFittingSize(const display::DisplayItem& line,
+                                                 const std::vector<double>& sizes, const ItemBox& first,
+                                                 double maxWidth, double weight) {
     if (first.width <= maxWidth || sizes.size() == 1) {
-        return {sizes[0], first};
+        return {0, first};
     }
     std::map<std::size_t, ItemBox> measured{{0, first}};
     const auto fits = [&](std::size_t k) {
@@ -103,7 +103,54 @@ std::pair<double, ItemBox> firstFittingSize(const display::DisplayItem& line,
         }
     }
     fits(low);
-    return {sizes[low], measured.at(low)};
+    return {low, measured.at(low)};
+}
+
+// The spacing between two neighbouring lines: the base size's leading scaled by the mean of their
+// sizes over the base size. The leading of a base near the largest double is no finite number (the
+// line height overflows), which would part every two lines by an infinite gap; the leading of half
+// the base, over half the base, stands in for it then, as the leading grows with the size. The sizes
+// are halved before they are added, so that two sizes near the largest double do not add up to
+// infinity; halving is exact, so the mean is the one their sum would give.
+class Spacing {
+public:
+    Spacing(double baseSize, double weight) : size_(baseSize), leading_(leading(baseSize, weight)) {
+        while (!std::isfinite(leading_) && size_ > smallestLineSize) {
+            size_ *= 0.5;
+            leading_ = leading(size_, weight);
+        }
+    }
+
+    double between(double size, double next) const { return ((size * 0.5 + next * 0.5) / size_) * leading_; }
+
+private:
+    double size_;
+    double leading_;
+};
+
+// Plays `rounds` rounds of the height pass on the lines' sizes, each an index into the trial sizes.
+// A round shrinks by one trial size each line whose ratio lies within the margin of the largest and
+// that can still shrink. Which lines shrink depends on the sizes alone, never on a measurement, so
+// the rounds can be played before any of them is measured. Once the largest ratio is below the
+// margin, every line lies within it, so the rounds left shrink every line alike and are played at
+// once.
+void playRounds(std::vector<std::size_t>& at, std::size_t rounds, const std::vector<double>& trials,
+                double baseSize) {
+    const std::size_t last = trials.size() - 1;
+    for (; rounds > 0; --rounds) {
+        const double largest = trials[*std::min_element(at.begin(), at.end())] / baseSize;
+        if (largest < tieMargin) {
+            break;
+        }
+        for (std::size_t& k : at) {
+            if (largest - trials[k] / baseSize < tieMargin && k < last) {
+                ++k;
+            }
+        }
+    }
+    for (std::size_t& k : at) {
+        k += std::min(rounds, last - k);
+    }
 }
 
 } // namespace
@@ -125,57 +172,73 @@ std::vector<LineSize> fitLineSizes(const display::StepItems& items, double maxWi
     if (items.empty()) {
         return sizes;
     }
-    const double spacing = leading(baseSize, weight);
-    // The height of each line at its current size: only a line that shrinks is measured again.
-    std::vector<double> heights(items.size());
+    const std::size_t count = items.size();
+    const std::vector<double> trials = trialSizes(baseSize);
 
     // The lines as shown: a line the passes cannot typeset whole is fitted as its refusal.
-    std::vector<const display::DisplayItem*> shown(items.size());
+    std::vector<const display::DisplayItem*> shown(count);
+    // Each line's size as an index into the trial sizes, and its height at the size it was last
+    // measured at: only a line whose size changed is measured again.
+    std::vector<std::size_t> at(count);
+    std::vector<std::size_t> measuredAt(count);
+    std::vector<double> heights(count);
 
     // Width pass: each line alone, only as far as its own width needs.
-    const std::vector<double> trials = trialSizes(baseSize);
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         ItemBox box;
         shown[i] = &shownLine(items[i], trials[0], weight, box);
-        const auto [size, fitted] = firstFittingSize(*shown[i], trials, box, maxWidth, weight);
-        box = fitted;
-        sizes[i].size = size;
-        heights[i] = box.height;
+        const auto [index, fitted] = firstFittingSize(*shown[i], trials, box, maxWidth, weight);
+        at[i] = index;
+        measuredAt[i] = index;
+        heights[i] = fitted.height;
     }
 
-    // Height pass: the largest lines shrink together until the stack fits.
-    for (;;) {
+    // Height pass: the largest lines shrink together until the stack (heights plus the spacing
+    // between neighbours) fits. The largest line shrinks every round, so the rounds end, with every
+    // line at the last trial size, after as many rounds as the largest has trial sizes left; a round
+    // never makes the stack taller, so the first round whose stack fits is found by bisection, after
+    // a handful of measurements instead of one per round: a base near the largest double takes some
+    // 35,000 rounds to come down to the size of a screen.
+    const Spacing spacing(baseSize, weight);
+    const auto stackFits = [&](const std::vector<std::size_t>& rung) {
         double total = 0;
-        for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (rung[i] != measuredAt[i]) {
+                measuredAt[i] = rung[i];
+                heights[i] = measureLine(*shown[i], trials[rung[i]], weight).box.height;
+            }
             total += heights[i];
             if (i > 0) {
-                total += ((sizes[i].size + sizes[i - 1].size) * 0.5 / baseSize) * spacing;
+                total += spacing.between(trials[rung[i]], trials[rung[i - 1]]);
             }
         }
-        if (total <= maxHeight) {
-            return sizes;
-        }
-        double largest = sizes[0].size / baseSize;
-        for (const LineSize& line : sizes) {
-            if (line.size / baseSize > largest) {
-                largest = line.size / baseSize;
-            }
-        }
-        // Each line within the margin is held at the floor on its own: a line tied with the
-        // largest may lie a little below it, so one more shrink could take it under the floor
-        // while the largest can still go down.
-        bool shrunk = false;
-        for (std::size_t i = 0; i < sizes.size(); ++i) {
-            if (largest - sizes[i].size / baseSize < tieMargin && canShrink(sizes[i].size)) {
-                sizes[i].size *= shrinkFactor;
-                heights[i] = measureLine(*shown[i], sizes[i].size, weight).box.height;
-                shrunk = true;
-            }
-        }
-        if (!shrunk) {
-            return sizes; // nothing can shrink further: the smallest stack is the answer
+        return total <= maxHeight;
+    };
+    // The answer is the first round in [low, high] whose stack fits, or the last round, high, when
+    // none does; no round before low fits, and `at` holds the sizes after low rounds. The probes
+    // gallop from the start, since most stacks fit after a few rounds or none, then halve.
+    std::size_t low = 0;
+    std::size_t high = trials.size() - 1 - *std::min_element(at.begin(), at.end());
+    std::size_t stride = 1;
+    bool galloping = true;
+    while (low < high) {
+        const std::size_t probe = galloping ? std::min(low + stride - 1, high - 1) : low + (high - low) / 2;
+        std::vector<std::size_t> probed = at;
+        playRounds(probed, probe - low, trials, baseSize);
+        if (stackFits(probed)) {
+            high = probe;
+            galloping = false;
+        } else {
+            low = probe + 1;
+            at = std::move(probed);
+            playRounds(at, 1, trials, baseSize);
+            stride *= 2;
         }
     }
+    for (std::size_t i = 0; i < count; ++i) {
+        sizes[i].size = trials[at[i]];
+    }
+    return sizes;
 }
 
 std::vector<PlacedLine> placeLines(const display::StepItems& items, const std::vector<LineSize>& sizes,
@@ -189,7 +252,7 @@ std::vector<PlacedLine> placeLines(const display::StepItems& items, const std::v
     if (!std::isfinite(baseSize) || !(baseSize > 0)) {
         return {};
     }
-    const double spacing = leading(baseSize, weight);
+    const Spacing spacing(baseSize, weight);
     std::vector<PlacedLine> placed(count);
     double top = y;
     for (std::size_t i = 0; i < count; ++i) {
@@ -199,7 +262,7 @@ std::vector<PlacedLine> placeLines(const display::StepItems& items, const std::v
         placed[i].top = top;
         top += placed[i].box.height;
         if (i + 1 < count) {
-            top += ((size + sizes[i + 1].size) * 0.5 / baseSize) * spacing;
+            top += spacing.between(size, sizes[i + 1].size);
         }
     }
     return placed;

@@ -26,6 +26,12 @@ inline constexpr double smallestLineSize = 1.0;
 // it is no wider than maxWidth. Height pass: while the stack (heights plus the spacing between
 // neighbours) is taller than maxHeight, the lines whose ratio lies within 0.01 of the largest ratio
 // shrink together by 0.98. Neither pass takes a line below smallestLineSize.
+// The sizes are the ones those one-by-one shrinks reach, but both passes find them by bisection (a
+// line grows wider and taller with its size), after a few dozen measurements of each line whatever the
+// base size: a base near the largest double, some 35,000 shrinks above the size of a screen, answers in
+// about the time a screen's base does. Such a base has no finite leading; its lines are spaced as its
+// half's leading scales (see placeLines), so a line that fits the area comes down only as far as the
+// area needs, as from an ordinary base.
 // Every size answered is finite and lies between smallestLineSize and the base size. A base size that
 // is no finite number of at least smallestLineSize (0, negative, infinite, NaN, or below the floor)
 // is taken as smallestLineSize, which each LineSize then names as its baseSize: the lines are drawn
@@ -43,8 +49,9 @@ struct PlacedLine {
 };
 
 // The lines stacked from the top y down, each at its fitted size and the medium weight; neighbours
-// are spaced by the base size's leading scaled by their mean size. None with no lines or no sizes;
-// lines without a size are left out.
+// are spaced by the base size's leading scaled by their mean size over the base size (by half the base
+// size's leading over half the base size where the base size's own leading overflows). None with no lines or
+// no sizes; lines without a size are left out.
 std::vector<PlacedLine> placeLines(const display::StepItems& items, const std::vector<LineSize>& sizes,
                                    double y);
 

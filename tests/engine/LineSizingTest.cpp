@@ -159,6 +159,38 @@ TEST_F(LineSizingTest, ABadBaseSizeIsTakenAsTheSmallestSize) {
     }
 }
 
+// A base near the largest double comes down to what the area holds, as an ordinary base does: "ab"
+// and "cd" are as wide as their size, and two lines of size s stack 1.25·s + 0.25·s + 1.25·s =
+// 2.75·s tall, so 700 points hold them at 254.5 and the fit stops within one shrink of it. Above
+// about 1.44e308 the leading overflows; the lines are still spaced by a quarter of their size, not
+// by an infinite gap that would take them to the smallest size.
+TEST_F(LineSizingTest, AHugeBaseSizeComesDownToWhatTheAreaHolds) {
+    const StepItems items = {messageItem("ab"), messageItem("cd")};
+    const double largest = 700 / 2.75;
+    for (const double huge : {1e308, 1.4e308, 1.5e308, std::numeric_limits<double>::max()}) {
+        const std::vector<LineSize> sizes = fitLineSizes(items, 400, 700, huge, medium);
+        ASSERT_EQ(sizes.size(), 2u) << huge;
+        for (const LineSize& line : sizes) {
+            EXPECT_EQ(line.baseSize, huge);
+            EXPECT_TRUE(std::isfinite(line.size)) << huge;
+            EXPECT_GE(line.size, smallestLineSize) << huge;
+            EXPECT_LE(line.size, huge) << huge;
+            EXPECT_LE(line.size, largest) << huge;
+            EXPECT_GT(line.size / 0.98, largest) << huge;
+        }
+        EXPECT_EQ(sizes[0].size, sizes[1].size) << huge;
+        recording.clear();
+        {
+            platform::ScopedCurrentContext current(recording);
+            drawLines(items, sizes, 0, 10);
+        }
+        const auto drawn = texts();
+        ASSERT_EQ(drawn.size(), 2u) << huge;
+        EXPECT_EQ(drawn[1].font.pointSize, sizes[1].size) << huge;
+        EXPECT_NEAR(drawn[1].point.y, 10 + 1.5 * sizes[0].size, 1e-9 * sizes[0].size) << huge;
+    }
+}
+
 TEST_F(LineSizingTest, DrawingNoLinesDrawsNothing) {
     platform::ScopedCurrentContext current(recording);
     drawLines({}, {}, 0, 0);
