@@ -1,6 +1,8 @@
 #include "rational_expressions/SideShape.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,40 +37,26 @@ void requireWellFormed(const Rational_Expression& expression, const char* operat
     requireWellFormed(expression.poly_D, operation);
 }
 
-std::size_t nestingDepth(const algebra::Polynomial_XL& side) {
-    const std::size_t count = side.terms.size();
-    std::vector<std::size_t> depth(count, 0);
-    std::size_t deepest = 0;
-    for (std::size_t group = 0; group < count; ++group) {
-        for (const algebra::Term_XL& term : side.terms[group]) {
-            for (const algebra::Factor& factor : term.factors) {
-                if (factor.pointer >= count)
-                    continue;
-                if (factor.pointer >= group)
-                    return count;
-                depth[group] = std::max(depth[group], depth[factor.pointer] + 1);
-            }
-        }
-        deepest = std::max(deepest, depth[group]);
+namespace {
+
+// One count per group, zeroed, handed to read(counts): on the stack for the few groups most sides
+// have, since the driver and the drawing ask at every step.
+template <typename Read>
+std::size_t withCounts(std::size_t count, Read read) {
+    constexpr std::size_t kOnStack = 32;
+    if (count <= kOnStack) {
+        std::array<std::size_t, kOnStack> counts{};
+        return read(std::span<std::size_t>(counts.data(), count));
     }
-    return deepest;
+    std::vector<std::size_t> counts(count, 0);
+    return read(std::span<std::size_t>(counts));
 }
 
-bool isTooDeep(const Rational_Expression& expression) {
-    return nestingDepth(expression.poly_N) > deepestNesting ||
-           nestingDepth(expression.poly_D) > deepestNesting;
-}
-
-std::size_t drawnTerms(const algebra::Polynomial_XL& side) {
+// The drawn counts of every group found in drawn, one per group, zeroed; the root's answered.
+std::size_t drawnInto(const algebra::Polynomial_XL& side, std::span<std::size_t> drawn) {
     // Every count stays at most past, so a group's count is a sum of numbers below 2·past: no overflow.
     constexpr std::size_t past = largestDrawing + 1;
     const std::size_t count = side.terms.size();
-    if (count == 0)
-        return 0;
-    // A single group draws its terms: a factor can only lead back into it, where the drawing stops.
-    if (count == 1)
-        return std::min(past, std::max<std::size_t>(side.terms.front().size(), 1));
-    std::vector<std::size_t> drawn(count, 0);
     // A pass in order finds each group from the counts of the groups before it, final already when
     // every pointer points backwards. A pointer at its own group or a later one reads a count of paths
     // one group shorter; passes repeat until none changes, or until a pass a group has covered the
@@ -95,6 +83,44 @@ std::size_t drawnTerms(const algebra::Polynomial_XL& side) {
             break;
     }
     return drawn.back();
+}
+
+} // namespace
+
+std::size_t nestingDepth(const algebra::Polynomial_XL& side) {
+    const std::size_t count = side.terms.size();
+    return withCounts(count, [&](std::span<std::size_t> depth) {
+        std::size_t deepest = 0;
+        for (std::size_t group = 0; group < count; ++group) {
+            for (const algebra::Term_XL& term : side.terms[group]) {
+                for (const algebra::Factor& factor : term.factors) {
+                    if (factor.pointer >= count)
+                        continue;
+                    if (factor.pointer >= group)
+                        return count;
+                    depth[group] = std::max(depth[group], depth[factor.pointer] + 1);
+                }
+            }
+            deepest = std::max(deepest, depth[group]);
+        }
+        return deepest;
+    });
+}
+
+bool isTooDeep(const Rational_Expression& expression) {
+    return nestingDepth(expression.poly_N) > deepestNesting ||
+           nestingDepth(expression.poly_D) > deepestNesting;
+}
+
+std::size_t drawnTerms(const algebra::Polynomial_XL& side) {
+    constexpr std::size_t past = largestDrawing + 1;
+    const std::size_t count = side.terms.size();
+    if (count == 0)
+        return 0;
+    // A single group draws its terms: a factor can only lead back into it, where the drawing stops.
+    if (count == 1)
+        return std::min(past, std::max<std::size_t>(side.terms.front().size(), 1));
+    return withCounts(count, [&](std::span<std::size_t> drawn) { return drawnInto(side, drawn); });
 }
 
 bool drawsTooMuch(const Rational_Expression& expression) {

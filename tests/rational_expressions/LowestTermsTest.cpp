@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 
 namespace ratexpr_test {
 namespace {
@@ -290,8 +291,18 @@ TEST(LowestTerms, TurningABracketRoundIsAStepOfItsOwn) {
 // each side held as a product or multiplied out; with repeated terms, like terms left in the groups.
 class QuotientDraw {
 public:
-    explicit QuotientDraw(std::uint32_t seed, bool repeatedTerms = false)
-        : random_(seed), repeatedTerms_(repeatedTerms) {}
+    // What the draw leaves in the sides besides their factors.
+    enum class Extras {
+        none,
+        // Like terms left in the groups.
+        repeatedTerms,
+        // Shapes a learner's quotient may take on the way: −1 brackets inside −1 brackets, a bracket
+        // inside a sum, brackets of one term or a constant, a bracket shared by two factors, and
+        // numerators worth 0.
+        awkwardShapes,
+    };
+
+    explicit QuotientDraw(std::uint32_t seed, Extras extras = Extras::none) : random_(seed), extras_(extras) {}
 
     Rational_Expression next() {
         std::vector<Factor> shared;
@@ -299,8 +310,21 @@ public:
             shared.push_back(factor());
         Polynomial_XL n = sideOf(shared);
         Polynomial_XL d = sideOf(shared);
+        if (extras_ == Extras::awkwardShapes) {
+            n = awkward(std::move(n), true);
+            // A denominator that the shape makes 0 is a division by zero: drawn again.
+            for (Polynomial_XL wrapped = awkward(d, false);; wrapped = awkward(d, false)) {
+                if (!algebra_test::expand(wrapped).empty()) {
+                    d = std::move(wrapped);
+                    break;
+                }
+            }
+        }
         return quotient(std::move(n), std::move(d));
     }
+
+    // The kinds of awkward shape drawn so far, by name.
+    const std::map<std::string, int>& awkwardKinds() const { return awkwardKinds_; }
 
 private:
     struct Factor {
@@ -383,10 +407,47 @@ private:
         group.insert(group.begin() + pick(0, static_cast<int>(group.size())), std::move(t));
     }
 
+    // The side wrapped in one awkward shape (or left as it is), its root pointed at as a bracket: the
+    // value may change, and the sweep compares each step with the quotient as drawn.
+    Polynomial_XL awkward(Polynomial_XL drawn, bool above) {
+        const auto root = static_cast<std::uint64_t>(drawn.terms.size() - 1);
+        const auto wrap = [&](const char* kind, Group group) {
+            ++awkwardKinds_[kind];
+            drawn.terms.push_back(std::move(group));
+        };
+        switch (pick(0, above ? 6 : 5)) {
+        case 0:
+            for (int level = pick(1, 3); level > 0; --level)
+                wrap("−1 brackets", {term(-1, 0, {F(drawn.terms.size() - 1)})});
+            break;
+        case 1:
+            wrap("a bracket inside a sum", {term(nonZero(2), 0, {F(root)}), term(coefficient(3), pick(0, 2))});
+            break;
+        case 2: {
+            // A constant or a monomial in a bracket of its own, times the side.
+            drawn.terms.insert(drawn.terms.end() - 1, Group{term(nonZero(4), pick(0, 3) == 0 ? 1 : 0)});
+            wrap("a bracket of one term", {term(1, 0, {F(root + 1), F(root)})});
+            break;
+        }
+        case 3:
+            wrap("a bracket shared by two factors", {term(nonZero(2), 0, {F(root), F(root)})});
+            break;
+        case 4:
+            wrap("a bracket times 1", {term(1, 0, {F(root)})});
+            break;
+        case 6:
+            wrap("worth 0", {term(1, 0, {F(root)}), term(-1, 0, {F(root)})});
+            break;
+        default:
+            break;
+        }
+        return drawn;
+    }
+
     // Like terms as a learner might leave them in each sum: a term split in two, the second part
     // anywhere in the sum, and a term and its opposite (of a power the sum may not hold) added.
     Polynomial_XL withRepeatedTerms(Polynomial_XL drawn) {
-        if (!repeatedTerms_)
+        if (extras_ != Extras::repeatedTerms)
             return drawn;
         for (Group& group : drawn.terms) {
             if (!std::all_of(group.begin(), group.end(), [](const Term_XL& t) { return t.factors.empty(); }))
@@ -412,7 +473,8 @@ private:
     }
 
     std::mt19937 random_;
-    bool repeatedTerms_;
+    Extras extras_;
+    std::map<std::string, int> awkwardKinds_;
 };
 
 // Sized to run in seconds under the sanitizers.
@@ -425,8 +487,8 @@ struct SweepFigures {
     std::map<std::string, int> kinds;
 };
 
-// Every quotient drawn ends in lowest terms with no like terms left in a group, every step keeping
-// the value.
+// Every quotient drawn ends in lowest terms with no like terms left in a group, in the simplest form,
+// every step keeping the value.
 void sweep(QuotientDraw& draw, SweepFigures& figures) {
     for (int i = 0; i < kSweepQuotients; ++i) {
         const Rational_Expression e = draw.next();
@@ -447,6 +509,8 @@ void sweep(QuotientDraw& draw, SweepFigures& figures) {
         }
         ASSERT_EQ(sharedFactor(steps->back().after), "") << structure(steps->back().after);
         ASSERT_EQ(likeTermsLeft(steps->back().after), "") << structure(steps->back().after);
+        const char* fault = steps->back().after.simplestFormFault();
+        ASSERT_EQ(std::string(fault ? fault : ""), "") << structure(steps->back().after);
     }
 }
 
@@ -466,7 +530,7 @@ TEST(LowestTerms, RandomQuotientsEndInLowestTermsKeepingTheirValue) {
 }
 
 TEST(LowestTerms, RandomQuotientsWithRepeatedTermsEndWithEveryGroupTidy) {
-    QuotientDraw draw(20261213, true);
+    QuotientDraw draw(20261213, QuotientDraw::Extras::repeatedTerms);
     SweepFigures figures;
     sweep(draw, figures);
     if (HasFatalFailure())
@@ -477,6 +541,24 @@ TEST(LowestTerms, RandomQuotientsWithRepeatedTermsEndWithEveryGroupTidy) {
     std::cout << "[ sweep    ] " << kSweepQuotients << " quotients, " << figures.repeated
               << " with like terms in a group, " << figures.combined
               << " steps \"combine like terms\", each ending in lowest terms with no like terms left\n";
+}
+
+// The sides wrapped in shapes no closing may keep: every closing in the simplest form all the same.
+TEST(LowestTerms, RandomQuotientsOfAwkwardShapesCloseInTheSimplestForm) {
+    QuotientDraw draw(20261214, QuotientDraw::Extras::awkwardShapes);
+    SweepFigures figures;
+    sweep(draw, figures);
+    if (HasFatalFailure())
+        return;
+    // Every kind is drawn often.
+    EXPECT_EQ(draw.awkwardKinds().size(), 6u);
+    std::cout << "[ sweep    ] " << kSweepQuotients
+              << " quotients of awkward shapes, each closing in the simplest form;";
+    for (const auto& [kind, count] : draw.awkwardKinds()) {
+        EXPECT_GT(count, kSweepQuotients / 20) << kind;
+        std::cout << " " << kind << ": " << count << ";";
+    }
+    std::cout << "\n";
 }
 
 } // namespace

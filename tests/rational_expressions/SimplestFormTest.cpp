@@ -1,0 +1,148 @@
+// Every closing is in the simplest form a learner would write (Rational_Expression::isInSimplestForm),
+// keeps the quotient's value, and is reached without a derivation undoing the step before it.
+
+#include "RationalTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ratexpr_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Group xPlusOne{term(1, 1), term(1, 0)};
+
+// The base as group 0, then depth groups of −1 times the one before: −(−(…(base)…)).
+Polynomial_XL minusOnes(Group base, std::size_t depth) {
+    std::vector<Group> groups{std::move(base)};
+    for (std::size_t i = 1; i <= depth; ++i)
+        groups.push_back({term(-1, 0, {F(i - 1)})});
+    return side(std::move(groups));
+}
+
+std::string closingOf(const display::StepData& data) {
+    return support::flattenStep(data.detailSteps.back()).back();
+}
+
+// The steps end "😎" with the result given, in the simplest form, the value kept at every step.
+void expectClosesAs(const Rational_Expression& e, const std::string& result) {
+    const auto data = e.simplificationSteps();
+    ASSERT_FALSE(data.detailComments.empty());
+    EXPECT_EQ(data.detailComments.back(), (Lines{"😎"}));
+    EXPECT_EQ(closingOf(data), result);
+    const auto steps = e.simplification();
+    ASSERT_TRUE(steps);
+    const char* fault = steps->back().after.simplestFormFault();
+    EXPECT_EQ(fault ? fault : "", std::string()) << structure(steps->back().after);
+    for (const auto& step : *steps) {
+        EXPECT_EQ(valueMismatch(e, step.before), "") << step.title;
+        EXPECT_EQ(valueMismatch(e, step.after), "") << step.title;
+    }
+}
+
+struct Case {
+    const char* name;
+    Rational_Expression expression;
+    std::string result;
+};
+
+// −1 brackets inside −1 brackets: the sign moved out of a bracket that the tidy-up cannot open went
+// back in at the next step, round and round to the step limit ("unexpected error").
+TEST(SimplestForm, NestedMinusOneBracketsAreAnswered) {
+    const std::vector<Case> cases{
+        {"2/−(−(x + 1))", quotient(single({{2, 0}}), minusOnes(xPlusOne, 2)), "= 2/⟨x + 1⟩"},
+        {"2/−(−x)", quotient(single({{2, 0}}), minusOnes({term(1, 1)}, 2)), "= 2/x"},
+        {"−(x + 1)/−(−(x + 1))", quotient(minusOnes(xPlusOne, 1), minusOnes(xPlusOne, 2)), "= -1"},
+        {"3/−(−(−(x + 1)))", quotient(single({{3, 0}}), minusOnes(xPlusOne, 3)), "= -3/⟨x + 1⟩"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectClosesAs(c.expression, c.result);
+    }
+}
+
+TEST(SimplestForm, EveryDepthOfMinusOneBracketsBelowTheBarIsAnswered) {
+    for (std::size_t depth = 2; depth <= rational_expressions::deepestNesting; depth += depth < 12 ? 1 : 61) {
+        SCOPED_TRACE(depth);
+        const auto data = quotient(single({{2, 0}}), minusOnes(xPlusOne, depth)).simplificationSteps();
+        ASSERT_EQ(data.detailComments.back(), (Lines{"😎"}));
+        EXPECT_EQ(closingOf(data), depth % 2 == 0 ? "= 2/⟨x + 1⟩" : "= -2/⟨x + 1⟩");
+    }
+}
+
+// Closings that kept a bracket inside a sum, a bracket of one term, a −(−…) or a zero worth of terms.
+TEST(SimplestForm, ClosingsAreWrittenAsALearnerWouldWriteThem) {
+    const std::vector<Case> cases{
+        {"x(x − (x))/(x + 2): worth 0",
+         quotient(side({{term(1, 1)}, {term(1, 1), term(-1, 0, {F(0)})}, {term(1, 1, {F(1)})}}),
+                  single({{1, 1}, {2, 0}})),
+         "= 0"},
+        {"x(x + 1 + x)/(x + 1): a bracket inside a sum, alike a term beside it",
+         quotient(side({xPlusOne, {term(1, 0, {F(0)}), term(1, 1)}, {term(1, 1, {F(1)})}}), side({xPlusOne})),
+         "= x(2x + 1)/⟨x + 1⟩"},
+        {"(2x² + 1 − x² + 5)(1 + 4)/5x(x + 2)",
+         quotient(side({{term(2, 2), term(1, 0), term(-1, 2)},
+                        {term(1, 0, {F(0)}), term(5, 0)},
+                        {term(1, 0), term(4, 0)},
+                        {term(1, 0, {F(1), F(2)})}}),
+                  side({{term(1, 1), term(2, 0)}, {term(5, 1, {F(0)})}})),
+         "= ⟨x² + 6⟩/x(x + 2)"},
+        {"x⁴/3x(4x − 5x + 3)(8x − 6x)²(1 + 2): brackets of one term",
+         quotient(single({{1, 4}}), side({{term(4, 1), term(-5, 1), term(3, 0)},
+                                          {term(8, 1), term(-6, 1)},
+                                          {term(1, 0), term(2, 0)},
+                                          {term(3, 1, {F(0), F(1, 2), F(2)})}})),
+         "= -x/36(x − 3)"},
+        {"x/(x + 3)(1 + 2): a constant bracket",
+         quotient(single({{1, 1}}), side({{term(1, 1), term(3, 0)}, {term(1, 0), term(2, 0)}, {term(1, 0, {F(0), F(1)})}})),
+         "= x/3(x + 3)"},
+        {"−(−(x + 1))", quotient(minusOnes(xPlusOne, 2), single({{1, 0}})), "= x + 1"},
+        {"(x + 1 + 1)/−1", quotient(side({xPlusOne, {term(1, 0, {F(0)}), term(1, 0)}}), single({{-1, 0}})),
+         "= -(x + 2)"},
+        {"(−(x + 1) + 1)/−1", quotient(side({xPlusOne, {term(-1, 0, {F(0)}), term(1, 0)}}), single({{-1, 0}})),
+         "= x"},
+        {"3(2x − 20)⁰/−20: a bracket to the power 0",
+         quotient(side({{term(2, 1), term(-20, 0)}, {term(3, 0, {F(0, 0)})}}), single({{-20, 0}})), "= -3/20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectClosesAs(c.expression, c.result);
+    }
+}
+
+// What the form asks, rule by rule: each quotient breaks one.
+TEST(SimplestForm, TheFormNamesTheRuleBroken) {
+    struct FormCase {
+        const char* name;
+        Rational_Expression expression;
+        const char* fault;
+    };
+    const std::vector<FormCase> cases{
+        {"a sum over a product", quotient(single({{1, 1}, {2, 0}}), side({xPlusOne, {term(3, 1, {F(0)})}})),
+         nullptr},
+        {"0", quotient(single({{0, 0}}), single({{1, 0}})), nullptr},
+        {"a bracket inside a sum", quotient(side({xPlusOne, {term(1, 0, {F(0)}), term(1, 1)}}), single({{1, 0}})),
+         "a sum holding a bracket or a product"},
+        {"a bracket inside a bracket", quotient(minusOnes(xPlusOne, 2), single({{1, 0}})),
+         "a bracket inside a bracket"},
+        {"a constant bracket", quotient(side({mono(3), {term(1, 1, {F(0)})}}), single({{2, 0}})),
+         "a bracket of one term"},
+        {"like terms", quotient(single({{1, 1}, {1, 1}}), single({{3, 0}})), "like terms not combined"},
+        {"a zero term", quotient(single({{1, 1}, {0, 0}}), single({{3, 0}})), "a term 0 in a sum"},
+        {"0 over a sum", quotient(single({{0, 0}}), side({xPlusOne})), "a numerator 0 over a denominator"},
+        {"a denominator −1", quotient(side({xPlusOne}), single({{-1, 0}})), "a denominator read with a minus sign"},
+        {"a common bracket", quotient(side({xPlusOne}), side({xPlusOne})), "not in lowest terms"},
+    };
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* fault = c.expression.simplestFormFault();
+        EXPECT_EQ(std::string(fault ? fault : "none"), std::string(c.fault ? c.fault : "none"));
+        EXPECT_EQ(c.expression.isInSimplestForm(), c.fault == nullptr);
+    }
+}
+
+} // namespace
+} // namespace ratexpr_test
