@@ -414,7 +414,11 @@ std::optional<SimplificationStep> simplifyProducts(const Rational_Expression& ex
                 const auto same =
                     std::find_if(layout.brackets.begin(), layout.brackets.end(),
                                  [&](const Shown& shown) { return sameTerms(shown.terms, plain); });
-                if (same != layout.brackets.end() && same->power + bracket.power <= side::largestExponent) {
+                if (same != layout.brackets.end()) {
+                    // Written once, the bracket's power would pass what a side may hold: no form of
+                    // the side is left to close on.
+                    if (same->power + bracket.power > side::largestExponent)
+                        algebra::throwOverflow("an exponent above 1024");
                     same->power += bracket.power;
                     same->marked = true;
                     marked.insert(i);

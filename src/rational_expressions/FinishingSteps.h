@@ -25,8 +25,9 @@ std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& ex
 // A side that is not a monomial times plain brackets (brackets inside brackets, sums of products)
 // multiplied out into one sum, highest power first: "multiply out".
 std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression);
-// One-term brackets taken into the side's own monomial, and a bracket shown more than once written
-// once with the powers added: "simplify".
+// One-term brackets taken into the side's own monomial, brackets to the power 0 left out, and a
+// bracket shown more than once written once with the powers added: "simplify". Powers that would add
+// up past 1024 throw algebra::OverflowError.
 std::optional<SimplificationStep> simplifyProducts(const Rational_Expression& expression);
 // Each bracket written highest power first with whole coprime coefficients and a positive leading
 // coefficient, what it takes out (a sign, a whole number, a fraction, a power of the letter) joining

@@ -260,6 +260,22 @@ bool drawAlike(const Rational_Expression& a, const Rational_Expression& b) {
     return SameDrawing(a.poly_N, b.poly_N)() && SameDrawing(a.poly_D, b.poly_D)();
 }
 
+// A step may raise a power past what a side may hold (a one-term bracket to a high power taken into
+// the root's monomial): such a quotient's numbers are past what the steps can show.
+void requireExponentsWithinReach(const Rational_Expression& expression) {
+    for (const algebra::Polynomial_XL* side : {&expression.poly_N, &expression.poly_D}) {
+        for (const Group& group : side->terms) {
+            for (const algebra::Term_XL& term : group) {
+                bool within = term.monomial.exponent <= side::largestExponent;
+                for (const algebra::Factor& factor : term.factors)
+                    within = within && factor.exponent <= side::largestExponent;
+                if (!within)
+                    algebra::throwOverflow("an exponent above 1024");
+            }
+        }
+    }
+}
+
 bool wasVisited(const std::vector<Rational_Expression>& visited, const Rational_Expression& next) {
     return std::any_of(visited.begin(), visited.end(),
                        [&](const Rational_Expression& earlier) { return drawAlike(earlier, next); });
@@ -303,6 +319,7 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
         }
         if (!step)
             return std::nullopt;
+        requireExponentsWithinReach(step->after);
         const bool closed = step->closing;
         current = step->after.recoloured(Color::black);
         steps.push_back(std::move(*step));

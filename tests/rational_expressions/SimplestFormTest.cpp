@@ -113,6 +113,25 @@ TEST(SimplestForm, ClosingsAreWrittenAsALearnerWouldWriteThem) {
     }
 }
 
+// Powers that pass 1024 on the way, where no closing could be shown, are numbers too large to work
+// with, not an unexpected error.
+TEST(SimplestForm, PowersPastTheLimitOnTheWayAreRefused) {
+    const Group nineteenXPlusFour{term(19, 1), term(4, 0)};
+    const std::vector<Rational_Expression> cases{
+        // (19x + 4)(19x + 4)^1024 would be written once to the power 1025.
+        quotient(side({nineteenXPlusFour, {term(12, 0, {F(0), F(0, 1024)})}}), single({{19, 1}})),
+        // (19x³ − 20x³)^1025 combines to (−x³)^1025, a monomial of degree 3075.
+        quotient(side({{term(19, 3), term(-20, 3)}, {term(12, 0, {F(0), F(0, 1024)})}}),
+                 side({{term(1, 1), term(-19, 0)}, {term(-20, 1, {F(0, 3)})}})),
+    };
+    for (const Rational_Expression& e : cases) {
+        SCOPED_TRACE(structure(e));
+        const auto data = e.simplificationSteps();
+        EXPECT_EQ(data.detailComments, (std::vector<Lines>{{"😯"}}));
+        EXPECT_EQ(closingOf(data), "numbers too large to work with");
+    }
+}
+
 // What the form asks, rule by rule: each quotient breaks one.
 TEST(SimplestForm, TheFormNamesTheRuleBroken) {
     struct FormCase {
