@@ -40,6 +40,25 @@ TEST(RationalExpression, ShowsTheBarOnlyWhenNeeded) {
     EXPECT_EQ(support::flatten(quotient(xPlusOne, oneTimesGroup).displayItem(false)), "⟨x + 1⟩/3");
 }
 
+// A quotient whose item is either drawn (it shows its x + 1) or written as the message alone.
+struct DrawnOrRefused {
+    const char* name;
+    Rational_Expression expression;
+    bool drawn;
+};
+
+void expectDrawnOrRefused(const std::vector<DrawnOrRefused>& cases) {
+    for (const auto& c : cases) {
+        for (const bool fraction : {false, true}) {
+            const std::string drawn = support::flatten(c.expression.displayItem(fraction));
+            if (c.drawn)
+                EXPECT_NE(drawn.find("x + 1"), std::string::npos) << c.name;
+            else
+                EXPECT_EQ(drawn, "too long to work with") << c.name;
+        }
+    }
+}
+
 // The item is built by a walk that recurses once per level of nesting: a side nested past
 // deepestNesting is written as the message "too long to work with" instead, at once. The nesting is
 // the longest chain of factors, not the number of brackets; a chain through factors pointing forward
@@ -58,12 +77,7 @@ TEST(RationalExpression, DisplayItemRefusesNestingPastTheLimit) {
         chain.push_back({term(1, 0, {F(0)})});
         return side(std::move(chain));
     };
-    const std::string tooLong = "too long to work with";
-    const struct {
-        const char* name;
-        Rational_Expression expression;
-        bool drawn;
-    } cases[] = {
+    const std::vector<DrawnOrRefused> cases{
         {"1·(1·(…)) at the limit", quotient(nestedProducts(limit, 1), xPlusOne), true},
         {"1·(1·(…)) past the limit", quotient(nestedProducts(limit + 1, 1), xPlusOne), false},
         {"sums at the limit", quotient(nestedSums(limit), xPlusOne), true},
@@ -75,15 +89,7 @@ TEST(RationalExpression, DisplayItemRefusesNestingPastTheLimit) {
         {"forward pointers, one group more", quotient(forwardChain(limit + 1), xPlusOne), false},
         {"forward pointers, 30,000 groups", quotient(forwardChain(30'000), xPlusOne), false},
     };
-    for (const auto& c : cases) {
-        for (const bool fraction : {false, true}) {
-            const std::string drawn = support::flatten(c.expression.displayItem(fraction));
-            if (c.drawn)
-                EXPECT_NE(drawn.find("x + 1"), std::string::npos) << c.name;
-            else
-                EXPECT_EQ(drawn, tooLong) << c.name;
-        }
-    }
+    expectDrawnOrRefused(cases);
     EXPECT_EQ(support::flatten(quotient(forwardChain(4), xPlusOne).displayItem(true)), "⟨x + 1⟩/⟨x + 1⟩");
 }
 
@@ -102,12 +108,7 @@ TEST(RationalExpression, DisplayItemRefusesSharedBracketsPastTheLargestDrawing) 
         chain.push_back({term(1, 0, {F(0)})});
         return side(std::move(chain));
     };
-    const std::string tooLong = "too long to work with";
-    const struct {
-        const char* name;
-        Rational_Expression expression;
-        bool drawn;
-    } cases[] = {
+    const std::vector<DrawnOrRefused> cases{
         {"1·g·g 11 deep (4,095 terms)", quotient(sharedProducts(11), xPlusOne), true},
         {"1·g·g 12 deep (8,191 terms)", quotient(sharedProducts(12), xPlusOne), false},
         {"1·g·g 12 deep below the bar", quotient(xPlusOne, sharedProducts(12)), false},
@@ -115,15 +116,7 @@ TEST(RationalExpression, DisplayItemRefusesSharedBracketsPastTheLargestDrawing) 
         {"forward pointers, 10 shared levels (3,072 terms)", quotient(forwardShared(10), xPlusOne), true},
         {"forward pointers, 11 shared levels (6,144 terms)", quotient(forwardShared(11), xPlusOne), false},
     };
-    for (const auto& c : cases) {
-        for (const bool fraction : {false, true}) {
-            const std::string drawn = support::flatten(c.expression.displayItem(fraction));
-            if (c.drawn)
-                EXPECT_NE(drawn.find("x + 1"), std::string::npos) << c.name;
-            else
-                EXPECT_EQ(drawn, tooLong) << c.name;
-        }
-    }
+    expectDrawnOrRefused(cases);
 }
 
 TEST(RationalExpression, IsConstant) {
