@@ -72,6 +72,17 @@ TEST(RenderedSteps, CombiningLikeTermsInABracket) {
     render(data, "3-x-plus-2-plus-x-over-x-plus-1");
 }
 
+// A bracket inside a sum, x(x + 1 + x), multiplied out before it closes in the simplest form.
+TEST(RenderedSteps, ABracketInsideASumClosesInTheSimplestForm) {
+    const Group xPlusOne{term(1, 1), term(1, 0)};
+    const display::StepData data =
+        quotient(side({xPlusOne, {term(1, 0, {F(0)}), term(1, 1)}, {term(1, 1, {F(1)})}}), side({xPlusOne}))
+            .simplificationSteps();
+    ASSERT_EQ(data.detailComments.size(), 4u);
+    ASSERT_EQ(data.detailComments[1], (std::vector<std::string>{"multiply out"}));
+    render(data, "x-x-plus-1-plus-x-over-x-plus-1");
+}
+
 TEST(RenderedSteps, EveryStepOfOneSimplification) {
     const display::StepData data =
         quotient(single({{1, 2}, {3, 1}, {2, 0}}), single({{1, 2}, {-1, 0}})).simplificationSteps();

@@ -82,6 +82,7 @@ steps rational-expression-steps minus-x-minus-1-over-3 rational-expressions 1
 steps rational-expression-steps x-plus-1-x-plus-2-over-minus-x-plus-1 rational-expressions 1
 steps rational-expression-steps x2-plus-3x-plus-2-over-x2-minus-1 rational-expressions 1 2 3 4
 steps rational-expression-steps 3-x-plus-2-plus-x-over-x-plus-1 rational-expressions 2
+steps rational-expression-steps x-x-plus-1-plus-x-over-x-plus-1 rational-expressions 2 4
 for derivation in common-factor factorize; do
     copy "$build/rational-expression-steps/2x-plus-4-over-x2-minus-1-$derivation-step1.png" \
         "rational-expressions/2x-plus-4-over-x2-minus-1-$derivation.png"
