@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <array>
-#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -212,52 +212,43 @@ bool isZeroByValue(const Rational_Expression& expression) {
 
 // Whether two sides draw alike: their roots, and the groups their factors reach, term by term
 // whatever their colours. Groups no factor reaches are not drawn and play no part. Each pair of groups
-// is compared once, so a group that many factors point at costs no more than one.
-class SameDrawing {
-public:
-    SameDrawing(const algebra::Polynomial_XL& a, const algebra::Polynomial_XL& b) : a_(a), b_(b) {}
-
-    bool operator()() { return sameGroups(a_.terms.size() - 1, b_.terms.size() - 1); }
-
-private:
-    bool sameGroups(std::size_t i, std::size_t j) {
-        if (i >= a_.terms.size() || j >= b_.terms.size())
+// is compared once, in a loop rather than by recursion (a side may nest thousands deep), so a group
+// that many factors point at costs no more than one.
+bool drawAlike(const algebra::Polynomial_XL& a, const algebra::Polynomial_XL& b) {
+    std::vector<std::pair<std::size_t, std::size_t>> pending{{a.terms.size() - 1, b.terms.size() - 1}};
+    std::set<std::pair<std::size_t, std::size_t>> compared;
+    while (!pending.empty()) {
+        const auto [i, j] = pending.back();
+        pending.pop_back();
+        if (i >= a.terms.size() || j >= b.terms.size())
             return false;
-        const auto known = compared_.find({i, j});
-        if (known != compared_.end())
-            return known->second;
-        const Group& p = a_.terms[i];
-        const Group& q = b_.terms[j];
-        bool same = p.size() == q.size();
-        for (std::size_t t = 0; same && t < p.size(); ++t)
-            same = sameTerms(p[t], q[t]);
-        compared_.emplace(std::pair{i, j}, same);
-        return same;
-    }
-
-    bool sameTerms(const algebra::Term_XL& s, const algebra::Term_XL& t) {
-        const algebra::Rational& c = s.monomial.coefficient;
-        const algebra::Rational& d = t.monomial.coefficient;
-        if (c.numerator != d.numerator || c.denominator != d.denominator ||
-            s.monomial.exponent != t.monomial.exponent || s.monomial.variable != t.monomial.variable ||
-            s.factors.size() != t.factors.size())
+        if (!compared.insert({i, j}).second)
+            continue;
+        const Group& p = a.terms[i];
+        const Group& q = b.terms[j];
+        if (p.size() != q.size())
             return false;
-        for (std::size_t f = 0; f < s.factors.size(); ++f) {
-            if (s.factors[f].exponent != t.factors[f].exponent ||
-                !sameGroups(static_cast<std::size_t>(s.factors[f].pointer),
-                            static_cast<std::size_t>(t.factors[f].pointer)))
+        for (std::size_t t = 0; t < p.size(); ++t) {
+            const algebra::Monomial& m = p[t].monomial;
+            const algebra::Monomial& n = q[t].monomial;
+            if (m.coefficient.numerator != n.coefficient.numerator ||
+                m.coefficient.denominator != n.coefficient.denominator || m.exponent != n.exponent ||
+                m.variable != n.variable || p[t].factors.size() != q[t].factors.size())
                 return false;
+            for (std::size_t f = 0; f < p[t].factors.size(); ++f) {
+                const algebra::Factor& g = p[t].factors[f];
+                const algebra::Factor& h = q[t].factors[f];
+                if (g.exponent != h.exponent)
+                    return false;
+                pending.emplace_back(static_cast<std::size_t>(g.pointer), static_cast<std::size_t>(h.pointer));
+            }
         }
-        return true;
     }
-
-    const algebra::Polynomial_XL& a_;
-    const algebra::Polynomial_XL& b_;
-    std::map<std::pair<std::size_t, std::size_t>, bool> compared_;
-};
+    return true;
+}
 
 bool drawAlike(const Rational_Expression& a, const Rational_Expression& b) {
-    return SameDrawing(a.poly_N, b.poly_N)() && SameDrawing(a.poly_D, b.poly_D)();
+    return drawAlike(a.poly_N, b.poly_N) && drawAlike(a.poly_D, b.poly_D);
 }
 
 // A step may raise a power past what a side may hold (a one-term bracket to a high power taken into

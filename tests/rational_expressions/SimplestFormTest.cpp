@@ -73,6 +73,14 @@ TEST(SimplestForm, EveryDepthOfMinusOneBracketsBelowTheBarIsAnswered) {
     }
 }
 
+// simplification() itself reads sides of any depth in loops (simplificationSteps refuses to draw them):
+// a step back to a quotient already drawn is found without recursing once per level.
+TEST(SimplestForm, MinusOneBracketsFarPastTheDrawingLimitAreSimplified) {
+    const auto steps = quotient(single({{2, 0}}), minusOnes(xPlusOne, 30'000)).simplification();
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(text(steps->back().after), "2/⟨x + 1⟩");
+}
+
 // Closings that kept a bracket inside a sum, a bracket of one term, a −(−…) or a zero worth of terms.
 TEST(SimplestForm, ClosingsAreWrittenAsALearnerWouldWriteThem) {
     const std::vector<Case> cases{
