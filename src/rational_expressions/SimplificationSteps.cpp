@@ -215,6 +215,19 @@ bool isZeroByValue(const Rational_Expression& expression) {
 // is compared once, in a loop rather than by recursion (a side may nest thousands deep), so a group
 // that many factors point at costs no more than one.
 bool drawAlike(const algebra::Polynomial_XL& a, const algebra::Polynomial_XL& b) {
+    // Most sides differ in their root's size, or are one sum: told without the walk.
+    if (a.terms.empty() || b.terms.empty() || a.terms.back().size() != b.terms.back().size())
+        return false;
+    if (side::isPlain(a.terms.back()) && side::isPlain(b.terms.back())) {
+        return std::equal(a.terms.back().begin(), a.terms.back().end(), b.terms.back().begin(),
+                          [](const algebra::Term_XL& s, const algebra::Term_XL& t) {
+                              const algebra::Monomial& m = s.monomial;
+                              const algebra::Monomial& n = t.monomial;
+                              return m.coefficient.numerator == n.coefficient.numerator &&
+                                     m.coefficient.denominator == n.coefficient.denominator &&
+                                     m.exponent == n.exponent && m.variable == n.variable;
+                          });
+    }
     std::vector<std::pair<std::size_t, std::size_t>> pending{{a.terms.size() - 1, b.terms.size() - 1}};
     std::set<std::pair<std::size_t, std::size_t>> compared;
     while (!pending.empty()) {
@@ -267,10 +280,32 @@ void requireExponentsWithinReach(const Rational_Expression& expression) {
     }
 }
 
-bool wasVisited(const std::vector<Rational_Expression>& visited, const Rational_Expression& next) {
-    return std::any_of(visited.begin(), visited.end(),
-                       [&](const Rational_Expression& earlier) { return drawAlike(earlier, next); });
-}
+// The quotients the steps have stood on, held where they already are: the start, and the after of
+// each step. A step back to one of them goes round in circles.
+class Visited {
+public:
+    Visited(const Rational_Expression& start, const std::vector<SimplificationStep>& steps)
+        : start_(start), steps_(steps) {}
+
+    bool contains(const Rational_Expression& next) const {
+        if (withStart_ && drawAlike(start_, next))
+            return true;
+        return std::any_of(steps_.begin() + static_cast<std::ptrdiff_t>(from_), steps_.end(),
+                           [&](const SimplificationStep& step) { return drawAlike(step.after, next); });
+    }
+
+    // From now on only the quotient stood on last and those after it count.
+    void forgetAllButTheLast() {
+        withStart_ = steps_.empty();
+        from_ = steps_.empty() ? 0 : steps_.size() - 1;
+    }
+
+private:
+    const Rational_Expression& start_;
+    const std::vector<SimplificationStep>& steps_;
+    bool withStart_ = true;
+    std::size_t from_ = 0;
+};
 
 display::StepData message(const char* text) {
     return {{{display::messageItem(text)}}, {{"😯"}}, {"NA"}};
@@ -280,9 +315,9 @@ display::StepData message(const char* text) {
 
 std::optional<std::vector<SimplificationStep>> Rational_Expression::simplification() const {
     std::vector<SimplificationStep> steps;
-    Rational_Expression current = droppingZeroTerms().recoloured(Color::black);
-    // Every quotient the steps have stood on: a step back to one of them goes round in circles.
-    std::vector<Rational_Expression> visited{current};
+    const Rational_Expression start = droppingZeroTerms().recoloured(Color::black);
+    Rational_Expression current = start;
+    Visited visited(start, steps);
     // Once the derivations stop short of lowest terms, or their numbers overflow, or a derivation
     // would undo an earlier step (taking a sign out of a bracket that it cannot open, then back in),
     // the finishing rewrites take over to the end.
@@ -295,17 +330,17 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
             } catch (const algebra::OverflowError&) {
                 step = std::nullopt;
             }
-            if (step && !step->closing && wasVisited(visited, step->after))
+            if (step && !step->closing && visited.contains(step->after))
                 step = std::nullopt;
             finishing = !step;
             // The finishing rewrites may well undo a derivation's step (write a sign taken out
             // back in); only their own going round in circles is a fault.
             if (finishing)
-                visited.assign(1, current);
+                visited.forgetAllButTheLast();
         }
         if (finishing) {
             step = finishingStep(current);
-            if (step && !step->closing && wasVisited(visited, step->after))
+            if (step && !step->closing && visited.contains(step->after))
                 return std::nullopt;
         }
         if (!step)
@@ -316,7 +351,6 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
         steps.push_back(std::move(*step));
         if (closed)
             return steps;
-        visited.push_back(current);
     }
     return std::nullopt;
 }
