@@ -227,6 +227,9 @@ std::optional<Polynomial_XL> Polynomial_XL::simplifiedProduct(bool negate) const
         const Term_XL& product = last.front();
         std::optional<Rational> c = product.monomial.coefficient;
         std::uint64_t e = product.monomial.exponent;
+        // A constant's letter means nothing: the product takes the letter of the first power it
+        // takes in.
+        char variable = product.monomial.variable;
         if (negate)
             c = c->negated();
         // Take in the factors whose group is one plain term, each raised to its factor's
@@ -244,8 +247,11 @@ std::optional<Polynomial_XL> Polynomial_XL::simplifiedProduct(bool negate) const
             c = powered ? c->multiplied(*powered) : std::nullopt;
             if (!c)
                 break;
-            e = static_cast<std::uint64_t>(checkedAdd(
-                checkedSigned(e), checkedMul(checkedSigned(inner.exponent), checkedSigned(factor.exponent))));
+            const std::uint64_t added = static_cast<std::uint64_t>(
+                checkedMul(checkedSigned(inner.exponent), checkedSigned(factor.exponent)));
+            if (e == 0 && added > 0)
+                variable = inner.variable;
+            e = static_cast<std::uint64_t>(checkedAdd(checkedSigned(e), checkedSigned(added)));
             ++taken;
         }
         // An undefined coefficient cannot be simplified.
@@ -256,7 +262,7 @@ std::optional<Polynomial_XL> Polynomial_XL::simplifiedProduct(bool negate) const
         std::vector<Group> groups(terms.begin(), terms.end() - 1);
         std::vector<Factor> remaining(product.factors.begin() + static_cast<std::ptrdiff_t>(taken),
                                       product.factors.end());
-        groups.push_back({Term_XL(Monomial(*c, e, product.monomial.variable), std::move(remaining))});
+        groups.push_back({Term_XL(Monomial(*c, e, variable), std::move(remaining))});
         return Polynomial_XL(std::move(groups));
     }
     if (!negate)

@@ -139,6 +139,17 @@ TEST(SimplifiedProduct, TakesInSingleTermGroups) {
               std::nullopt);
 }
 
+// A constant's letter plays no part: a product of a constant written with another letter takes the
+// letter of the power it takes in, so that a side in x stays in x.
+TEST(SimplifiedProduct, TakesTheLetterOfThePowerTakenIn) {
+    const Polynomial_XL p({{Term_XL(Monomial(Rational(1, 1), 1, 'x'), {})},
+                           {Term_XL(Monomial(Rational(6, 1), 0, 'q'), {Factor(0, 1)})}});
+    const auto simpler = p.simplifiedProduct(false);
+    ASSERT_TRUE(simpler.has_value());
+    EXPECT_EQ(simpler->terms.back().front().monomial, Monomial(Rational(6, 1), 1, 'x'));
+    EXPECT_EQ(simpler->terms.back().front().monomial.variable, 'x');
+}
+
 TEST(SimplifiedProduct, Negation) {
     const auto sum = single({{1, 1}, {2, 0}}).simplifiedProduct(true);
     ASSERT_TRUE(sum.has_value());
