@@ -361,6 +361,102 @@ std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& ex
     return stepOf(expression, "combine like terms", std::move(above), std::move(below));
 }
 
+namespace {
+
+// The side with each factor of its root term that points at a product (a group of one term with
+// factors of its own) replaced by that product raised to the factor's power, until none is left;
+// absent when there is none. The factors a product brings stand where its factor stood.
+std::optional<Polynomial_XL> flattened(const Polynomial_XL& side) {
+    const Group& root = side.terms.back();
+    if (root.size() != 1)
+        return std::nullopt;
+    Term_XL product = root.front();
+    const auto isProduct = [&](const Factor& factor) {
+        const Group& group = side.terms[static_cast<std::size_t>(factor.pointer)];
+        return group.size() == 1 && !group.front().factors.empty();
+    };
+    if (std::none_of(product.factors.begin(), product.factors.end(), isProduct))
+        return std::nullopt;
+    // Each product taken in brings its factors: past this many the side is no product a learner
+    // could read (shared products double them level by level).
+    constexpr std::size_t kMostFactors = 4096;
+    // The product's monomial times c·x^e raised to the power (the letter of the first power taken
+    // in, a constant's letter meaning nothing).
+    const auto takeIn = [&](const Monomial& m, std::uint64_t power) {
+        const std::optional<Rational> c = algebra::rationalPower(m.coefficient, power);
+        if (!c || product.monomial.coefficient.denominator == 0)
+            return false;
+        const std::int64_t added = algebra::checkedMul(algebra::checkedSigned(m.exponent), algebra::checkedSigned(power));
+        const std::int64_t exponent = algebra::checkedAdd(algebra::checkedSigned(product.monomial.exponent), added);
+        if (exponent > static_cast<std::int64_t>(side::largestExponent))
+            algebra::throwOverflow("an exponent above 1024");
+        const char letter = product.monomial.exponent == 0 && added > 0 ? m.variable : product.monomial.variable;
+        product.monomial = Monomial(dense::multiply(dense::reduced(product.monomial.coefficient), *c),
+                                    static_cast<std::uint64_t>(exponent), letter);
+        return true;
+    };
+    for (auto at = std::find_if(product.factors.begin(), product.factors.end(), isProduct);
+         at != product.factors.end(); at = std::find_if(product.factors.begin(), product.factors.end(), isProduct)) {
+        const Factor factor = *at;
+        const Term_XL& inner = side.terms[static_cast<std::size_t>(factor.pointer)].front();
+        if (!takeIn(inner.monomial, factor.exponent))
+            return std::nullopt;
+        // What the product brings: its brackets, and its one-term brackets taken in at once, so that
+        // −(−(x)) is x, not 1·(x).
+        std::vector<Factor> brought;
+        for (const Factor& f : inner.factors) {
+            const std::int64_t raised =
+                algebra::checkedMul(algebra::checkedSigned(f.exponent), algebra::checkedSigned(factor.exponent));
+            if (raised > static_cast<std::int64_t>(side::largestExponent))
+                algebra::throwOverflow("an exponent above 1024");
+            const Group& group = side.terms[static_cast<std::size_t>(f.pointer)];
+            if (group.size() == 1 && group.front().factors.empty()) {
+                if (!takeIn(group.front().monomial, static_cast<std::uint64_t>(raised)))
+                    return std::nullopt;
+                continue;
+            }
+            brought.push_back(Factor(f.pointer, static_cast<std::uint64_t>(raised)));
+        }
+        if (product.factors.size() - 1 + brought.size() > kMostFactors)
+            throw products::TooLongError("a product of more brackets than a side can show");
+        at = product.factors.erase(at);
+        product.factors.insert(at, brought.begin(), brought.end());
+    }
+    // Only the groups the new root still reaches are kept, renumbered in order: the levels taken in
+    // are left behind.
+    Polynomial_XL after = side;
+    after.terms.back() = {std::move(product)};
+    const std::vector<bool> drawn = drawnGroups(after);
+    std::vector<std::uint64_t> place(after.terms.size(), 0);
+    Groups kept;
+    for (std::size_t g = 0; g < after.terms.size(); ++g) {
+        if (!drawn[g])
+            continue;
+        place[g] = kept.size();
+        kept.push_back(std::move(after.terms[g]));
+        for (Term_XL& term : kept.back()) {
+            for (Factor& factor : term.factors)
+                factor.pointer = place[static_cast<std::size_t>(factor.pointer)];
+        }
+    }
+    return Polynomial_XL(std::move(kept));
+}
+
+} // namespace
+
+std::optional<SimplificationStep> flattenProducts(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "flattenProducts");
+    const auto rewrite = [](const Polynomial_XL& side, Color colour) -> std::optional<SidePair> {
+        std::optional<Polynomial_XL> after = flattened(side);
+        if (!after)
+            return std::nullopt;
+        return SidePair{side.recoloured(colour), after->recoloured(colour)};
+    };
+    std::optional<SidePair> above = rewrite(expression.poly_N, side::numeratorColour);
+    std::optional<SidePair> below = rewrite(expression.poly_D, side::denominatorColour);
+    return stepOf(expression, "simplify", std::move(above), std::move(below));
+}
+
 std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "multiplyOut");
     const std::optional<char> letter = products::letterOf(expression);

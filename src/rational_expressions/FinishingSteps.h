@@ -22,6 +22,13 @@ SimplificationStep closingStep(Rational_Expression before, Rational_Expression a
 // step also answers for a quotient of two letters: "combine like terms".
 std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& expression);
 
+// Products inside the root's brackets taken into the root, level by level, as −(−(x + 1)) is x + 1 and
+// 2(3(x + 1)) is 6(x + 1): each factor that points at a group of one term with factors of its own is
+// replaced by that term raised to the factor's power, its monomial joining the root's and its factors
+// standing where the factor stood (those of one plain term joining the root's monomial too):
+// "simplify". Powers past 1024 throw algebra::OverflowError, and a
+// product of more than 4,096 brackets products::TooLongError.
+std::optional<SimplificationStep> flattenProducts(const Rational_Expression& expression);
 // A side that is not a monomial times plain brackets (brackets inside brackets, sums of products)
 // multiplied out into one sum, highest power first: "multiply out".
 std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression);

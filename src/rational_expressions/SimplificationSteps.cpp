@@ -109,6 +109,9 @@ std::optional<SimplificationStep> derivationStep(const Rational_Expression& curr
     // order, brackets matched term by term): like terms left in would be carried to the result.
     if (std::optional<SimplificationStep> step = finishing::combineLikeTerms(current))
         return step;
+    // The derivations read a product's brackets as sums: a product inside one is taken in first.
+    if (std::optional<SimplificationStep> step = finishing::flattenProducts(current))
+        return step;
     if (std::optional<SimplificationStep> step = cancelledBrackets(current))
         return step;
     // Two expanded sides are read whole by the closing step, which knows when they are done.
@@ -171,11 +174,12 @@ std::optional<SimplificationStep> finished(const Rational_Expression& current) {
 using Finisher = std::optional<SimplificationStep> (*)(const Rational_Expression&);
 
 // What the derivations leave short of lowest terms is finished here, in this order: like terms
-// combined, sides made products of plain brackets, shared brackets cancelled, products tidied,
-// brackets normalised so that equal ones look equal, shared factors split out, fractions cleared,
-// monomials cancelled, closed.
-const std::array<Finisher, 9> finishers{{
+// combined, products inside brackets taken in, sides made products of plain brackets, shared
+// brackets cancelled, products tidied, brackets normalised so that equal ones look equal, shared
+// factors split out, fractions cleared, monomials cancelled, closed.
+const std::array<Finisher, 10> finishers{{
     finishing::combineLikeTerms,
+    finishing::flattenProducts,
     finishing::multiplyOut,
     cancelledBrackets,
     finishing::simplifyProducts,
