@@ -9,6 +9,8 @@
 
 #include "algebra/Checked.h"
 #include "algebra/Integers.h"
+#include "display/AlgebraItems.h"
+#include "display/ItemFlatten.h"
 #include "rational_expressions/SideProducts.h"
 #include "rational_expressions/SideShape.h"
 
@@ -370,13 +372,13 @@ std::optional<Polynomial_XL> flattened(const Polynomial_XL& side) {
     const Group& root = side.terms.back();
     if (root.size() != 1)
         return std::nullopt;
-    Term_XL product = root.front();
     const auto isProduct = [&](const Factor& factor) {
         const Group& group = side.terms[static_cast<std::size_t>(factor.pointer)];
         return group.size() == 1 && !group.front().factors.empty();
     };
-    if (std::none_of(product.factors.begin(), product.factors.end(), isProduct))
+    if (std::none_of(root.front().factors.begin(), root.front().factors.end(), isProduct))
         return std::nullopt;
+    Term_XL product = root.front();
     // Each product taken in brings its factors: past this many the side is no product a learner
     // could read (shared products double them level by level).
     constexpr std::size_t kMostFactors = 4096;
@@ -442,7 +444,50 @@ std::optional<Polynomial_XL> flattened(const Polynomial_XL& side) {
     return Polynomial_XL(std::move(kept));
 }
 
+// The side as a learner sees it, colours and all; absent for a side too long to draw (the drawing
+// recurses once per level).
+std::optional<std::string> drawing(const Polynomial_XL& side) {
+    if (side::nestingDepth(side) > deepestNesting || side::drawnTerms(side) > largestDrawing)
+        return std::nullopt;
+    return display::flattenItem(display::displayItem(side, algebra::Style::rational_fraction));
+}
+
+// The side with a root 1·(g), g a group of one term without factors, rooted at that term: drawn
+// alike, as the renderer writes 1 times one bracket as the bracket's content. Absent for any other.
+std::optional<Polynomial_XL> unwrapped(const Polynomial_XL& side) {
+    const Group& root = side.terms.back();
+    if (root.size() != 1 || root.front().factors.size() != 1 || root.front().factors.front().exponent != 1)
+        return std::nullopt;
+    const algebra::Rational& c = root.front().monomial.coefficient;
+    if (c.numerator != 1 || c.denominator != 1 || root.front().monomial.exponent != 0)
+        return std::nullopt;
+    const Group& inner = side.terms[static_cast<std::size_t>(root.front().factors.front().pointer)];
+    if (inner.size() != 1 || !inner.front().factors.empty())
+        return std::nullopt;
+    return Polynomial_XL({inner});
+}
+
 } // namespace
+
+std::optional<Rational_Expression> flattenedUnseen(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "flattenedUnseen");
+    std::optional<Rational_Expression> quiet;
+    for (const bool above : {true, false}) {
+        const Polynomial_XL& side = above ? expression.poly_N : expression.poly_D;
+        std::optional<Polynomial_XL> after = flattened(side);
+        if (std::optional<Polynomial_XL> bare = unwrapped(after ? *after : side))
+            after = std::move(bare);
+        if (!after)
+            continue;
+        const std::optional<std::string> before = drawing(side);
+        if (!before || drawing(*after) != before)
+            continue;
+        if (!quiet)
+            quiet = Rational_Expression(expression.poly_N, expression.poly_D);
+        (above ? quiet->poly_N : quiet->poly_D) = std::move(*after);
+    }
+    return quiet;
+}
 
 std::optional<SimplificationStep> flattenProducts(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "flattenProducts");

@@ -29,6 +29,10 @@ std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& ex
 // "simplify". Powers past 1024 throw algebra::OverflowError, and a
 // product of more than 4,096 brackets products::TooLongError.
 std::optional<SimplificationStep> flattenProducts(const Rational_Expression& expression);
+// The same taking in, and a root 1·(c·x^e) read as c·x^e, on each side whose drawing they leave as it
+// is (1 times one bracket is drawn as the bracket's content): the quotient held as the steps after it
+// read it, with no step to show; absent when no side is such. The bar is black.
+std::optional<Rational_Expression> flattenedUnseen(const Rational_Expression& expression);
 // A side that is not a monomial times plain brackets (brackets inside brackets, sums of products)
 // multiplied out into one sum, highest power first: "multiply out".
 std::optional<SimplificationStep> multiplyOut(const Rational_Expression& expression);

@@ -112,6 +112,12 @@ std::optional<SimplificationStep> derivationStep(const Rational_Expression& curr
     // The derivations read a product's brackets as sums: a product inside one is taken in first.
     if (std::optional<SimplificationStep> step = finishing::flattenProducts(current))
         return step;
+    // A sum holding a bracket or a product, or a bracket holding one, is no shape the derivations read
+    // (they would take a common factor out of it that multiplying out puts back): the finishing
+    // rewrites multiply it out.
+    if (products::letterOf(current) &&
+        (!products::productView(current.poly_N) || !products::productView(current.poly_D)))
+        return std::nullopt;
     if (std::optional<SimplificationStep> step = cancelledBrackets(current))
         return step;
     // Two expanded sides are read whole by the closing step, which knows when they are done.
@@ -327,6 +333,10 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
     // the finishing rewrites take over to the end.
     bool finishing = false;
     for (int count = 0; count < kLongestSimplification; ++count) {
+        // A product inside a bracket that is drawn as the bracket alone is taken in unseen: a step
+        // that changed nothing to see would only puzzle the learner.
+        if (std::optional<Rational_Expression> quiet = finishing::flattenedUnseen(current))
+            current = std::move(*quiet);
         std::optional<SimplificationStep> step;
         if (!finishing) {
             try {

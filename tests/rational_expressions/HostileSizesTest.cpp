@@ -100,9 +100,11 @@ TEST(HostileSizes, NestingPastTheLimitIsRefusedAtOnce) {
         {"below the bar past the limit", quotient(xPlus(1), nestedProducts(limit + 1, 1)), tooLong},
         {"30,000 deep above", quotient(nestedProducts(30'000, 1), xPlus(1)), tooLong},
         {"30,000 deep below", quotient(xPlus(1), nestedProducts(30'000, -1)), tooLong},
-        // A step that nests a side one level past the limit is refused whole, not drawn in part.
-        {"a step one level past the limit", quotient(nestedSums(limit), minusXPlusOne), tooLong},
-        {"a step that reaches the limit", quotient(nestedSums(limit - 1), minusXPlusOne), "😎"},
+        // Sums of brackets are multiplied out before anything else reads them, so that no step nests a
+        // side deeper than it was given.
+        {"sums at the limit over −(x + 1)", quotient(nestedSums(limit), minusXPlusOne),
+         "😎 = -(x + 501)/⟨x + 1⟩"},
+        {"sums below the limit over −(x + 1)", quotient(nestedSums(limit - 1), minusXPlusOne), "😎"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,11 +140,22 @@ TEST(HostileSizes, SharedBracketsPastTheLargestDrawingAreRefused) {
     using ratexpr_hostile::sharedSums;
     using ratexpr_hostile::xPlus;
     const std::string tooLong = "too long to work with";
-    // x⁴ + x³ + x² + x + 1: five levels of shared sums draw 1,578 terms, six 4,737. Over a trinomial
-    // that is ordered, freed of −1 and of a common factor, and factorised, that side is drawn in every
-    // step: 19,000 terms in all five deep, 57,000 six deep.
+    // x⁴ + x³ + x² + x + 1: five levels of shared sums draw 1,578 terms, multiplied out at once. A
+    // product of brackets is carried as it is through every step of a trinomial below it that is
+    // ordered, freed of −1 and of a common factor, and factorised: 800 brackets of four terms (3,201
+    // drawn) come to 35,000 terms in all, 1,200 (4,801 drawn) to 53,000.
     const Group quartic{term(1, 4), term(1, 3), term(1, 2), term(1, 1), term(1, 0)};
     const Polynomial_XL trinomial = single({{-6, 0}, {-12, 2}, {18, 1}});
+    const auto cubics = [](std::int64_t count) {
+        std::vector<Group> groups;
+        std::vector<algebra::Factor> factors;
+        for (std::int64_t i = 1; i <= count; ++i) {
+            factors.push_back(F(groups.size()));
+            groups.push_back({term(1, 3), term(1, 2), term(1, 1), term(i, 0)});
+        }
+        groups.push_back({term(1, 0, factors)});
+        return side(std::move(groups));
+    };
     struct Case {
         std::string name;
         Rational_Expression quotient;
@@ -158,8 +171,9 @@ TEST(HostileSizes, SharedBracketsPastTheLargestDrawingAreRefused) {
         {"1·g·g 12 deep below the bar", quotient(xPlus(1), sharedProducts(12)), tooLong, false},
         {"shared sums 6 deep (2,550 drawn)", quotient(sharedSums(6), xPlus(1)), "😎 = 1", true},
         {"shared sums 7 deep (7,653 drawn)", quotient(sharedSums(7), xPlus(1)), tooLong, false},
-        {"steps drawing 19,000 terms together", quotient(sharedSums(5, quartic), trinomial), "😎", true},
-        {"steps drawing 57,000 terms together", quotient(sharedSums(6, quartic), trinomial), tooLong, true},
+        {"shared sums over a trinomial", quotient(sharedSums(5, quartic), trinomial), "😎", true},
+        {"steps drawing 35,000 terms together", quotient(cubics(800), trinomial), "😎", true},
+        {"steps drawing 53,000 terms together", quotient(cubics(1200), trinomial), tooLong, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

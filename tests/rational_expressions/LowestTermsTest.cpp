@@ -488,7 +488,7 @@ struct SweepFigures {
 };
 
 // Every quotient drawn ends in lowest terms with no like terms left in a group, in the simplest form,
-// every step keeping the value.
+// every step keeping the value and none undoing the one before it.
 void sweep(QuotientDraw& draw, SweepFigures& figures) {
     for (int i = 0; i < kSweepQuotients; ++i) {
         const Rational_Expression e = draw.next();
@@ -511,6 +511,12 @@ void sweep(QuotientDraw& draw, SweepFigures& figures) {
         ASSERT_EQ(likeTermsLeft(steps->back().after), "") << structure(steps->back().after);
         const char* fault = steps->back().after.simplestFormFault();
         ASSERT_EQ(std::string(fault ? fault : ""), "") << structure(steps->back().after);
+        // No step draws again what the step before it started from.
+        std::vector<std::string> drawn{text(e.droppingZeroTerms().recoloured(Color::black))};
+        for (const auto& step : *steps)
+            drawn.push_back(text(step.after.recoloured(Color::black)));
+        for (std::size_t k = 2; k < drawn.size(); ++k)
+            ASSERT_NE(drawn[k], drawn[k - 2]) << (*steps)[k - 2].title << ", then " << (*steps)[k - 1].title;
     }
 }
 
