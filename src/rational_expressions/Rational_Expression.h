@@ -172,25 +172,29 @@ struct Rational_Expression {
     std::optional<Rational_Expression> simplifiedProduct(bool negate) const;
 
     // --- The whole simplification (SimplificationSteps.cpp) ---
-    // The derivations from the quotient, zero terms dropped and marks taken off, to its lowest terms:
-    // like terms are combined in every group first, then shared brackets are cancelled; then the
-    // closing step is asked at once when both sides are expanded; otherwise ordering, taking out −1
-    // (from a sum, or from a single term whose monomial then cancels), common factor, factorisation,
-    // common monomials and the tidy-up of products are tried in that order, the closing step when
-    // none applies. When the derivations stop short (the closing step would close a quotient whose
-    // sides still share a factor of positive degree, a power of the letter, a whole number, or a
-    // bracket shown twice with a power; no derivation applies; or their numbers overflow) the
-    // finishing rewrites (FinishingSteps.h) take over: like terms combined, sides multiplied out or
-    // read as a monomial times plain brackets, brackets turned round or freed of a common factor,
-    // shared factors split out of brackets, fractions cleared, then the cancellations and the closing
-    // step. A closing step is taken only when its result is in the simplest form (isInSimplestForm;
-    // for a quotient of one letter), and a derivation whose after draws as a quotient the steps
-    // already stood on (a sign moved out of a bracket it cannot open, then back in) hands over to the
-    // finishing rewrites as well. Each step starts from the previous after, unmarked; the closing step
-    // ends the list. Absent when nothing applies before a closing step, when a finishing rewrite
-    // comes back to a quotient drawn before, or after 64 steps.
-    // Throws as the derivations do, and products::TooLongError (SideProducts.h) when it must read a
-    // side whole that would pass degree 1024 once multiplied out.
+    // The derivations from the quotient, zero terms dropped and marks taken off, to its lowest terms
+    // in the simplest form: like terms are combined in every drawn group first, then products inside
+    // the root's brackets are taken into the root ("simplify"), then shared brackets are cancelled; a
+    // side that still holds a sum with a bracket or a product in it goes to the finishing rewrites at
+    // once; then the closing step is asked when both sides are expanded; otherwise ordering, taking
+    // out −1 (from a sum, or from a single term whose monomial then cancels), common factor,
+    // factorisation, common monomials and the tidy-up of products are tried in that order, the
+    // closing step when none applies. When the derivations stop short (the closing step would close a
+    // quotient whose sides still share a factor of positive degree, a power of the letter, a whole
+    // number, or a bracket shown twice with a power, or whose result is not in the simplest form; no
+    // derivation applies; a derivation's after draws as a quotient the steps already stood on; or
+    // their numbers overflow) the finishing rewrites (FinishingSteps.h) take over: like terms
+    // combined, products in brackets taken in, sides multiplied out or read as a monomial times plain
+    // brackets, brackets turned round or freed of a common factor, shared factors split out of
+    // brackets, fractions cleared, then the cancellations and the closing step. A closing step is
+    // taken only when its result is in the simplest form (isInSimplestForm; for a quotient of one
+    // letter). A rewrite that changes nothing a learner sees (1 times a product in a bracket, drawn as
+    // the product alone) is made without a step. Each step starts from the previous after, unmarked;
+    // the closing step ends the list. Absent when nothing applies before a closing step, when a
+    // finishing rewrite comes back to a quotient drawn before, or after 64 steps.
+    // Throws as the derivations do (algebra::OverflowError also for a power past 1024 on the way), and
+    // products::TooLongError (SideProducts.h) when it must read a side whole that would pass degree
+    // 1024 once multiplied out.
     std::optional<std::vector<SimplificationStep>> simplification() const;
     // The simplification as step data: the quotient under "🤔", each derivation one step of its
     // before over "= after" titled by what it did, and the quotient "= result" under "😎";
