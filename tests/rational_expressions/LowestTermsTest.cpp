@@ -319,11 +319,15 @@ public:
                     break;
                 }
             }
+            for (const char* kind : {kindAbove_, kindBelow_}) {
+                if (kind)
+                    ++awkwardKinds_[kind];
+            }
         }
         return quotient(std::move(n), std::move(d));
     }
 
-    // The kinds of awkward shape drawn so far, by name.
+    // How many sides of the quotients drawn so far have each kind of awkward shape, by name.
     const std::map<std::string, int>& awkwardKinds() const { return awkwardKinds_; }
 
 private:
@@ -411,8 +415,10 @@ private:
     // value may change, and the sweep compares each step with the quotient as drawn.
     Polynomial_XL awkward(Polynomial_XL drawn, bool above) {
         const auto root = static_cast<std::uint64_t>(drawn.terms.size() - 1);
+        const char*& kindDrawn = above ? kindAbove_ : kindBelow_;
+        kindDrawn = nullptr;
         const auto wrap = [&](const char* kind, Group group) {
-            ++awkwardKinds_[kind];
+            kindDrawn = kind;
             drawn.terms.push_back(std::move(group));
         };
         switch (pick(0, above ? 6 : 5)) {
@@ -474,6 +480,9 @@ private:
 
     std::mt19937 random_;
     Extras extras_;
+    // The shape each side was last wrapped in, if any, and how many sides each kind has had.
+    const char* kindAbove_ = nullptr;
+    const char* kindBelow_ = nullptr;
     std::map<std::string, int> awkwardKinds_;
 };
 
@@ -563,7 +572,7 @@ TEST(LowestTerms, RandomQuotientsOfAwkwardShapesCloseInTheSimplestForm) {
     // Every kind is drawn often.
     EXPECT_EQ(draw.awkwardKinds().size(), 6u);
     std::cout << "[ sweep    ] " << kSweepQuotients
-              << " quotients of awkward shapes, each closing in the simplest form;";
+              << " quotients of awkward shapes, each closing in the simplest form; sides with";
     for (const auto& [kind, count] : draw.awkwardKinds()) {
         EXPECT_GT(count, kSweepQuotients / 20) << kind;
         std::cout << " " << kind << ": " << count << ";";
