@@ -190,11 +190,11 @@ struct Rational_Expression {
     // taken only when its result is in the simplest form (isInSimplestForm; for a quotient of one
     // letter). A rewrite that changes nothing a learner sees (1 times a product in a bracket, drawn as
     // the product alone) is made without a step. Each step starts from the previous after, unmarked;
-    // the closing step ends the list. Absent when nothing applies before a closing step, when a
-    // finishing rewrite comes back to a quotient drawn before, or after 64 steps.
+    // the closing step ends the list. Absent when nothing applies before a closing step, or when a
+    // finishing rewrite comes back to a quotient drawn before.
     // Throws as the derivations do (algebra::OverflowError also for a power past 1024 on the way), and
     // products::TooLongError (SideProducts.h) when it must read a side whole that would pass degree
-    // 1024 once multiplied out.
+    // 1024 once multiplied out, or when the steps pass 64.
     std::optional<std::vector<SimplificationStep>> simplification() const;
     // The simplification as step data: the quotient under "🤔", each derivation one step of its
     // before over "= after" titled by what it did, and the quotient "= result" under "😎";
@@ -203,9 +203,10 @@ struct Rational_Expression {
     // zero"; a coefficient's numerator or denominator above 10⁹ (either sign), or numbers past 64 bits
     // on the way, one "😯" step "numbers too large to work with"; a side nested or drawn past the
     // limits above (given, or in a step), steps drawing too much together, or a side that is no
-    // product of plain brackets and whose value would pass degree 1024 once multiplied out, one "😯"
-    // step "too long to work with"; a malformed side or a simplification that cannot be finished one
-    // "😯" step "unexpected error". Any other exception is a fault and is not caught.
+    // product of plain brackets and whose value would pass degree 1024 once multiplied out, or a
+    // simplification of more than 64 steps, one "😯" step "too long to work with"; a malformed side or
+    // a simplification that cannot be finished one "😯" step "unexpected error". Any other exception
+    // is a fault and is not caught.
     display::StepData simplificationSteps() const;
 };
 

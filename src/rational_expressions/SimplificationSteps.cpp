@@ -18,8 +18,8 @@ using algebra::Color;
 
 namespace {
 
-// No quotient of the sizes a learner types needs this many steps; a longer chain means two
-// derivations undo each other, and is answered as an error rather than drawn.
+// No quotient of the sizes a learner types needs this many steps (a power of the letter near the
+// largest, say, cancelled one at a time): a longer chain is too long to draw.
 constexpr int kLongestSimplification = 64;
 
 // The root search behind factorising tries divisors up to a square root: past 10⁹ it would keep a
@@ -366,7 +366,9 @@ std::optional<std::vector<SimplificationStep>> Rational_Expression::simplificati
         if (closed)
             return steps;
     }
-    return std::nullopt;
+    // Steps that go round in circles are caught above: this many steps forward is a quotient too
+    // long to work with.
+    throw products::TooLongError("a simplification of more than 64 steps");
 }
 
 display::StepData Rational_Expression::simplificationSteps() const {

@@ -121,22 +121,27 @@ TEST(SimplestForm, ClosingsAreWrittenAsALearnerWouldWriteThem) {
     }
 }
 
-// Powers that pass 1024 on the way, where no closing could be shown, are numbers too large to work
-// with, not an unexpected error.
-TEST(SimplestForm, PowersPastTheLimitOnTheWayAreRefused) {
+// Quotients whose simplification could not be shown whole are refused with the reason, not as an
+// unexpected error: powers that pass 1024 on the way, and more steps than a simplification may take.
+TEST(SimplestForm, SimplificationsPastTheLimitsOnTheWayAreRefused) {
     const Group nineteenXPlusFour{term(19, 1), term(4, 0)};
-    const std::vector<Rational_Expression> cases{
+    const std::string tooLarge = "numbers too large to work with";
+    const std::vector<std::pair<Rational_Expression, std::string>> cases{
         // (19x + 4)(19x + 4)^1024 would be written once to the power 1025.
-        quotient(side({nineteenXPlusFour, {term(12, 0, {F(0), F(0, 1024)})}}), single({{19, 1}})),
+        {quotient(side({nineteenXPlusFour, {term(12, 0, {F(0), F(0, 1024)})}}), single({{19, 1}})), tooLarge},
         // (19x³ − 20x³)^1025 combines to (−x³)^1025, a monomial of degree 3075.
-        quotient(side({{term(19, 3), term(-20, 3)}, {term(12, 0, {F(0), F(0, 1024)})}}),
-                 side({{term(1, 1), term(-19, 0)}, {term(-20, 1, {F(0, 3)})}})),
+        {quotient(side({{term(19, 3), term(-20, 3)}, {term(12, 0, {F(0), F(0, 1024)})}}),
+                  side({{term(1, 1), term(-19, 0)}, {term(-20, 1, {F(0, 3)})}})),
+         tooLarge},
+        // (x − 2x³)^1026 over 19x⁶³: x cancelled one power at a time, two steps a power.
+        {quotient(side({{term(1, 1), term(-2, 3)}, {term(1, 0, {F(0, 2), F(0, 1024)})}}), single({{19, 63}})),
+         "too long to work with"},
     };
-    for (const Rational_Expression& e : cases) {
+    for (const auto& [e, refusal] : cases) {
         SCOPED_TRACE(structure(e));
         const auto data = e.simplificationSteps();
         EXPECT_EQ(data.detailComments, (std::vector<Lines>{{"😯"}}));
-        EXPECT_EQ(closingOf(data), "numbers too large to work with");
+        EXPECT_EQ(closingOf(data), refusal);
     }
 }
 
