@@ -9,11 +9,11 @@
 
 #include "algebra/Checked.h"
 #include "rational_expressions/Rational_Expression.h"
+#include "rational_expressions/SideProducts.h"
 
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 #include <stdexcept>
@@ -70,24 +70,6 @@ bool quickToFactorise(const algebra::Polynomial_XL& polynomial) {
     return true;
 }
 
-// Whether the quotient's terms of positive degree use one letter at most (what the closing form is
-// stated for).
-bool hasOneLetter(const Rational_Expression& expression) {
-    std::optional<char> letter;
-    for (const algebra::Polynomial_XL* side : {&expression.poly_N, &expression.poly_D}) {
-        for (const auto& group : side->terms) {
-            for (const auto& term : group) {
-                if (term.monomial.exponent == 0 || term.monomial.coefficient.numerator == 0)
-                    continue;
-                if (letter && *letter != term.monomial.variable)
-                    return false;
-                letter = term.monomial.variable;
-            }
-        }
-    }
-    return true;
-}
-
 // A side group by group, for the report of a failed check: "[x, 1] [2·F(0,1)]".
 std::string describe(const algebra::Polynomial_XL& side) {
     std::string text;
@@ -109,7 +91,7 @@ std::string describe(const algebra::Polynomial_XL& side) {
 // simplification() answers.
 void checkClosingForm(const Rational_Expression& expression, const display::StepData& steps) {
     if (steps.detailComments.empty() || steps.detailComments.back() != std::vector<std::string>{"😎"} ||
-        !hasOneLetter(expression))
+        !rational_expressions::products::letterOf(expression))
         return;
     const auto simplification = expression.simplification();
     FUZZ_CHECK(simplification && !simplification->empty() && simplification->back().closing);

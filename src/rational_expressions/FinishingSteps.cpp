@@ -209,75 +209,27 @@ Kind kindOf(const Group& terms, char letter) {
     return Kind::common;
 }
 
-// Terms without factors are alike when they have one power of one letter; constants whatever letter
-// they carry.
-using Likeness = std::pair<std::uint64_t, char>;
-Likeness likeness(const Monomial& m) {
-    return {m.exponent, m.exponent == 0 ? '\0' : m.variable};
-}
-
 // One group with its like terms marked, and added.
 struct CombinedGroup {
     Group before;
     Group after;
 };
 
-// Whether two terms without factors of the group are alike. Asked at every step of the driver, so it
-// allocates nothing for the sums it meets most: short ones, compared pair by pair, and long ones in
-// order of their powers. Only a long sum out of order is sorted.
-bool hasLikeTerms(const Group& group) {
-    constexpr std::size_t kComparedPairwise = 32;
-    const auto plain = [](const Term_XL& term) { return term.factors.empty(); };
-    if (group.size() <= kComparedPairwise) {
-        for (std::size_t i = 0; i < group.size(); ++i) {
-            for (std::size_t j = i + 1; plain(group[i]) && j < group.size(); ++j) {
-                if (plain(group[j]) && likeness(group[i].monomial) == likeness(group[j].monomial))
-                    return true;
-            }
-        }
-        return false;
-    }
-    std::optional<std::uint64_t> last;
-    bool descending = true;
-    for (const Term_XL& term : group) {
-        if (!plain(term) || term.monomial.exponent == 0)
-            continue;
-        descending = descending && (!last || term.monomial.exponent < *last);
-        last = term.monomial.exponent;
-    }
-    const auto constants = std::count_if(group.begin(), group.end(), [&](const Term_XL& term) {
-        return plain(term) && term.monomial.exponent == 0;
-    });
-    const char letter = group.front().monomial.variable;
-    const bool oneLetter = std::all_of(group.begin(), group.end(), [&](const Term_XL& term) {
-        return !plain(term) || term.monomial.exponent == 0 || term.monomial.variable == letter;
-    });
-    if (descending && oneLetter)
-        return constants > 1;
-    std::vector<Likeness> kinds;
-    for (const Term_XL& term : group) {
-        if (plain(term))
-            kinds.push_back(likeness(term.monomial));
-    }
-    std::sort(kinds.begin(), kinds.end());
-    return std::adjacent_find(kinds.begin(), kinds.end()) != kinds.end();
-}
-
 // The group with its like terms added where the first of them stood (a sum of 0 leaves nothing
 // behind); the caller has found two (hasLikeTerms). Each kind is found by its power in a map, so that a
 // long sum costs no more than sorting it.
 CombinedGroup combinedGroup(const Group& group, Color colour) {
-    std::map<Likeness, std::vector<std::size_t>> places;
+    std::map<side::Likeness, std::vector<std::size_t>> places;
     for (std::size_t i = 0; i < group.size(); ++i) {
         if (group[i].factors.empty())
-            places[likeness(group[i].monomial)].push_back(i);
+            places[side::likeness(group[i].monomial)].push_back(i);
     }
     Group before = group;
     Group after;
     for (std::size_t i = 0; i < group.size(); ++i) {
         const Term_XL& term = group[i];
         const std::vector<std::size_t>* like =
-            term.factors.empty() ? &places.at(likeness(term.monomial)) : nullptr;
+            term.factors.empty() ? &places.at(side::likeness(term.monomial)) : nullptr;
         if (!like || like->size() < 2) {
             after.push_back(term);
             continue;
@@ -298,23 +250,6 @@ CombinedGroup combinedGroup(const Group& group, Color colour) {
     return CombinedGroup{std::move(before), std::move(after)};
 }
 
-// The groups the side draws: its root and every group a factor of a drawn group points at.
-std::vector<bool> drawnGroups(const Polynomial_XL& side) {
-    std::vector<bool> drawn(side.terms.size(), false);
-    drawn.back() = true;
-    for (std::size_t g = side.terms.size(); g-- > 0;) {
-        if (!drawn[g])
-            continue;
-        for (const Term_XL& term : side.terms[g]) {
-            for (const Factor& factor : term.factors) {
-                if (factor.pointer < g)
-                    drawn[static_cast<std::size_t>(factor.pointer)] = true;
-            }
-        }
-    }
-    return drawn;
-}
-
 bool isZero(const Group& group) {
     return group.size() == 1 && group.front().factors.empty() &&
            group.front().monomial.coefficient.numerator == 0;
@@ -327,10 +262,10 @@ std::optional<SidePair> combinedSide(const Polynomial_XL& side, Color colour) {
     std::optional<SidePair> pair;
     std::optional<std::vector<bool>> drawn;
     for (std::size_t g = 0; g < side.terms.size(); ++g) {
-        if (!hasLikeTerms(side.terms[g]))
+        if (!side::hasLikeTerms(side.terms[g]))
             continue;
         if (!drawn)
-            drawn = drawnGroups(side);
+            drawn = side::drawnGroups(side);
         if (!(*drawn)[g])
             continue;
         CombinedGroup group = combinedGroup(side.terms[g], colour);
@@ -382,19 +317,15 @@ std::optional<Polynomial_XL> flattened(const Polynomial_XL& side) {
     // Each product taken in brings its factors: past this many the side is no product a learner
     // could read (shared products double them level by level).
     constexpr std::size_t kMostFactors = 4096;
-    // The product's monomial times c·x^e raised to the power (the letter of the first power taken
-    // in, a constant's letter meaning nothing).
+    // The product's monomial times c·x^e raised to the power, with the letter of the first power
+    // taken in (a constant's letter means nothing); false for an undefined coefficient.
     const auto takeIn = [&](const Monomial& m, std::uint64_t power) {
-        const std::optional<Rational> c = algebra::rationalPower(m.coefficient, power);
-        if (!c || product.monomial.coefficient.denominator == 0)
+        if (m.coefficient.denominator == 0 || product.monomial.coefficient.denominator == 0)
             return false;
-        const std::int64_t added = algebra::checkedMul(algebra::checkedSigned(m.exponent), algebra::checkedSigned(power));
-        const std::int64_t exponent = algebra::checkedAdd(algebra::checkedSigned(product.monomial.exponent), added);
-        if (exponent > static_cast<std::int64_t>(side::largestExponent))
-            algebra::throwOverflow("an exponent above 1024");
-        const char letter = product.monomial.exponent == 0 && added > 0 ? m.variable : product.monomial.variable;
-        product.monomial = Monomial(dense::multiply(dense::reduced(product.monomial.coefficient), *c),
-                                    static_cast<std::uint64_t>(exponent), letter);
+        const char letter = product.monomial.exponent == 0 && m.exponent > 0 && power > 0
+                                ? m.variable
+                                : product.monomial.variable;
+        product.monomial = timesPower(product.monomial, m.coefficient, m.exponent, power, letter);
         return true;
     };
     for (auto at = std::find_if(product.factors.begin(), product.factors.end(), isProduct);
@@ -428,7 +359,7 @@ std::optional<Polynomial_XL> flattened(const Polynomial_XL& side) {
     // are left behind.
     Polynomial_XL after = side;
     after.terms.back() = {std::move(product)};
-    const std::vector<bool> drawn = drawnGroups(after);
+    const std::vector<bool> drawn = side::drawnGroups(after);
     std::vector<std::uint64_t> place(after.terms.size(), 0);
     Groups kept;
     for (std::size_t g = 0; g < after.terms.size(); ++g) {

@@ -130,16 +130,7 @@ std::optional<RationalPolynomial> expansion(const Polynomial_XL& side) {
     const std::size_t root = side.terms.size() - 1;
     // Pointers only point backwards: one pass from the root down finds what it reaches, one pass up
     // multiplies each reached group out once.
-    std::vector<bool> reached(side.terms.size(), false);
-    reached[root] = true;
-    for (std::size_t g = side.terms.size(); g-- > 0;) {
-        if (!reached[g])
-            continue;
-        for (const Term_XL& term : side.terms[g]) {
-            for (const algebra::Factor& factor : term.factors)
-                reached[static_cast<std::size_t>(factor.pointer)] = true;
-        }
-    }
+    const std::vector<bool> reached = side::drawnGroups(side);
     std::vector<std::uint64_t> degrees(side.terms.size(), 0);
     for (std::size_t g = 0; g <= root; ++g) {
         if (!reached[g])

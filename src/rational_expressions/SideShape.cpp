@@ -149,6 +149,64 @@ bool isTooLongToDraw(const std::vector<SimplificationStep>& steps) {
     return false;
 }
 
+Likeness likeness(const algebra::Monomial& m) {
+    return {m.exponent, m.exponent == 0 ? '\0' : m.variable};
+}
+
+bool hasLikeTerms(const Group& group) {
+    constexpr std::size_t kComparedPairwise = 32;
+    const auto plain = [](const algebra::Term_XL& term) { return term.factors.empty(); };
+    if (group.size() <= kComparedPairwise) {
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            for (std::size_t j = i + 1; plain(group[i]) && j < group.size(); ++j) {
+                if (plain(group[j]) && likeness(group[i].monomial) == likeness(group[j].monomial))
+                    return true;
+            }
+        }
+        return false;
+    }
+    std::optional<std::uint64_t> last;
+    bool descending = true;
+    for (const algebra::Term_XL& term : group) {
+        if (!plain(term) || term.monomial.exponent == 0)
+            continue;
+        descending = descending && (!last || term.monomial.exponent < *last);
+        last = term.monomial.exponent;
+    }
+    const auto constants = std::count_if(group.begin(), group.end(), [&](const algebra::Term_XL& term) {
+        return plain(term) && term.monomial.exponent == 0;
+    });
+    const char letter = group.front().monomial.variable;
+    const bool oneLetter = std::all_of(group.begin(), group.end(), [&](const algebra::Term_XL& term) {
+        return !plain(term) || term.monomial.exponent == 0 || term.monomial.variable == letter;
+    });
+    if (descending && oneLetter)
+        return constants > 1;
+    std::vector<Likeness> kinds;
+    for (const algebra::Term_XL& term : group) {
+        if (plain(term))
+            kinds.push_back(likeness(term.monomial));
+    }
+    std::sort(kinds.begin(), kinds.end());
+    return std::adjacent_find(kinds.begin(), kinds.end()) != kinds.end();
+}
+
+std::vector<bool> drawnGroups(const algebra::Polynomial_XL& side) {
+    std::vector<bool> drawn(side.terms.size(), false);
+    drawn.back() = true;
+    for (std::size_t g = side.terms.size(); g-- > 0;) {
+        if (!drawn[g])
+            continue;
+        for (const algebra::Term_XL& term : side.terms[g]) {
+            for (const algebra::Factor& factor : term.factors) {
+                if (factor.pointer < g)
+                    drawn[static_cast<std::size_t>(factor.pointer)] = true;
+            }
+        }
+    }
+    return drawn;
+}
+
 std::size_t referencesTo(const Groups& groups, std::size_t group) {
     std::size_t count = 0;
     for (const Group& terms : groups) {

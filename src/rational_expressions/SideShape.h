@@ -53,6 +53,19 @@ bool isTooLongToDraw(const Rational_Expression& expression);
 // more than largestStepsDrawing terms.
 bool isTooLongToDraw(const std::vector<SimplificationStep>& steps);
 
+// Terms without factors are alike when they have one power of one letter; constants whatever letter
+// they carry. A term's kind: its power, and its letter unless it is a constant.
+using Likeness = std::pair<std::uint64_t, char>;
+Likeness likeness(const algebra::Monomial& m);
+// Whether two terms without factors of the group are alike. Asked at every step of the driver, so it
+// allocates nothing for the sums it meets most: short ones, compared pair by pair, and long ones in
+// order of their powers. Only a long sum out of order is sorted.
+bool hasLikeTerms(const Group& group);
+
+// The groups a well-formed side draws: its root and every group a factor of a drawn group points at,
+// found in one pass from the root down.
+std::vector<bool> drawnGroups(const algebra::Polynomial_XL& side);
+
 // How many factors of the side point at the group.
 std::size_t referencesTo(const Groups& groups, std::size_t group);
 

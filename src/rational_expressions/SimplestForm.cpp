@@ -1,7 +1,3 @@
-#include <algorithm>
-#include <set>
-#include <utility>
-
 #include "rational_expressions/Rational_Expression.h"
 #include "rational_expressions/SideProducts.h"
 #include "rational_expressions/SideShape.h"
@@ -13,11 +9,6 @@ using algebra::Term_XL;
 
 namespace {
 
-// The sign of a defined coefficient; absent for the denominator 0.
-std::optional<bool> isNegative(const algebra::Rational& c) {
-    return c.isNegative();
-}
-
 // A sum as a closing shows it: terms without factors, each defined and not 0, no two alike (one power
 // of one letter, or two constants). The zero side is the one term 0 alone, allowed where zero is.
 const char* sumFault(const Group& group, bool zeroAllowed) {
@@ -27,17 +18,14 @@ const char* sumFault(const Group& group, bool zeroAllowed) {
         return "a sum holding a bracket or a product";
     if (group.size() == 1 && group.front().monomial.coefficient.numerator == 0)
         return zeroAllowed ? nullptr : "a bracket worth 0";
-    std::set<std::pair<std::uint64_t, char>> kinds;
     for (const Term_XL& term : group) {
-        const algebra::Monomial& m = term.monomial;
-        if (m.coefficient.denominator == 0)
+        const algebra::Rational& c = term.monomial.coefficient;
+        if (c.denominator == 0)
             return "an undefined coefficient";
-        if (m.coefficient.numerator == 0)
+        if (c.numerator == 0)
             return "a term 0 in a sum";
-        if (!kinds.insert({m.exponent, m.exponent == 0 ? '\0' : m.variable}).second)
-            return "like terms not combined";
     }
-    return nullptr;
+    return side::hasLikeTerms(group) ? "like terms not combined" : nullptr;
 }
 
 const char* sideFault(const Polynomial_XL& side, bool zeroAllowed) {
@@ -70,7 +58,7 @@ const char* sideFault(const Polynomial_XL& side, bool zeroAllowed) {
 
 // The sign a side is read with: its product's coefficient, or its sum's first term.
 bool leadsNegative(const Polynomial_XL& side) {
-    return isNegative(side.terms.back().front().monomial.coefficient).value_or(false);
+    return side.terms.back().front().monomial.coefficient.isNegative().value_or(false);
 }
 
 } // namespace

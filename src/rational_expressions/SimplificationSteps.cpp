@@ -92,11 +92,11 @@ bool reachesSimplestForm(const SimplificationStep& step) {
     return !products::letterOf(step.after) || step.after.isInSimplestForm();
 }
 
-// The closing step, unless the quotient is known to hold something still to cancel or the result is
-// not yet in the simplest form.
+// The closing step, unless its result is not yet in the simplest form (which asks for lowest terms:
+// the closing moves a sign at most, so its result shares what the quotient shares).
 std::optional<SimplificationStep> closingIfDone(const Rational_Expression& current) {
     std::optional<SimplificationStep> step = closing(current);
-    if (step && (products::isInLowestTerms(current) == false || !reachesSimplestForm(*step)))
+    if (step && !reachesSimplestForm(*step))
         return std::nullopt;
     return step;
 }
@@ -225,19 +225,19 @@ bool isZeroByValue(const Rational_Expression& expression) {
 // is compared once, in a loop rather than by recursion (a side may nest thousands deep), so a group
 // that many factors point at costs no more than one.
 bool drawAlike(const algebra::Polynomial_XL& a, const algebra::Polynomial_XL& b) {
+    // Two terms alike as written, before their factors' groups are compared.
+    const auto sameHead = [](const algebra::Term_XL& s, const algebra::Term_XL& t) {
+        const algebra::Monomial& m = s.monomial;
+        const algebra::Monomial& n = t.monomial;
+        return m.coefficient.numerator == n.coefficient.numerator &&
+               m.coefficient.denominator == n.coefficient.denominator && m.exponent == n.exponent &&
+               m.variable == n.variable && s.factors.size() == t.factors.size();
+    };
     // Most sides differ in their root's size, or are one sum: told without the walk.
     if (a.terms.empty() || b.terms.empty() || a.terms.back().size() != b.terms.back().size())
         return false;
-    if (side::isPlain(a.terms.back()) && side::isPlain(b.terms.back())) {
-        return std::equal(a.terms.back().begin(), a.terms.back().end(), b.terms.back().begin(),
-                          [](const algebra::Term_XL& s, const algebra::Term_XL& t) {
-                              const algebra::Monomial& m = s.monomial;
-                              const algebra::Monomial& n = t.monomial;
-                              return m.coefficient.numerator == n.coefficient.numerator &&
-                                     m.coefficient.denominator == n.coefficient.denominator &&
-                                     m.exponent == n.exponent && m.variable == n.variable;
-                          });
-    }
+    if (side::isPlain(a.terms.back()) && side::isPlain(b.terms.back()))
+        return std::equal(a.terms.back().begin(), a.terms.back().end(), b.terms.back().begin(), sameHead);
     std::vector<std::pair<std::size_t, std::size_t>> pending{{a.terms.size() - 1, b.terms.size() - 1}};
     std::set<std::pair<std::size_t, std::size_t>> compared;
     while (!pending.empty()) {
@@ -252,11 +252,7 @@ bool drawAlike(const algebra::Polynomial_XL& a, const algebra::Polynomial_XL& b)
         if (p.size() != q.size())
             return false;
         for (std::size_t t = 0; t < p.size(); ++t) {
-            const algebra::Monomial& m = p[t].monomial;
-            const algebra::Monomial& n = q[t].monomial;
-            if (m.coefficient.numerator != n.coefficient.numerator ||
-                m.coefficient.denominator != n.coefficient.denominator || m.exponent != n.exponent ||
-                m.variable != n.variable || p[t].factors.size() != q[t].factors.size())
+            if (!sameHead(p[t], q[t]))
                 return false;
             for (std::size_t f = 0; f < p[t].factors.size(); ++f) {
                 const algebra::Factor& g = p[t].factors[f];
