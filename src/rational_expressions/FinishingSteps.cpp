@@ -300,65 +300,196 @@ std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& ex
 
 namespace {
 
+// A side with every drawn coefficient brought to lowest terms; absent when each is already. Only the
+// monomials that change are marked.
+std::optional<SidePair> reducedSide(const Polynomial_XL& side, Color colour) {
+    const auto needsReducing = [](const Rational& c) {
+        return c.denominator != 0 && (c.denominator < 0 || algebra::gcd(c.numerator, c.denominator) != 1);
+    };
+    std::optional<SidePair> pair;
+    std::optional<std::vector<bool>> drawn;
+    for (std::size_t g = 0; g < side.terms.size(); ++g) {
+        for (std::size_t t = 0; t < side.terms[g].size(); ++t) {
+            const Monomial& m = side.terms[g][t].monomial;
+            if (!needsReducing(m.coefficient))
+                continue;
+            if (!drawn)
+                drawn = side::drawnGroups(side);
+            if (!(*drawn)[g])
+                break;
+            if (!pair)
+                pair = SidePair{side, side};
+            pair->first.terms[g][t].monomial = m.recoloured(colour);
+            pair->second.terms[g][t].monomial =
+                Monomial(dense::reduced(m.coefficient), m.exponent, m.variable).recoloured(colour);
+        }
+    }
+    return pair;
+}
+
+} // namespace
+
+std::optional<SimplificationStep> reduceCoefficients(const Rational_Expression& expression) {
+    side::requireWellFormed(expression, "reduceCoefficients");
+    std::optional<SidePair> above = reducedSide(expression.poly_N, side::numeratorColour);
+    std::optional<SidePair> below = reducedSide(expression.poly_D, side::denominatorColour);
+    return stepOf(expression, "simplify", std::move(above), std::move(below));
+}
+
+namespace {
+
 // The side with each factor of its root term that points at a product (a group of one term with
 // factors of its own) replaced by that product raised to the factor's power, until none is left;
 // absent when there is none. The factors a product brings stand where its factor stood.
+//
+// A product is read once for each power it is raised to, however many factors share it: what it
+// brings is kept by group and power. Read path by path, [1], [1·g0·g0], [1·g1·g1], … would be read
+// 2^depth times. Factors point backwards, so the products are found from the root down and read from
+// the first group up, in loops: a side may nest thousands deep.
+class Flattening {
+public:
+    explicit Flattening(const Polynomial_XL& side) : side_(side) {}
+
+    bool isProduct(const Factor& factor) const {
+        const Group& group = side_.terms[static_cast<std::size_t>(factor.pointer)];
+        return group.size() == 1 && !group.front().factors.empty();
+    }
+
+    // The root term with its products taken in; absent for an undefined coefficient.
+    std::optional<Term_XL> root() {
+        Term_XL product = side_.terms.back().front();
+        findProducts(product);
+        if (!readProducts())
+            return std::nullopt;
+        std::vector<Factor> factors;
+        for (const Factor& factor : product.factors) {
+            if (!isProduct(factor)) {
+                append(factors, {factor});
+                continue;
+            }
+            const Brought& inner = *read_.at({static_cast<std::size_t>(factor.pointer), factor.exponent});
+            if (!takeIn(product.monomial, inner.monomial))
+                return std::nullopt;
+            append(factors, inner.factors);
+        }
+        product.factors = std::move(factors);
+        return product;
+    }
+
+private:
+    // What a product raised to a power brings: its monomial, the powers of its one-term brackets and
+    // of the products inside it (taken in, in the order the factors stand), and the brackets it keeps.
+    struct Brought {
+        Monomial monomial;
+        std::vector<Factor> factors;
+    };
+    using Key = std::pair<std::size_t, std::uint64_t>;
+
+    // Each product taken in brings its factors: past this many the side is no product a learner
+    // could read (shared products double them level by level).
+    static constexpr std::size_t kMostFactors = 4096;
+
+    static void append(std::vector<Factor>& to, const std::vector<Factor>& more) {
+        if (to.size() + more.size() > kMostFactors)
+            throw products::TooLongError("a product of more brackets than a side can show");
+        to.insert(to.end(), more.begin(), more.end());
+    }
+
+    // The monomial times c·x^e raised to the power, with the letter of the first power taken in (a
+    // constant's letter means nothing); false for an undefined coefficient.
+    static bool takeIn(Monomial& into, const Monomial& m, std::uint64_t power = 1) {
+        if (m.coefficient.denominator == 0 || into.coefficient.denominator == 0)
+            return false;
+        const char letter = into.exponent == 0 && m.exponent > 0 && power > 0 ? m.variable : into.variable;
+        into = timesPower(into, m.coefficient, m.exponent, power, letter);
+        return true;
+    }
+
+    static std::uint64_t raised(std::uint64_t exponent, std::uint64_t power) {
+        const std::int64_t r =
+            algebra::checkedMul(algebra::checkedSigned(exponent), algebra::checkedSigned(power));
+        if (r > static_cast<std::int64_t>(side::largestExponent))
+            algebra::throwOverflow("an exponent above 1024");
+        return static_cast<std::uint64_t>(r);
+    }
+
+    const Term_XL& termAt(std::size_t group) const { return side_.terms[group].front(); }
+
+    // Every product the term's factors reach through products, with the power it is raised to.
+    void findProducts(const Term_XL& term) {
+        std::vector<Key> pending;
+        for (const Factor& factor : term.factors) {
+            if (isProduct(factor))
+                pending.emplace_back(static_cast<std::size_t>(factor.pointer), factor.exponent);
+        }
+        while (!pending.empty()) {
+            const Key key = pending.back();
+            pending.pop_back();
+            if (!read_.emplace(key, std::nullopt).second)
+                continue;
+            for (const Factor& f : termAt(key.first).factors) {
+                const std::uint64_t r = raised(f.exponent, key.second);
+                if (isProduct(f))
+                    pending.emplace_back(static_cast<std::size_t>(f.pointer), r);
+            }
+        }
+    }
+
+    // Each product found, from the first group up, so that the products inside it are read already;
+    // false for an undefined coefficient.
+    bool readProducts() {
+        for (auto& [key, brought] : read_) {
+            const auto [group, power] = key;
+            const Term_XL& inner = termAt(group);
+            Brought b{Monomial(Rational(1, 1), 0, inner.monomial.variable), {}};
+            if (!takeIn(b.monomial, inner.monomial, power))
+                return false;
+            // The one-term brackets are taken in first, then the products inside, in their order.
+            for (const Factor& f : inner.factors) {
+                const Group& terms = side_.terms[static_cast<std::size_t>(f.pointer)];
+                if (terms.size() == 1 && terms.front().factors.empty() &&
+                    !takeIn(b.monomial, terms.front().monomial, raised(f.exponent, power)))
+                    return false;
+            }
+            for (const Factor& f : inner.factors) {
+                const std::uint64_t r = raised(f.exponent, power);
+                const Group& terms = side_.terms[static_cast<std::size_t>(f.pointer)];
+                if (terms.size() == 1 && terms.front().factors.empty())
+                    continue;
+                if (!isProduct(f)) {
+                    append(b.factors, {Factor(f.pointer, r)});
+                    continue;
+                }
+                const Brought& deeper = *read_.at({static_cast<std::size_t>(f.pointer), r});
+                if (!takeIn(b.monomial, deeper.monomial))
+                    return false;
+                append(b.factors, deeper.factors);
+            }
+            brought = std::move(b);
+        }
+        return true;
+    }
+
+    const Polynomial_XL& side_;
+    // By group, then power: a product's inner products stand before it.
+    std::map<Key, std::optional<Brought>> read_;
+};
+
 std::optional<Polynomial_XL> flattened(const Polynomial_XL& side) {
     const Group& root = side.terms.back();
     if (root.size() != 1)
         return std::nullopt;
-    const auto isProduct = [&](const Factor& factor) {
-        const Group& group = side.terms[static_cast<std::size_t>(factor.pointer)];
-        return group.size() == 1 && !group.front().factors.empty();
-    };
-    if (std::none_of(root.front().factors.begin(), root.front().factors.end(), isProduct))
+    Flattening reading(side);
+    const auto& factors = root.front().factors;
+    if (std::none_of(factors.begin(), factors.end(), [&](const Factor& f) { return reading.isProduct(f); }))
         return std::nullopt;
-    Term_XL product = root.front();
-    // Each product taken in brings its factors: past this many the side is no product a learner
-    // could read (shared products double them level by level).
-    constexpr std::size_t kMostFactors = 4096;
-    // The product's monomial times c·x^e raised to the power, with the letter of the first power
-    // taken in (a constant's letter means nothing); false for an undefined coefficient.
-    const auto takeIn = [&](const Monomial& m, std::uint64_t power) {
-        if (m.coefficient.denominator == 0 || product.monomial.coefficient.denominator == 0)
-            return false;
-        const char letter = product.monomial.exponent == 0 && m.exponent > 0 && power > 0
-                                ? m.variable
-                                : product.monomial.variable;
-        product.monomial = timesPower(product.monomial, m.coefficient, m.exponent, power, letter);
-        return true;
-    };
-    for (auto at = std::find_if(product.factors.begin(), product.factors.end(), isProduct);
-         at != product.factors.end(); at = std::find_if(product.factors.begin(), product.factors.end(), isProduct)) {
-        const Factor factor = *at;
-        const Term_XL& inner = side.terms[static_cast<std::size_t>(factor.pointer)].front();
-        if (!takeIn(inner.monomial, factor.exponent))
-            return std::nullopt;
-        // What the product brings: its brackets, and its one-term brackets taken in at once, so that
-        // −(−(x)) is x, not 1·(x).
-        std::vector<Factor> brought;
-        for (const Factor& f : inner.factors) {
-            const std::int64_t raised =
-                algebra::checkedMul(algebra::checkedSigned(f.exponent), algebra::checkedSigned(factor.exponent));
-            if (raised > static_cast<std::int64_t>(side::largestExponent))
-                algebra::throwOverflow("an exponent above 1024");
-            const Group& group = side.terms[static_cast<std::size_t>(f.pointer)];
-            if (group.size() == 1 && group.front().factors.empty()) {
-                if (!takeIn(group.front().monomial, static_cast<std::uint64_t>(raised)))
-                    return std::nullopt;
-                continue;
-            }
-            brought.push_back(Factor(f.pointer, static_cast<std::uint64_t>(raised)));
-        }
-        if (product.factors.size() - 1 + brought.size() > kMostFactors)
-            throw products::TooLongError("a product of more brackets than a side can show");
-        at = product.factors.erase(at);
-        product.factors.insert(at, brought.begin(), brought.end());
-    }
+    std::optional<Term_XL> product = reading.root();
+    if (!product)
+        return std::nullopt;
     // Only the groups the new root still reaches are kept, renumbered in order: the levels taken in
     // are left behind.
     Polynomial_XL after = side;
-    after.terms.back() = {std::move(product)};
+    after.terms.back() = {std::move(*product)};
     const std::vector<bool> drawn = side::drawnGroups(after);
     std::vector<std::uint64_t> place(after.terms.size(), 0);
     Groups kept;
@@ -375,16 +506,18 @@ std::optional<Polynomial_XL> flattened(const Polynomial_XL& side) {
     return Polynomial_XL(std::move(kept));
 }
 
-// The side as a learner sees it, colours and all; absent for a side too long to draw (the drawing
+// The quotient as a learner sees it, colours and all; absent for a side too long to draw (the drawing
 // recurses once per level).
-std::optional<std::string> drawing(const Polynomial_XL& side) {
-    if (side::nestingDepth(side) > deepestNesting || side::drawnTerms(side) > largestDrawing)
+std::optional<std::string> drawing(const Rational_Expression& expression) {
+    if (side::isTooLongToDraw(expression))
         return std::nullopt;
-    return display::flattenItem(display::displayItem(side, algebra::Style::rational_fraction));
+    return display::flattenItem(expression.displayItem(false));
 }
 
 // The side with a root 1·(g), g a group of one term without factors, rooted at that term: drawn
-// alike, as the renderer writes 1 times one bracket as the bracket's content. Absent for any other.
+// alike, as the renderer writes 1 times one bracket as the bracket's content. Absent for any other. (A
+// sum in such a bracket is left as it stands: the derivations and the closing read it as the bracket
+// it is held as, and the simplest form reads it as drawn.)
 std::optional<Polynomial_XL> unwrapped(const Polynomial_XL& side) {
     const Group& root = side.terms.back();
     if (root.size() != 1 || root.front().factors.size() != 1 || root.front().factors.front().exponent != 1)
@@ -402,20 +535,30 @@ std::optional<Polynomial_XL> unwrapped(const Polynomial_XL& side) {
 
 std::optional<Rational_Expression> flattenedUnseen(const Rational_Expression& expression) {
     side::requireWellFormed(expression, "flattenedUnseen");
-    std::optional<Rational_Expression> quiet;
-    for (const bool above : {true, false}) {
-        const Polynomial_XL& side = above ? expression.poly_N : expression.poly_D;
+    const auto quietly = [](const Polynomial_XL& side) -> std::optional<Polynomial_XL> {
         std::optional<Polynomial_XL> after = flattened(side);
         if (std::optional<Polynomial_XL> bare = unwrapped(after ? *after : side))
             after = std::move(bare);
+        return after;
+    };
+    std::optional<Polynomial_XL> above = quietly(expression.poly_N);
+    std::optional<Polynomial_XL> below = quietly(expression.poly_D);
+    if (!above && !below)
+        return std::nullopt;
+    // The whole quotient must draw as before, not each side alone: a denominator read as 1 is not
+    // drawn at all.
+    const std::optional<std::string> before = drawing(expression);
+    if (!before)
+        return std::nullopt;
+    std::optional<Rational_Expression> quiet;
+    for (const bool top : {true, false}) {
+        std::optional<Polynomial_XL>& after = top ? above : below;
         if (!after)
             continue;
-        const std::optional<std::string> before = drawing(side);
-        if (!before || drawing(*after) != before)
-            continue;
-        if (!quiet)
-            quiet = Rational_Expression(expression.poly_N, expression.poly_D);
-        (above ? quiet->poly_N : quiet->poly_D) = std::move(*after);
+        Rational_Expression next = quiet ? *quiet : Rational_Expression(expression.poly_N, expression.poly_D);
+        (top ? next.poly_N : next.poly_D) = std::move(*after);
+        if (drawing(next) == before)
+            quiet = std::move(next);
     }
     return quiet;
 }

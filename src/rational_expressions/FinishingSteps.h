@@ -22,6 +22,9 @@ SimplificationStep closingStep(Rational_Expression before, Rational_Expression a
 // step also answers for a quotient of two letters: "combine like terms".
 std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& expression);
 
+// Every coefficient of a drawn group that is not in lowest terms (4/2, 6x/4, 1/−2) brought to them:
+// "simplify".
+std::optional<SimplificationStep> reduceCoefficients(const Rational_Expression& expression);
 // Products inside the root's brackets taken into the root, level by level, as −(−(x + 1)) is x + 1 and
 // 2(3(x + 1)) is 6(x + 1): each factor that points at a group of one term with factors of its own is
 // replaced by that term raised to the factor's power, its monomial joining the root's and its factors
@@ -29,9 +32,10 @@ std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& ex
 // "simplify". Powers past 1024 throw algebra::OverflowError, and a
 // product of more than 4,096 brackets products::TooLongError.
 std::optional<SimplificationStep> flattenProducts(const Rational_Expression& expression);
-// The same taking in, and a root 1·(c·x^e) read as c·x^e, on each side whose drawing they leave as it
-// is (1 times one bracket is drawn as the bracket's content): the quotient held as the steps after it
-// read it, with no step to show; absent when no side is such. The bar is black.
+// The same taking in, and a root 1·(c·x^e) read as c·x^e, on each side where the quotient
+// draws byte for byte as before (1 times one bracket is drawn as the bracket's content; but a
+// denominator 1·(1) is drawn, and 1 is not): the quotient held as the steps after it read it, with no
+// step to show; absent when no side is such. The bar is black.
 std::optional<Rational_Expression> flattenedUnseen(const Rational_Expression& expression);
 // A side that is not a monomial times plain brackets (brackets inside brackets, sums of products)
 // multiplied out into one sum, highest power first: "multiply out".

@@ -109,6 +109,9 @@ std::optional<SimplificationStep> derivationStep(const Rational_Expression& curr
     // order, brackets matched term by term): like terms left in would be carried to the result.
     if (std::optional<SimplificationStep> step = finishing::combineLikeTerms(current))
         return step;
+    // They read coefficients as whole numbers over their lowest denominators, and so does a learner.
+    if (std::optional<SimplificationStep> step = finishing::reduceCoefficients(current))
+        return step;
     // The derivations read a product's brackets as sums: a product inside one is taken in first.
     if (std::optional<SimplificationStep> step = finishing::flattenProducts(current))
         return step;
@@ -180,11 +183,12 @@ std::optional<SimplificationStep> finished(const Rational_Expression& current) {
 using Finisher = std::optional<SimplificationStep> (*)(const Rational_Expression&);
 
 // What the derivations leave short of lowest terms is finished here, in this order: like terms
-// combined, products inside brackets taken in, sides made products of plain brackets, shared
+// combined, coefficients reduced, products inside brackets taken in, sides made products of plain brackets, shared
 // brackets cancelled, products tidied, brackets normalised so that equal ones look equal, shared
 // factors split out, fractions cleared, monomials cancelled, closed.
-const std::array<Finisher, 10> finishers{{
+const std::array<Finisher, 11> finishers{{
     finishing::combineLikeTerms,
+    finishing::reduceCoefficients,
     finishing::flattenProducts,
     finishing::multiplyOut,
     cancelledBrackets,
