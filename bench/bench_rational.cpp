@@ -108,10 +108,29 @@ void hostile(benchmark::State& state) {
         benchmark::DoNotOptimize(quotient.simplificationSteps());
 }
 
+// The same quotients through simplification() alone, which draws nothing and so refuses nothing for
+// its drawing: shared brackets read once per group, not once per path.
+void hostileSimplification(benchmark::State& state) {
+    static const std::vector<Hostile> all = hostileQuotients();
+    const Rational_Expression& quotient = all[static_cast<std::size_t>(state.range(0))].quotient;
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(quotient.simplification());
+        } catch (const std::exception& refusal) {
+            // A refusal (too long, numbers too large, too deep a shape) is an answer too.
+            benchmark::DoNotOptimize(refusal.what());
+        }
+    }
+}
+
 const bool registered = [] {
     const std::vector<Hostile> hostiles = hostileQuotients();
     for (std::size_t i = 0; i < hostiles.size(); ++i) {
         benchmark::RegisterBenchmark((std::string("hostile/") + hostiles[i].name).c_str(), hostile)
+            ->Arg(static_cast<std::int64_t>(i))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("hostileSimplification/") + hostiles[i].name).c_str(),
+                                     hostileSimplification)
             ->Arg(static_cast<std::int64_t>(i))
             ->Unit(benchmark::kMillisecond);
     }

@@ -2,7 +2,8 @@
 
 // Quotients of hostile sizes, shared by the tests and the benchmark: long sums, many brackets side by
 // side, brackets nested deep (up to the nesting limit, one past it, and far past it), and brackets
-// shared by two factors, level after level, whose drawing doubles or triples with each level.
+// shared by two factors, level after level, whose drawing doubles or triples with each level (of 1, of
+// −1, of x + 1 and of x: each reached along 2^depth paths).
 
 #include <cstdint>
 #include <string>
@@ -87,9 +88,10 @@ inline Polynomial_XL bracketsSideBySide(std::uint64_t count) {
 }
 
 // [1], [1·g0·g0], [1·g1·g1], … with depth products, each bracket shared by both factors of the next:
-// worth 1, and drawn with 2^(depth + 1) − 1 terms (4,095 eleven deep, 8,191 twelve deep).
-inline Polynomial_XL sharedProducts(std::uint64_t depth) {
-    std::vector<Group> groups{{plain(1, 0)}};
+// worth 1, and drawn with 2^(depth + 1) − 1 terms (4,095 eleven deep, 8,191 twelve deep). Another base
+// gives its power 2^depth.
+inline Polynomial_XL sharedProducts(std::uint64_t depth, Group base = {plain(1, 0)}) {
+    std::vector<Group> groups{std::move(base)};
     for (std::uint64_t i = 1; i <= depth; ++i)
         groups.push_back({plain(1, 0, {Factor(i - 1, 1), Factor(i - 1, 1)})});
     return Polynomial_XL(std::move(groups));
@@ -125,6 +127,12 @@ inline std::vector<Hostile> hostileQuotients() {
         {"shared_products_16_deep", Rational_Expression(sharedProducts(16), xPlus(1))},
         {"shared_products_20_deep", Rational_Expression(sharedProducts(20), xPlus(1))},
         {"shared_products_500_deep", Rational_Expression(sharedProducts(500), xPlus(1))},
+        {"shared_products_22_deep", Rational_Expression(sharedProducts(22), xPlus(1))},
+        {"shared_products_26_deep", Rational_Expression(sharedProducts(26), xPlus(1))},
+        {"shared_products_499_deep_below", Rational_Expression(xPlus(1), sharedProducts(499))},
+        {"shared_minus_ones_499_deep", Rational_Expression(sharedProducts(499, {plain(-1, 0)}), xPlus(1))},
+        {"shared_brackets_499_deep", Rational_Expression(sharedProducts(499, {plain(1, 1), plain(1, 0)}), xPlus(1))},
+        {"shared_powers_499_deep", Rational_Expression(sharedProducts(499, {plain(1, 1)}), xPlus(1))},
         {"shared_sums_10_deep", Rational_Expression(sharedSums(10), xPlus(1))},
         {"shared_sums_12_deep", Rational_Expression(sharedSums(12), xPlus(1))},
         {"shared_sums_500_deep", Rational_Expression(sharedSums(500), xPlus(1))},

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "algebra/Checked.h"
+#include "rational_expressions/SideProducts.h"
 
 namespace ratexpr_test {
 namespace {
@@ -36,6 +37,12 @@ TEST(HostileSizes, AnsweredOrRefusedQuickly) {
         {"shared_sums_10_deep", "😯 too long to work with"},
         {"shared_sums_12_deep", "😯 too long to work with"},
         {"shared_sums_500_deep", "😯 too long to work with"},
+        {"shared_products_22_deep", "😯 too long to work with"},
+        {"shared_products_26_deep", "😯 too long to work with"},
+        {"shared_products_499_deep_below", "😯 too long to work with"},
+        {"shared_minus_ones_499_deep", "😯 too long to work with"},
+        {"shared_brackets_499_deep", "😯 too long to work with"},
+        {"shared_powers_499_deep", "😯 too long to work with"},
     };
     for (const auto& [name, quotient] : ratexpr_hostile::hostileQuotients()) {
         SCOPED_TRACE(name);
@@ -65,6 +72,47 @@ TEST(HostileSizes, AnsweredOrRefusedQuickly) {
             outcome += " " + support::flattenStep(data.detailSteps.back()).back();
         }
         EXPECT_EQ(outcome, expected.at(name));
+    }
+}
+
+// simplification() draws nothing, so it does not refuse what the drawing would: it reads every side,
+// however many factors share a group, in a time and memory that grow with the groups, not with the
+// paths through them. [1], [1·g0·g0], … 26 deep took 10 s when a product shared along 2^26 paths was
+// taken in path by path; 499 deep did not finish. Each answers, or refuses with a reason (a throw of
+// products::TooLongError or algebra::OverflowError), within a second.
+TEST(HostileSizes, SimplificationWithoutDrawingAnswersOrRefusesQuickly) {
+    // What each ends in: "😎 " and the result, or the refusal's reason.
+    const std::map<std::string, std::string> expected{
+        {"shared_products_16_deep", "😎 1/⟨x + 1⟩"},
+        {"shared_products_20_deep", "😎 1/⟨x + 1⟩"},
+        {"shared_products_22_deep", "😎 1/⟨x + 1⟩"},
+        {"shared_products_26_deep", "😎 1/⟨x + 1⟩"},
+        {"shared_products_500_deep", "😎 1/⟨x + 1⟩"},
+        {"shared_products_499_deep_below", "😎 ⟨x + 1⟩/1"},
+        {"shared_minus_ones_499_deep", "😎 1/⟨x + 1⟩"},
+        {"shared_brackets_499_deep", "too long"},
+        {"shared_powers_499_deep", "too large"},
+    };
+    for (const auto& [name, quotient] : ratexpr_hostile::hostileQuotients()) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        std::string outcome;
+        try {
+            const auto steps = quotient.simplification();
+            outcome = !steps ? "absent" : steps->back().closing ? "😎 " + text(steps->back().after) : "unclosed";
+        } catch (const rational_expressions::products::TooLongError&) {
+            outcome = "too long";
+        } catch (const algebra::OverflowError&) {
+            outcome = "too large";
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 1.0);
+        EXPECT_NE(outcome, "absent");
+        EXPECT_NE(outcome, "unclosed");
+        if (const auto it = expected.find(name); it != expected.end()) {
+            EXPECT_EQ(outcome, it->second);
+        }
     }
 }
 

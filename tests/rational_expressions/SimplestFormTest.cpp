@@ -121,6 +121,60 @@ TEST(SimplestForm, ClosingsAreWrittenAsALearnerWouldWriteThem) {
     }
 }
 
+// The form is read as the quotient is drawn: 1 times one bracket is drawn as what the bracket holds,
+// so a denominator held so is read with the sign of its sum, and closes as the same sum held plainly
+// does.
+TEST(SimplestForm, ADenominatorDrawnWithAMinusSignTakesItOut) {
+    const std::vector<Case> cases{
+        {"1 over 1·(−x − 2)", quotient(single({{1, 0}}), side({{term(-1, 1), term(-2, 0)}, {term(1, 0, {F(0)})}})),
+         "= -1/⟨x + 2⟩"},
+        {"(2x² + 2)/(x² + 1)(−x − 2)",
+         quotient(single({{2, 2}, {2, 0}}),
+                  side({{term(1, 2), term(1, 0)}, {term(-1, 1), term(-2, 0)}, {term(1, 0, {F(0), F(1)})}})),
+         "= -2/⟨x + 2⟩"},
+        {"6x(−(−2 + x)(x))/(−2 + x)²",
+         quotient(side({{term(-2, 0), term(1, 1)}, {term(1, 1)}, {term(-1, 0, {F(0), F(1)})}, {term(6, 1, {F(2)})}}),
+                  side({{term(-2, 0), term(1, 1)}, {term(1, 0, {F(0, 2)})}})),
+         "= -6x²/⟨x − 2⟩"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectClosesAs(c.expression, c.result);
+    }
+    // The same drawing held as a plain sum closes alike.
+    const auto plain = quotient(single({{1, 0}}), single({{-1, 1}, {-2, 0}})).simplificationSteps();
+    EXPECT_EQ(closingOf(plain), "= -1/⟨x + 2⟩");
+}
+
+// A fraction before brackets that hold whole numbers is no form a learner writes: the number the
+// brackets share with it is taken out. Coefficients close in lowest terms, through a step of their own.
+TEST(SimplestForm, CoefficientsCloseWholeBeforeBracketsAndInLowestTerms) {
+    const std::vector<Case> cases{
+        {"5/2·(2x − 4)(x + 1) over x",
+         quotient(side({{term(2, 1), term(-4, 0)}, xPlusOne, {term(Rational(5, 2), 0, {F(0), F(1)})}}),
+                  single({{1, 1}})),
+         "= 5(x − 2)(x + 1)/x"},
+        {"1 over 3/2·(2x + 4)(x + 1)",
+         quotient(single({{1, 0}}),
+                  side({{term(2, 1), term(4, 0)}, xPlusOne, {term(Rational(3, 2), 0, {F(0), F(1)})}})),
+         "= 1/3(x + 2)(x + 1)"},
+        {"4/2", quotient(side({{term(Rational(4, 2), 0)}}), single({{1, 0}})), "= 2"},
+        {"4x/2 over x + 1", quotient(side({{term(Rational(4, 2), 1)}}), side({xPlusOne})), "= 2x/⟨x + 1⟩"},
+        {"(−2x/−4 + 6/4)/(x + 1)",
+         quotient(side({{term(Rational(-2, -4), 1), term(Rational(6, 4), 0)}}), side({xPlusOne})),
+         "= ⟨x + 3⟩/2(x + 1)"},
+        {"(x + 1)/(6x/4)", quotient(side({xPlusOne}), side({{term(Rational(6, 4), 1)}})), "= 2(x + 1)/3x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectClosesAs(c.expression, c.result);
+    }
+    const auto data = quotient(side({{term(Rational(4, 2), 1)}}), side({xPlusOne})).simplificationSteps();
+    ASSERT_EQ(data.detailSteps.size(), 3u);
+    EXPECT_EQ(data.detailComments[1], (Lines{"simplify"}));
+    EXPECT_EQ(support::flattenStep(data.detailSteps[1]), (Lines{"⟨{red:4x/2}⟩/⟨x + 1⟩", "= {red:2x}/⟨x + 1⟩"}));
+}
+
 // Quotients whose simplification could not be shown whole are refused with the reason, not as an
 // unexpected error: powers that pass 1024 on the way, and more steps than a simplification may take.
 TEST(SimplestForm, SimplificationsPastTheLimitsOnTheWayAreRefused) {
@@ -167,6 +221,19 @@ TEST(SimplestForm, TheFormNamesTheRuleBroken) {
         {"0 over a sum", quotient(single({{0, 0}}), side({xPlusOne})), "a numerator 0 over a denominator"},
         {"a denominator −1", quotient(side({xPlusOne}), single({{-1, 0}})), "a denominator read with a minus sign"},
         {"a common bracket", quotient(side({xPlusOne}), side({xPlusOne})), "not in lowest terms"},
+        {"1·(−x − 2) below", quotient(single({{1, 0}}), side({{term(-1, 1), term(-2, 0)}, {term(1, 0, {F(0)})}})),
+         "a denominator read with a minus sign"},
+        {"1·(x + 1) below", quotient(single({{1, 0}}), side({xPlusOne, {term(1, 0, {F(0)})}})), nullptr},
+        {"1·(1) below", quotient(single({{1, 1}}), side({mono(1), {term(1, 0, {F(0)})}})), "a denominator 1 drawn"},
+        {"2/2 below, not drawn", quotient(single({{1, 1}}), side({{term(Rational(2, 2), 0)}})), nullptr},
+        {"4x/2", quotient(side({{term(Rational(4, 2), 1)}}), single({{1, 0}})), "a coefficient not in lowest terms"},
+        {"x/−2", quotient(side({{term(Rational(1, -2), 1)}}), single({{1, 0}})), "a coefficient not in lowest terms"},
+        {"0/5", quotient(side({{term(Rational(0, 5), 0)}}), single({{1, 0}})), "a coefficient not in lowest terms"},
+        {"5/2·(2x − 4)", quotient(side({{term(2, 1), term(-4, 0)}, {term(Rational(5, 2), 0, {F(0)})}}), single({{1, 1}})),
+         "a fraction before brackets"},
+        {"1/2·(x/2 + 1)", quotient(side({{term(Rational(1, 2), 1), term(1, 0)}, {term(Rational(1, 2), 0, {F(0)})}}),
+                                   single({{1, 1}})),
+         "not in lowest terms"},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
