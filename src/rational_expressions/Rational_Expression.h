@@ -114,20 +114,24 @@ struct Rational_Expression {
 
     // --- The simplest form (SimplestForm.cpp) ---
     // The form every closing of the simplification reaches for a quotient of one letter, as a learner
-    // would write the answer:
+    // would write the answer. It is read from the quotient as it is drawn: a root 1 times one bracket
+    // to the power 1 is drawn as what the bracket holds, and counts as that for every rule; a
+    // denominator that is the constant 1 is not drawn and is not read.
     // - each side is drawn either as one sum or as one product. A sum is a root of monomials without
     //   factors; a product is a root of one term, a coefficient that is not 0 and a power of the
-    //   letter, times brackets, each to a power of at least 1 and each a sum of at least two terms
-    //   (one bracket to the power 1 times 1 is drawn as the sum it holds);
+    //   letter, times brackets, each to a power of at least 1 and each a sum of at least two terms;
     // - in every sum no term is 0 and no two terms are alike (one power of one letter, or constants);
+    // - every coefficient drawn is in lowest terms, over a positive denominator (4/2 is drawn 2);
+    // - the coefficient before brackets whose terms are whole is whole (5(x − 2), not 5/2·(2x − 4));
     // - a numerator of 0 is the constant 0 over the constant 1 (drawn "0"); only a numerator may be 0;
     // - the denominator is read with a plus sign: its product's coefficient or its sum's first term
-    //   is positive, so a denominator −1 goes into the numerator's sign and a denominator 1 is not
-    //   drawn;
+    //   is positive, so a denominator −1 goes into the numerator's sign; a denominator drawn is not 1
+    //   (1·(1) is drawn "/1");
     // - lowest terms (products::isInLowestTerms).
     // simplestFormFault names the first rule broken ("like terms not combined", "a bracket of one
-    // term", …), or answers nullptr. Either throws as isInLowestTerms does (a side too long to multiply
-    // out, numbers past 64 bits); for a quotient of two letters lowest terms are not read.
+    // term", "a fraction before brackets", …), or answers nullptr. Either throws as isInLowestTerms
+    // does (a side too long to multiply out, numbers past 64 bits); for a quotient of two letters
+    // lowest terms are not read.
     const char* simplestFormFault() const;
     bool isInSimplestForm() const;
 
@@ -173,7 +177,8 @@ struct Rational_Expression {
 
     // --- The whole simplification (SimplificationSteps.cpp) ---
     // The derivations from the quotient, zero terms dropped and marks taken off, to its lowest terms
-    // in the simplest form: like terms are combined in every drawn group first, then products inside
+    // in the simplest form: like terms are combined in every drawn group first, then coefficients are
+    // brought to lowest terms ("simplify"), then products inside
     // the root's brackets are taken into the root ("simplify"), then shared brackets are cancelled; a
     // side that still holds a sum with a bracket or a product in it goes to the finishing rewrites at
     // once; then the closing step is asked when both sides are expanded; otherwise ordering, taking
@@ -184,12 +189,13 @@ struct Rational_Expression {
     // number, or a bracket shown twice with a power, or whose result is not in the simplest form; no
     // derivation applies; a derivation's after draws as a quotient the steps already stood on; or
     // their numbers overflow) the finishing rewrites (FinishingSteps.h) take over: like terms
-    // combined, products in brackets taken in, sides multiplied out or read as a monomial times plain
-    // brackets, brackets turned round or freed of a common factor, shared factors split out of
-    // brackets, fractions cleared, then the cancellations and the closing step. A closing step is
+    // combined, coefficients reduced, products in brackets taken in, sides multiplied out or read as
+    // a monomial times plain brackets, brackets turned round or freed of a common factor, shared
+    // factors split out of brackets, fractions cleared, then the cancellations and the closing step. A closing step is
     // taken only when its result is in the simplest form (isInSimplestForm; for a quotient of one
-    // letter). A rewrite that changes nothing a learner sees (1 times a product in a bracket, drawn as
-    // the product alone) is made without a step. Each step starts from the previous after, unmarked;
+    // letter). A rewrite is made without a step only where the quotient draws byte for byte as before
+    // (1 times a product in a bracket, drawn as the product alone; never a denominator 1·(1), drawn
+    // "/1", to 1, not drawn). Each step starts from the previous after, unmarked;
     // the closing step ends the list. Absent when nothing applies before a closing step, or when a
     // finishing rewrite comes back to a quotient drawn before.
     // Throws as the derivations do (algebra::OverflowError also for a power past 1024 on the way), and

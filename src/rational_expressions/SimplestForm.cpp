@@ -74,6 +74,8 @@ const char* sideFault(const Polynomial_XL& side, std::size_t root, bool zeroAllo
     if (!isInLowestTerms(c))
         return "a coefficient not in lowest terms";
     bool wholeBrackets = true;
+    // Brackets hold whole numbers: a fraction in a bracket is a number a learner takes out first, as
+    // −3(−x/3 + 6) is x − 18.
     for (const algebra::Factor& factor : product.factors) {
         if (factor.pointer >= root)
             return "a factor pointing nowhere it can be drawn";
@@ -88,9 +90,11 @@ const char* sideFault(const Polynomial_XL& side, std::size_t root, bool zeroAllo
         for (const Term_XL& term : bracket)
             wholeBrackets = wholeBrackets && term.monomial.coefficient.denominator == 1;
     }
+    if (!wholeBrackets)
+        return "a fraction inside a bracket";
     // No learner writes a half before brackets that hold whole numbers: the number they share with
     // it is taken out.
-    if (c.denominator != 1 && wholeBrackets)
+    if (c.denominator != 1)
         return "a fraction before brackets";
     return nullptr;
 }

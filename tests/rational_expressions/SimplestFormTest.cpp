@@ -1,6 +1,7 @@
 // Every closing is in the simplest form a learner would write (Rational_Expression::isInSimplestForm),
 // keeps the quotient's value, and is reached without a derivation undoing the step before it.
 
+#include "DrawnForm.h"
 #include "RationalTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,36 @@ TEST(SimplestForm, CoefficientsCloseWholeBeforeBracketsAndInLowestTerms) {
     EXPECT_EQ(support::flattenStep(data.detailSteps[1]), (Lines{"⟨{red:4x/2}⟩/⟨x + 1⟩", "= {red:2x}/⟨x + 1⟩"}));
 }
 
+// A rewrite is made without a step only when the quotient draws byte for byte as before: every step
+// starts from the row shown before it. A denominator 1·(1) is drawn "/1", and 1 is not drawn at all:
+// taking it in is a step a learner sees.
+TEST(SimplestForm, EveryStepStartsFromTheRowBeforeIt) {
+    const std::vector<Case> cases{
+        {"(3x + 3)/1·(1)", quotient(single({{3, 1}, {3, 0}}), side({mono(1), {term(1, 0, {F(0)})}})),
+         "= 3(x + 1)"},
+        {"(−1 + 3)(−x)/1·(4 − 3)",
+         quotient(side({{term(-1, 0), term(3, 0)}, {term(-1, 1)}, {term(1, 0, {F(0), F(1)})}}),
+                  side({{term(4, 0), term(-3, 0)}, {term(1, 0, {F(0)})}})),
+         "= -2x"},
+        {"−(−(−4 + 5))/1·(−4 + 5)",
+         quotient(side({{term(-4, 0), term(5, 0)}, {term(-1, 0, {F(0)})}, {term(-1, 0, {F(1)})}}),
+                  side({{term(-4, 0), term(5, 0)}, {term(1, 0, {F(0)})}})),
+         "= 1"},
+        {"x/1·(x)", quotient(single({{1, 1}}), side({{term(1, 1)}, {term(1, 0, {F(0)})}})), "= 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectClosesAs(c.expression, c.result);
+        const auto data = c.expression.simplificationSteps();
+        std::vector<Lines> rows;
+        for (const auto& step : data.detailSteps)
+            rows.push_back(support::flattenStep(step));
+        EXPECT_EQ(stepChainFault(rows), "");
+        // The "/1" goes in a step of its own.
+        EXPECT_GE(rows.size(), 3u);
+    }
+}
+
 // Quotients whose simplification could not be shown whole are refused with the reason, not as an
 // unexpected error: powers that pass 1024 on the way, and more steps than a simplification may take.
 TEST(SimplestForm, SimplificationsPastTheLimitsOnTheWayAreRefused) {
@@ -233,7 +264,7 @@ TEST(SimplestForm, TheFormNamesTheRuleBroken) {
          "a fraction before brackets"},
         {"1/2·(x/2 + 1)", quotient(side({{term(Rational(1, 2), 1), term(1, 0)}, {term(Rational(1, 2), 0, {F(0)})}}),
                                    single({{1, 1}})),
-         "not in lowest terms"},
+         "a fraction inside a bracket"},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
