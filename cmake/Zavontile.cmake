@@ -37,7 +37,7 @@ function(zavontile_library name)
     endif()
 endfunction()
 
-# zavontile_tests(<name> [DEPS <targets...>] [SHARDS <n>] [SWEEPS <files...>])
+# zavontile_tests(<name> [DEPS <targets...>] [SHARDS <n>] [SWEEPS <files...>] [SUPPORT <files...>])
 # Builds every .cpp of the calling test folder into one GoogleTest executable registered with CTest as
 # <n> shards (default 2, GoogleTest's own sharding): a sanitized process costs a few tenths of a second
 # to start, so each shard runs its share of the tests in one process. A failure still names its test
@@ -47,8 +47,9 @@ endfunction()
 # into <name>_sweeps instead, which runs every input of every sweep in the optimised build
 # (-DZAVONTILE_SWEEPS=ON, where nothing else of the tests is built) and a fixed share of them in the
 # sanitized build, so that every assertion meets every input and the sanitizers still watch a share.
+# The folder's *Support.cpp sources, and those SUPPORT names, are compiled into both executables.
 function(zavontile_tests name)
-    cmake_parse_arguments(ARG "" "SHARDS" "DEPS;SWEEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "DEPS;SWEEPS;SUPPORT" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return() # a test folder with no tests yet
@@ -83,6 +84,9 @@ function(zavontile_tests name)
         # The support sources the sweeps share with the folder's other tests.
         set(support_sources ${sources})
         list(FILTER support_sources INCLUDE REGEX "Support\\.cpp$")
+        foreach(support IN LISTS ARG_SUPPORT)
+            list(APPEND support_sources ${CMAKE_CURRENT_SOURCE_DIR}/${support})
+        endforeach()
         _zavontile_test_executable(${name}_sweeps "" ${sweep_sources} ${support_sources})
         target_link_libraries(${name}_sweeps PRIVATE ${ARG_DEPS})
         if(ZAVONTILE_SANITIZE)

@@ -7,13 +7,16 @@
 
 #include "SolverInput.h"
 
+#include "DrawnForm.h"
 #include "algebra/Checked.h"
+#include "display/ItemFlatten.h"
 #include "rational_expressions/Rational_Expression.h"
 #include "rational_expressions/SideProducts.h"
 
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 #include <stdexcept>
@@ -87,11 +90,13 @@ std::string describe(const algebra::Polynomial_XL& side) {
     return text;
 }
 
-// A closed simplification ends in the simplest form; the closing the steps draw is the one
-// simplification() answers.
+// A closed simplification ends in the simplest form, both as held and as drawn (read from the text
+// alone, so that a fault the form and its drawing share still shows); the closing the steps draw is the
+// one simplification() answers; each step starts from what the step before showed.
 void checkClosingForm(const Rational_Expression& expression, const display::StepData& steps) {
+    const std::optional<char> letter = rational_expressions::products::letterOf(expression);
     if (steps.detailComments.empty() || steps.detailComments.back() != std::vector<std::string>{"😎"} ||
-        !rational_expressions::products::letterOf(expression))
+        !letter)
         return;
     const auto simplification = expression.simplification();
     FUZZ_CHECK(simplification && !simplification->empty() && simplification->back().closing);
@@ -101,6 +106,28 @@ void checkClosingForm(const Rational_Expression& expression, const display::Step
                      describe(expression.poly_N).c_str(), describe(expression.poly_D).c_str(),
                      describe(closed.poly_N).c_str(), describe(closed.poly_D).c_str());
         FUZZ_CHECK(fault == nullptr);
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (const display::StepItems& step : steps.detailSteps)
+        rows.push_back(display::flattenStep(step));
+    const std::string chain = ratexpr_test::stepChainFault(rows);
+    if (!chain.empty()) {
+        std::fprintf(stderr, "steps not chained (%s): %s / %s\n", chain.c_str(),
+                     describe(expression.poly_N).c_str(), describe(expression.poly_D).c_str());
+        FUZZ_CHECK(chain.empty());
+    }
+    // The drawing is read with a letter of the alphabet as the letter; a quotient in any other byte
+    // is left to the checks above.
+    const char c = *letter;
+    if (!rows.empty() && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+        const std::string closing = rows.back().empty() ? "" : rows.back().back();
+        const std::string drawn = ratexpr_test::drawnFormFault(closing);
+        if (!drawn.empty()) {
+            std::fprintf(stderr, "closing not drawn in the simplest form (%s): %s / %s closes \"%s\"\n",
+                         drawn.c_str(), describe(expression.poly_N).c_str(),
+                         describe(expression.poly_D).c_str(), closing.c_str());
+            FUZZ_CHECK(drawn.empty());
+        }
     }
 }
 

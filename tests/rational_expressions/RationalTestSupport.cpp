@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "algebra/Checked.h"
 #include "algebra/Integers.h"
@@ -110,6 +111,23 @@ std::string sharedFactor(const Rational_Expression& expression) {
         }
         if (g > 1)
             return "common whole number " + std::to_string(g);
+    }
+    return "";
+}
+
+std::string likeTermsLeft(const Rational_Expression& expression) {
+    const auto& e = expression;
+    for (const auto& [name, side] : {std::pair{"above", &e.poly_N}, std::pair{"below", &e.poly_D}}) {
+        for (std::size_t g = 0; g < side->terms.size(); ++g) {
+            std::set<std::pair<std::uint64_t, char>> powers;
+            for (const Term_XL& t : side->terms[g]) {
+                const algebra::Monomial& m = t.monomial;
+                if (t.factors.empty() &&
+                    !powers.insert({m.exponent, m.exponent == 0 ? '1' : m.variable}).second)
+                    return std::string(name) + ", group " + std::to_string(g) + ": two terms of power " +
+                           std::to_string(m.exponent);
+            }
+        }
     }
     return "";
 }

@@ -80,6 +80,10 @@ std::optional<Rational> valueAt(const Rational_Expression& expression, const Rat
 // expands to the same polynomial; otherwise what differs.
 std::string valueMismatch(const Rational_Expression& before, const Rational_Expression& after);
 
+// Where a group of either side still holds like terms, two terms without factors of one power of the
+// letter or two constants: "" when none does, otherwise the side, the group and the power.
+std::string likeTermsLeft(const Rational_Expression& expression);
+
 // What keeps a quotient, its sides multiplied out, from lowest terms: "" when nothing; otherwise a
 // factor of positive degree the sides share ("common factor of degree 2"), a fraction among a side's
 // coefficients ("fractions inside a side"), or a whole number dividing every coefficient of both
