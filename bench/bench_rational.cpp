@@ -38,8 +38,7 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 // The allocations a run of body makes, averaged over the benchmark's iterations, as its counter.
-template <typename Body>
-void countingAllocations(benchmark::State& state, Body body) {
+template <typename Body> void countingAllocations(benchmark::State& state, Body body) {
     const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
     for (auto _ : state)
         body();
@@ -92,7 +91,8 @@ void simplificationSteps(benchmark::State& state) {
 // Two questions the driver asks at every step (like terms to combine; too deep or too long to draw),
 // of a quotient where they find nothing: neither allocates.
 void nothingToDo(benchmark::State& state) {
-    const Rational_Expression quotient(expanded({{1, 2}, {5, 1}, {6, 0}}), expanded({{1, 2}, {3, 1}, {2, 0}}));
+    const Rational_Expression quotient(expanded({{1, 2}, {5, 1}, {6, 0}}),
+                                       expanded({{1, 2}, {3, 1}, {2, 0}}));
     countingAllocations(state, [&] {
         benchmark::DoNotOptimize(rational_expressions::finishing::combineLikeTerms(quotient));
         benchmark::DoNotOptimize(rational_expressions::side::isTooLongToDraw(quotient));

@@ -17,9 +17,9 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
 namespace {
 
@@ -81,7 +81,9 @@ std::string describe(const algebra::Polynomial_XL& side) {
         for (std::size_t i = 0; i < group.size(); ++i) {
             const algebra::Monomial& m = group[i].monomial;
             text += (i ? ", " : "") + std::to_string(m.coefficient.numerator) + "/" +
-                    std::to_string(m.coefficient.denominator) + (std::isalpha(static_cast<unsigned char>(m.variable)) ? m.variable : '?') + "^" + std::to_string(m.exponent);
+                    std::to_string(m.coefficient.denominator) +
+                    (std::isalpha(static_cast<unsigned char>(m.variable)) ? m.variable : '?') + "^" +
+                    std::to_string(m.exponent);
             for (const algebra::Factor& f : group[i].factors)
                 text += "·F(" + std::to_string(f.pointer) + "," + std::to_string(f.exponent) + ")";
         }

@@ -148,6 +148,17 @@ std::optional<SimplificationStep> stepOf(const Rational_Expression& expression, 
     return SimplificationStep{title, std::move(before), std::move(after)};
 }
 
+// A rewrite of each side on its own, whatever its shape: rewrite(side, colour) answers the side's
+// before and after, or nothing when the side does not change.
+template <typename Rewrite>
+std::optional<SimplificationStep> sideBySide(const Rational_Expression& expression, const char* operation,
+                                             const char* title, Rewrite rewrite) {
+    side::requireWellFormed(expression, operation);
+    std::optional<SidePair> above = rewrite(expression.poly_N, side::numeratorColour);
+    std::optional<SidePair> below = rewrite(expression.poly_D, side::denominatorColour);
+    return stepOf(expression, title, std::move(above), std::move(below));
+}
+
 // The quotient's one letter and both sides read as products; absent when it holds two letters or a
 // side is no monomial times plain brackets.
 struct Products {
@@ -292,10 +303,7 @@ SimplificationStep closingStep(Rational_Expression before, Rational_Expression a
 }
 
 std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& expression) {
-    side::requireWellFormed(expression, "combineLikeTerms");
-    std::optional<SidePair> above = combinedSide(expression.poly_N, side::numeratorColour);
-    std::optional<SidePair> below = combinedSide(expression.poly_D, side::denominatorColour);
-    return stepOf(expression, "combine like terms", std::move(above), std::move(below));
+    return sideBySide(expression, "combineLikeTerms", "combine like terms", combinedSide);
 }
 
 namespace {
@@ -330,10 +338,7 @@ std::optional<SidePair> reducedSide(const Polynomial_XL& side, Color colour) {
 } // namespace
 
 std::optional<SimplificationStep> reduceCoefficients(const Rational_Expression& expression) {
-    side::requireWellFormed(expression, "reduceCoefficients");
-    std::optional<SidePair> above = reducedSide(expression.poly_N, side::numeratorColour);
-    std::optional<SidePair> below = reducedSide(expression.poly_D, side::denominatorColour);
-    return stepOf(expression, "simplify", std::move(above), std::move(below));
+    return sideBySide(expression, "reduceCoefficients", "simplify", reducedSide);
 }
 
 namespace {

@@ -18,8 +18,9 @@ SimplificationStep closingStep(Rational_Expression before, Rational_Expression a
 // Like terms added in every drawn group of both sides (the root and the groups its factors reach,
 // however deep), whatever the side's shape: terms without factors of one power of the letter
 // (constants whatever their letter) become one term where the first of them stood, reduced; a sum of
-// 0 leaves the group, an emptied group is 0, and a side that a zero group multiplies becomes 0. Terms with factors are never added. The letters do not matter here, so this
-// step also answers for a quotient of two letters: "combine like terms".
+// 0 leaves the group, an emptied group is 0, and a side that a zero group multiplies becomes 0. Terms with
+// factors are never added. The letters do not matter here, so this step also answers for a quotient of two
+// letters: "combine like terms".
 std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& expression);
 
 // Every coefficient of a drawn group that is not in lowest terms (4/2, 6x/4, 1/−2) brought to them:

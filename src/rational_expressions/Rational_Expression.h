@@ -191,10 +191,10 @@ struct Rational_Expression {
     // their numbers overflow) the finishing rewrites (FinishingSteps.h) take over: like terms
     // combined, coefficients reduced, products in brackets taken in, sides multiplied out or read as
     // a monomial times plain brackets, brackets turned round or freed of a common factor, shared
-    // factors split out of brackets, fractions cleared, then the cancellations and the closing step. A closing step is
-    // taken only when its result is in the simplest form (isInSimplestForm; for a quotient of one
-    // letter). A rewrite is made without a step only where the quotient draws byte for byte as before
-    // (1 times a product in a bracket, drawn as the product alone; never a denominator 1·(1), drawn
+    // factors split out of brackets, fractions cleared, then the cancellations and the closing step. A
+    // closing step is taken only when its result is in the simplest form (isInSimplestForm; for a quotient of
+    // one letter). A rewrite is made without a step only where the quotient draws byte for byte as before (1
+    // times a product in a bracket, drawn as the product alone; never a denominator 1·(1), drawn
     // "/1", to 1, not drawn). Each step starts from the previous after, unmarked;
     // the closing step ends the list. Absent when nothing applies before a closing step, or when a
     // finishing rewrite comes back to a quotient drawn before.

@@ -28,7 +28,8 @@ const char* sumFault(const Group& group, bool zeroAllowed) {
     if (group.size() == 1 && group.front().monomial.coefficient.numerator == 0) {
         if (!zeroAllowed)
             return "a bracket worth 0";
-        return isInLowestTerms(group.front().monomial.coefficient) ? nullptr : "a coefficient not in lowest terms";
+        return isInLowestTerms(group.front().monomial.coefficient) ? nullptr
+                                                                   : "a coefficient not in lowest terms";
     }
     for (const Term_XL& term : group) {
         const Rational& c = term.monomial.coefficient;

@@ -183,8 +183,8 @@ std::optional<SimplificationStep> finished(const Rational_Expression& current) {
 using Finisher = std::optional<SimplificationStep> (*)(const Rational_Expression&);
 
 // What the derivations leave short of lowest terms is finished here, in this order: like terms
-// combined, coefficients reduced, products inside brackets taken in, sides made products of plain brackets, shared
-// brackets cancelled, products tidied, brackets normalised so that equal ones look equal, shared
+// combined, coefficients reduced, products inside brackets taken in, sides made products of plain brackets,
+// shared brackets cancelled, products tidied, brackets normalised so that equal ones look equal, shared
 // factors split out, fractions cleared, monomials cancelled, closed.
 const std::array<Finisher, 11> finishers{{
     finishing::combineLikeTerms,
@@ -263,7 +263,8 @@ bool drawAlike(const algebra::Polynomial_XL& a, const algebra::Polynomial_XL& b)
                 const algebra::Factor& h = q[t].factors[f];
                 if (g.exponent != h.exponent)
                     return false;
-                pending.emplace_back(static_cast<std::size_t>(g.pointer), static_cast<std::size_t>(h.pointer));
+                pending.emplace_back(static_cast<std::size_t>(g.pointer),
+                                     static_cast<std::size_t>(h.pointer));
             }
         }
     }

@@ -83,14 +83,10 @@ TEST(HostileSizes, AnsweredOrRefusedQuickly) {
 TEST(HostileSizes, SimplificationWithoutDrawingAnswersOrRefusesQuickly) {
     // What each ends in: "😎 " and the result, or the refusal's reason.
     const std::map<std::string, std::string> expected{
-        {"shared_products_16_deep", "😎 1/⟨x + 1⟩"},
-        {"shared_products_20_deep", "😎 1/⟨x + 1⟩"},
-        {"shared_products_22_deep", "😎 1/⟨x + 1⟩"},
-        {"shared_products_26_deep", "😎 1/⟨x + 1⟩"},
-        {"shared_products_500_deep", "😎 1/⟨x + 1⟩"},
-        {"shared_products_499_deep_below", "😎 ⟨x + 1⟩/1"},
-        {"shared_minus_ones_499_deep", "😎 1/⟨x + 1⟩"},
-        {"shared_brackets_499_deep", "too long"},
+        {"shared_products_16_deep", "😎 1/⟨x + 1⟩"},    {"shared_products_20_deep", "😎 1/⟨x + 1⟩"},
+        {"shared_products_22_deep", "😎 1/⟨x + 1⟩"},    {"shared_products_26_deep", "😎 1/⟨x + 1⟩"},
+        {"shared_products_500_deep", "😎 1/⟨x + 1⟩"},   {"shared_products_499_deep_below", "😎 ⟨x + 1⟩/1"},
+        {"shared_minus_ones_499_deep", "😎 1/⟨x + 1⟩"}, {"shared_brackets_499_deep", "too long"},
         {"shared_powers_499_deep", "too large"},
     };
     for (const auto& [name, quotient] : ratexpr_hostile::hostileQuotients()) {
@@ -99,7 +95,9 @@ TEST(HostileSizes, SimplificationWithoutDrawingAnswersOrRefusesQuickly) {
         std::string outcome;
         try {
             const auto steps = quotient.simplification();
-            outcome = !steps ? "absent" : steps->back().closing ? "😎 " + text(steps->back().after) : "unclosed";
+            outcome = !steps                  ? "absent"
+                      : steps->back().closing ? "😎 " + text(steps->back().after)
+                                              : "unclosed";
         } catch (const rational_expressions::products::TooLongError&) {
             outcome = "too long";
         } catch (const algebra::OverflowError&) {

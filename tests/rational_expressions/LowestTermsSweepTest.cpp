@@ -40,7 +40,8 @@ public:
         awkwardShapes,
     };
 
-    explicit QuotientDraw(std::uint32_t seed, Extras extras = Extras::none) : random_(seed), extras_(extras) {}
+    explicit QuotientDraw(std::uint32_t seed, Extras extras = Extras::none)
+        : random_(seed), extras_(extras) {}
 
     Rational_Expression next() {
         for (;;) {
@@ -171,7 +172,8 @@ private:
                 wrap("−1 brackets", {term(-1, 0, {F(drawn.terms.size() - 1)})});
             break;
         case 1:
-            wrap("a bracket inside a sum", {term(nonZero(2), 0, {F(root)}), term(coefficient(3), pick(0, 2))});
+            wrap("a bracket inside a sum",
+                 {term(nonZero(2), 0, {F(root)}), term(coefficient(3), pick(0, 2))});
             break;
         case 2: {
             // A constant or a monomial in a bracket of its own, times the side.
@@ -358,8 +360,7 @@ std::string drawnValueMismatch(const Rational_Expression& e, const DrawnQuotient
     try {
         const auto left =
             algebra_test::multiply(algebra_test::expand(e.poly_N), expansion(drawn.denominator));
-        const auto right =
-            algebra_test::multiply(expansion(drawn.numerator), algebra_test::expand(e.poly_D));
+        const auto right = algebra_test::multiply(expansion(drawn.numerator), algebra_test::expand(e.poly_D));
         return left == right ? "" : "the closing draws another value";
     } catch (const algebra::OverflowError&) {
         return "";
@@ -517,7 +518,8 @@ TEST(LowestTerms, RandomQuotientsWithRepeatedTermsEndWithEveryGroupTidy) {
     EXPECT_GT(figures.repeated, kSweepQuotients / 2);
     EXPECT_GE(figures.combined, figures.repeatedChecked);
     std::cout << "[ sweep    ] " << kSweepQuotients << " quotients, " << figures.repeated
-              << " with like terms in a group; " << figures.checked << " simplified, with " << figures.combined
+              << " with like terms in a group; " << figures.checked << " simplified, with "
+              << figures.combined
               << " steps \"combine like terms\", each ending in lowest terms with no like terms left\n";
     printChecks(figures);
 }

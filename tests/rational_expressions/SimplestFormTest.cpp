@@ -106,15 +106,17 @@ TEST(SimplestForm, ClosingsAreWrittenAsALearnerWouldWriteThem) {
                                           {term(3, 1, {F(0), F(1, 2), F(2)})}})),
          "= -x/36(x − 3)"},
         {"x/(x + 3)(1 + 2): a constant bracket",
-         quotient(single({{1, 1}}), side({{term(1, 1), term(3, 0)}, {term(1, 0), term(2, 0)}, {term(1, 0, {F(0), F(1)})}})),
+         quotient(single({{1, 1}}),
+                  side({{term(1, 1), term(3, 0)}, {term(1, 0), term(2, 0)}, {term(1, 0, {F(0), F(1)})}})),
          "= x/3(x + 3)"},
         {"−(−(x + 1))", quotient(minusOnes(xPlusOne, 2), single({{1, 0}})), "= x + 1"},
         {"(x + 1 + 1)/−1", quotient(side({xPlusOne, {term(1, 0, {F(0)}), term(1, 0)}}), single({{-1, 0}})),
          "= -(x + 2)"},
-        {"(−(x + 1) + 1)/−1", quotient(side({xPlusOne, {term(-1, 0, {F(0)}), term(1, 0)}}), single({{-1, 0}})),
-         "= x"},
+        {"(−(x + 1) + 1)/−1",
+         quotient(side({xPlusOne, {term(-1, 0, {F(0)}), term(1, 0)}}), single({{-1, 0}})), "= x"},
         {"3(2x − 20)⁰/−20: a bracket to the power 0",
-         quotient(side({{term(2, 1), term(-20, 0)}, {term(3, 0, {F(0, 0)})}}), single({{-20, 0}})), "= -3/20"},
+         quotient(side({{term(2, 1), term(-20, 0)}, {term(3, 0, {F(0, 0)})}}), single({{-20, 0}})),
+         "= -3/20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,14 +129,18 @@ TEST(SimplestForm, ClosingsAreWrittenAsALearnerWouldWriteThem) {
 // does.
 TEST(SimplestForm, ADenominatorDrawnWithAMinusSignTakesItOut) {
     const std::vector<Case> cases{
-        {"1 over 1·(−x − 2)", quotient(single({{1, 0}}), side({{term(-1, 1), term(-2, 0)}, {term(1, 0, {F(0)})}})),
+        {"1 over 1·(−x − 2)",
+         quotient(single({{1, 0}}), side({{term(-1, 1), term(-2, 0)}, {term(1, 0, {F(0)})}})),
          "= -1/⟨x + 2⟩"},
         {"(2x² + 2)/(x² + 1)(−x − 2)",
          quotient(single({{2, 2}, {2, 0}}),
                   side({{term(1, 2), term(1, 0)}, {term(-1, 1), term(-2, 0)}, {term(1, 0, {F(0), F(1)})}})),
          "= -2/⟨x + 2⟩"},
         {"6x(−(−2 + x)(x))/(−2 + x)²",
-         quotient(side({{term(-2, 0), term(1, 1)}, {term(1, 1)}, {term(-1, 0, {F(0), F(1)})}, {term(6, 1, {F(2)})}}),
+         quotient(side({{term(-2, 0), term(1, 1)},
+                        {term(1, 1)},
+                        {term(-1, 0, {F(0), F(1)})},
+                        {term(6, 1, {F(2)})}}),
                   side({{term(-2, 0), term(1, 1)}, {term(1, 0, {F(0, 2)})}})),
          "= -6x²/⟨x − 2⟩"},
     };
@@ -173,7 +179,8 @@ TEST(SimplestForm, CoefficientsCloseWholeBeforeBracketsAndInLowestTerms) {
     const auto data = quotient(side({{term(Rational(4, 2), 1)}}), side({xPlusOne})).simplificationSteps();
     ASSERT_EQ(data.detailSteps.size(), 3u);
     EXPECT_EQ(data.detailComments[1], (Lines{"simplify"}));
-    EXPECT_EQ(support::flattenStep(data.detailSteps[1]), (Lines{"⟨{red:4x/2}⟩/⟨x + 1⟩", "= {red:2x}/⟨x + 1⟩"}));
+    EXPECT_EQ(support::flattenStep(data.detailSteps[1]),
+              (Lines{"⟨{red:4x/2}⟩/⟨x + 1⟩", "= {red:2x}/⟨x + 1⟩"}));
 }
 
 // A rewrite is made without a step only when the quotient draws byte for byte as before: every step
@@ -241,7 +248,8 @@ TEST(SimplestForm, TheFormNamesTheRuleBroken) {
         {"a sum over a product", quotient(single({{1, 1}, {2, 0}}), side({xPlusOne, {term(3, 1, {F(0)})}})),
          nullptr},
         {"0", quotient(single({{0, 0}}), single({{1, 0}})), nullptr},
-        {"a bracket inside a sum", quotient(side({xPlusOne, {term(1, 0, {F(0)}), term(1, 1)}}), single({{1, 0}})),
+        {"a bracket inside a sum",
+         quotient(side({xPlusOne, {term(1, 0, {F(0)}), term(1, 1)}}), single({{1, 0}})),
          "a sum holding a bracket or a product"},
         {"a bracket inside a bracket", quotient(minusOnes(xPlusOne, 2), single({{1, 0}})),
          "a bracket inside a bracket"},
@@ -250,20 +258,28 @@ TEST(SimplestForm, TheFormNamesTheRuleBroken) {
         {"like terms", quotient(single({{1, 1}, {1, 1}}), single({{3, 0}})), "like terms not combined"},
         {"a zero term", quotient(single({{1, 1}, {0, 0}}), single({{3, 0}})), "a term 0 in a sum"},
         {"0 over a sum", quotient(single({{0, 0}}), side({xPlusOne})), "a numerator 0 over a denominator"},
-        {"a denominator −1", quotient(side({xPlusOne}), single({{-1, 0}})), "a denominator read with a minus sign"},
+        {"a denominator −1", quotient(side({xPlusOne}), single({{-1, 0}})),
+         "a denominator read with a minus sign"},
         {"a common bracket", quotient(side({xPlusOne}), side({xPlusOne})), "not in lowest terms"},
-        {"1·(−x − 2) below", quotient(single({{1, 0}}), side({{term(-1, 1), term(-2, 0)}, {term(1, 0, {F(0)})}})),
+        {"1·(−x − 2) below",
+         quotient(single({{1, 0}}), side({{term(-1, 1), term(-2, 0)}, {term(1, 0, {F(0)})}})),
          "a denominator read with a minus sign"},
         {"1·(x + 1) below", quotient(single({{1, 0}}), side({xPlusOne, {term(1, 0, {F(0)})}})), nullptr},
-        {"1·(1) below", quotient(single({{1, 1}}), side({mono(1), {term(1, 0, {F(0)})}})), "a denominator 1 drawn"},
+        {"1·(1) below", quotient(single({{1, 1}}), side({mono(1), {term(1, 0, {F(0)})}})),
+         "a denominator 1 drawn"},
         {"2/2 below, not drawn", quotient(single({{1, 1}}), side({{term(Rational(2, 2), 0)}})), nullptr},
-        {"4x/2", quotient(side({{term(Rational(4, 2), 1)}}), single({{1, 0}})), "a coefficient not in lowest terms"},
-        {"x/−2", quotient(side({{term(Rational(1, -2), 1)}}), single({{1, 0}})), "a coefficient not in lowest terms"},
-        {"0/5", quotient(side({{term(Rational(0, 5), 0)}}), single({{1, 0}})), "a coefficient not in lowest terms"},
-        {"5/2·(2x − 4)", quotient(side({{term(2, 1), term(-4, 0)}, {term(Rational(5, 2), 0, {F(0)})}}), single({{1, 1}})),
+        {"4x/2", quotient(side({{term(Rational(4, 2), 1)}}), single({{1, 0}})),
+         "a coefficient not in lowest terms"},
+        {"x/−2", quotient(side({{term(Rational(1, -2), 1)}}), single({{1, 0}})),
+         "a coefficient not in lowest terms"},
+        {"0/5", quotient(side({{term(Rational(0, 5), 0)}}), single({{1, 0}})),
+         "a coefficient not in lowest terms"},
+        {"5/2·(2x − 4)",
+         quotient(side({{term(2, 1), term(-4, 0)}, {term(Rational(5, 2), 0, {F(0)})}}), single({{1, 1}})),
          "a fraction before brackets"},
-        {"1/2·(x/2 + 1)", quotient(side({{term(Rational(1, 2), 1), term(1, 0)}, {term(Rational(1, 2), 0, {F(0)})}}),
-                                   single({{1, 1}})),
+        {"1/2·(x/2 + 1)",
+         quotient(side({{term(Rational(1, 2), 1), term(1, 0)}, {term(Rational(1, 2), 0, {F(0)})}}),
+                  single({{1, 1}})),
          "a fraction inside a bracket"},
     };
     for (const FormCase& c : cases) {
