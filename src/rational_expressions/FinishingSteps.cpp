@@ -311,9 +311,7 @@ namespace {
 // A side with every drawn coefficient brought to lowest terms; absent when each is already. Only the
 // monomials that change are marked.
 std::optional<SidePair> reducedSide(const Polynomial_XL& side, Color colour) {
-    const auto needsReducing = [](const Rational& c) {
-        return c.denominator != 0 && (c.denominator < 0 || algebra::gcd(c.numerator, c.denominator) != 1);
-    };
+    const auto needsReducing = [](const Rational& c) { return c.denominator != 0 && !side::isReduced(c); };
     std::optional<SidePair> pair;
     std::optional<std::vector<bool>> drawn;
     for (std::size_t g = 0; g < side.terms.size(); ++g) {
@@ -524,13 +522,10 @@ std::optional<std::string> drawing(const Rational_Expression& expression) {
 // sum in such a bracket is left as it stands: the derivations and the closing read it as the bracket
 // it is held as, and the simplest form reads it as drawn.)
 std::optional<Polynomial_XL> unwrapped(const Polynomial_XL& side) {
-    const Group& root = side.terms.back();
-    if (root.size() != 1 || root.front().factors.size() != 1 || root.front().factors.front().exponent != 1)
+    const std::optional<std::size_t> at = side::drawnAsBracket(side, side.terms.size() - 1);
+    if (!at)
         return std::nullopt;
-    const algebra::Rational& c = root.front().monomial.coefficient;
-    if (c.numerator != 1 || c.denominator != 1 || root.front().monomial.exponent != 0)
-        return std::nullopt;
-    const Group& inner = side.terms[static_cast<std::size_t>(root.front().factors.front().pointer)];
+    const Group& inner = side.terms[*at];
     if (inner.size() != 1 || !inner.front().factors.empty())
         return std::nullopt;
     return Polynomial_XL({inner});

@@ -18,9 +18,9 @@ SimplificationStep closingStep(Rational_Expression before, Rational_Expression a
 // Like terms added in every drawn group of both sides (the root and the groups its factors reach,
 // however deep), whatever the side's shape: terms without factors of one power of the letter
 // (constants whatever their letter) become one term where the first of them stood, reduced; a sum of
-// 0 leaves the group, an emptied group is 0, and a side that a zero group multiplies becomes 0. Terms with
-// factors are never added. The letters do not matter here, so this step also answers for a quotient of two
-// letters: "combine like terms".
+// 0 leaves the group, an emptied group is 0, and a side that a zero group multiplies becomes 0. Terms
+// with factors are never added. The letters do not matter here, so this step also answers for a
+// quotient of two letters: "combine like terms".
 std::optional<SimplificationStep> combineLikeTerms(const Rational_Expression& expression);
 
 // Every coefficient of a drawn group that is not in lowest terms (4/2, 6x/4, 1/−2) brought to them:
@@ -33,10 +33,10 @@ std::optional<SimplificationStep> reduceCoefficients(const Rational_Expression& 
 // "simplify". Powers past 1024 throw algebra::OverflowError, and a
 // product of more than 4,096 brackets products::TooLongError.
 std::optional<SimplificationStep> flattenProducts(const Rational_Expression& expression);
-// The same taking in, and a root 1·(c·x^e) read as c·x^e, on each side where the quotient
-// draws byte for byte as before (1 times one bracket is drawn as the bracket's content; but a
-// denominator 1·(1) is drawn, and 1 is not): the quotient held as the steps after it read it, with no
-// step to show; absent when no side is such. The bar is black.
+// The same taking in, and a root 1·(c·x^e) read as c·x^e, on each side where the quotient draws byte
+// for byte as before (1 times one bracket is drawn as the bracket's content; but a denominator 1·(1)
+// is drawn, and 1 is not): the quotient held as the steps after it read it, with no step to show;
+// absent when no side is such. The bar is black.
 std::optional<Rational_Expression> flattenedUnseen(const Rational_Expression& expression);
 // A side that is not a monomial times plain brackets (brackets inside brackets, sums of products)
 // multiplied out into one sum, highest power first: "multiply out".

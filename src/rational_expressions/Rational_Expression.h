@@ -176,31 +176,29 @@ struct Rational_Expression {
     std::optional<Rational_Expression> simplifiedProduct(bool negate) const;
 
     // --- The whole simplification (SimplificationSteps.cpp) ---
-    // The derivations from the quotient, zero terms dropped and marks taken off, to its lowest terms
-    // in the simplest form: like terms are combined in every drawn group first, then coefficients are
-    // brought to lowest terms ("simplify"), then products inside
-    // the root's brackets are taken into the root ("simplify"), then shared brackets are cancelled; a
-    // side that still holds a sum with a bracket or a product in it goes to the finishing rewrites at
-    // once; then the closing step is asked when both sides are expanded; otherwise ordering, taking
-    // out −1 (from a sum, or from a single term whose monomial then cancels), common factor,
-    // factorisation, common monomials and the tidy-up of products are tried in that order, the
-    // closing step when none applies. When the derivations stop short (the closing step would close a
-    // quotient whose sides still share a factor of positive degree, a power of the letter, a whole
+    // The derivations from the quotient, zero terms dropped and marks taken off, to its lowest terms in the
+    // simplest form: like terms are combined in every drawn group first, then coefficients are brought to
+    // lowest terms ("simplify"), then products inside the root's brackets are taken into the root
+    // ("simplify"), then shared brackets are cancelled; a side that still holds a sum with a bracket or a
+    // product in it goes to the finishing rewrites at once; then the closing step is asked when both sides
+    // are expanded; otherwise ordering, taking out −1 (from a sum, or from a single term whose monomial then
+    // cancels), common factor, factorisation, common monomials and the tidy-up of products are tried in that
+    // order, the closing step when none applies. When the derivations stop short (the closing step would
+    // close a quotient whose sides still share a factor of positive degree, a power of the letter, a whole
     // number, or a bracket shown twice with a power, or whose result is not in the simplest form; no
-    // derivation applies; a derivation's after draws as a quotient the steps already stood on; or
-    // their numbers overflow) the finishing rewrites (FinishingSteps.h) take over: like terms
-    // combined, coefficients reduced, products in brackets taken in, sides multiplied out or read as
-    // a monomial times plain brackets, brackets turned round or freed of a common factor, shared
-    // factors split out of brackets, fractions cleared, then the cancellations and the closing step. A
-    // closing step is taken only when its result is in the simplest form (isInSimplestForm; for a quotient of
-    // one letter). A rewrite is made without a step only where the quotient draws byte for byte as before (1
-    // times a product in a bracket, drawn as the product alone; never a denominator 1·(1), drawn
-    // "/1", to 1, not drawn). Each step starts from the previous after, unmarked;
-    // the closing step ends the list. Absent when nothing applies before a closing step, or when a
-    // finishing rewrite comes back to a quotient drawn before.
+    // derivation applies; a derivation's after draws as a quotient the steps already stood on; or their
+    // numbers overflow) the finishing rewrites (FinishingSteps.h) take over: like terms combined,
+    // coefficients reduced, products in brackets taken in, sides multiplied out or read as a monomial times
+    // plain brackets, brackets turned round or freed of a common factor, shared factors split out of
+    // brackets, fractions cleared, then the cancellations and the closing step. A closing step is taken only
+    // when its result is in the simplest form (isInSimplestForm; for a quotient of one letter). A rewrite is
+    // made without a step only where the quotient draws byte for byte as before (1 times a product in a
+    // bracket, drawn as the product alone; never a denominator 1·(1), drawn "/1", to 1, not drawn). Each step
+    // starts from the previous after, unmarked; the closing step ends the list. Absent when nothing applies
+    // before a closing step, or when a finishing rewrite comes back to a quotient drawn before.
     // Throws as the derivations do (algebra::OverflowError also for a power past 1024 on the way), and
-    // products::TooLongError (SideProducts.h) when it must read a side whole that would pass degree
-    // 1024 once multiplied out, or when the steps pass 64.
+    // products::TooLongError (SideProducts.h) when it must read a side whole that would pass degree 1024 once
+    // multiplied out, or when the steps pass 64.
     std::optional<std::vector<SimplificationStep>> simplification() const;
     // The simplification as step data: the quotient under "🤔", each derivation one step of its
     // before over "= after" titled by what it did, and the quotient "= result" under "😎";

@@ -1,5 +1,7 @@
 #include "rational_expressions/SideShape.h"
 
+#include "algebra/Integers.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -41,8 +43,7 @@ namespace {
 
 // One count per group, zeroed, handed to read(counts): on the stack for the few groups most sides
 // have, since the driver and the drawing ask at every step.
-template <typename Read>
-std::size_t withCounts(std::size_t count, Read read) {
+template <typename Read> std::size_t withCounts(std::size_t count, Read read) {
     constexpr std::size_t kOnStack = 32;
     if (count <= kOnStack) {
         std::array<std::size_t, kOnStack> counts{};
@@ -205,6 +206,22 @@ std::vector<bool> drawnGroups(const algebra::Polynomial_XL& side) {
         }
     }
     return drawn;
+}
+
+std::optional<std::size_t> drawnAsBracket(const algebra::Polynomial_XL& side, std::size_t at) {
+    const Group& group = side.terms[at];
+    if (group.size() != 1 || group.front().factors.size() != 1)
+        return std::nullopt;
+    const algebra::Monomial& m = group.front().monomial;
+    const algebra::Factor& factor = group.front().factors.front();
+    if (m.coefficient.numerator != 1 || m.coefficient.denominator != 1 || m.exponent != 0 ||
+        factor.exponent != 1 || factor.pointer >= at)
+        return std::nullopt;
+    return static_cast<std::size_t>(factor.pointer);
+}
+
+bool isReduced(const algebra::Rational& c) {
+    return c.denominator > 0 && algebra::gcd(c.numerator, c.denominator) == 1;
 }
 
 std::size_t referencesTo(const Groups& groups, std::size_t group) {

@@ -66,6 +66,14 @@ bool hasLikeTerms(const Group& group);
 // found in one pass from the root down.
 std::vector<bool> drawnGroups(const algebra::Polynomial_XL& side);
 
+// The group that the side's group `at` is drawn as, when that group is 1 times one bracket to the
+// power 1 (the renderer writes 1·(g) as g alone, whatever g holds); absent for any other group, and
+// for a factor that does not point at an earlier group.
+std::optional<std::size_t> drawnAsBracket(const algebra::Polynomial_XL& side, std::size_t at);
+
+// A coefficient as a closing draws it: over a positive denominator, with no divisor in common.
+bool isReduced(const algebra::Rational& c);
+
 // How many factors of the side point at the group.
 std::size_t referencesTo(const Groups& groups, std::size_t group);
 

@@ -1,4 +1,3 @@
-#include "algebra/Integers.h"
 #include "rational_expressions/Rational_Expression.h"
 #include "rational_expressions/SideProducts.h"
 #include "rational_expressions/SideShape.h"
@@ -11,12 +10,6 @@ using algebra::Term_XL;
 
 namespace {
 
-// A coefficient as drawn: its numerator over a positive denominator with no divisor in common (a
-// whole number has the denominator 1).
-bool isInLowestTerms(const Rational& c) {
-    return c.denominator > 0 && algebra::gcd(c.numerator, c.denominator) == 1;
-}
-
 // A sum as a closing shows it: terms without factors, each defined, not 0 and in lowest terms, no two
 // alike (one power of one letter, or two constants). The zero side is the one term 0 alone, allowed
 // where zero is.
@@ -28,7 +21,7 @@ const char* sumFault(const Group& group, bool zeroAllowed) {
     if (group.size() == 1 && group.front().monomial.coefficient.numerator == 0) {
         if (!zeroAllowed)
             return "a bracket worth 0";
-        return isInLowestTerms(group.front().monomial.coefficient) ? nullptr
+        return side::isReduced(group.front().monomial.coefficient) ? nullptr
                                                                    : "a coefficient not in lowest terms";
     }
     for (const Term_XL& term : group) {
@@ -37,27 +30,19 @@ const char* sumFault(const Group& group, bool zeroAllowed) {
             return "an undefined coefficient";
         if (c.numerator == 0)
             return "a term 0 in a sum";
-        if (!isInLowestTerms(c))
+        if (!side::isReduced(c))
             return "a coefficient not in lowest terms";
     }
     return side::hasLikeTerms(group) ? "like terms not combined" : nullptr;
 }
 
-// The group a side draws as its root: the root, or, where the root is 1 times one bracket to the power
-// 1, what the bracket holds (the renderer writes 1·(g) as g alone), as often as that holds.
+// The group a side draws as its root: the root, or what 1 times one bracket holds, as often as
+// the root is such.
 std::size_t shownRoot(const Polynomial_XL& side) {
     std::size_t root = side.terms.size() - 1;
-    for (;;) {
-        const Group& group = side.terms[root];
-        if (group.size() != 1 || group.front().factors.size() != 1)
-            return root;
-        const algebra::Monomial& m = group.front().monomial;
-        const algebra::Factor& factor = group.front().factors.front();
-        if (m.coefficient.numerator != 1 || m.coefficient.denominator != 1 || m.exponent != 0 ||
-            factor.exponent != 1 || factor.pointer >= root)
-            return root;
-        root = static_cast<std::size_t>(factor.pointer);
-    }
+    while (const std::optional<std::size_t> inner = side::drawnAsBracket(side, root))
+        root = *inner;
+    return root;
 }
 
 const char* sideFault(const Polynomial_XL& side, std::size_t root, bool zeroAllowed) {
@@ -72,7 +57,7 @@ const char* sideFault(const Polynomial_XL& side, std::size_t root, bool zeroAllo
         return "an undefined coefficient";
     if (c.numerator == 0)
         return "a product worth 0";
-    if (!isInLowestTerms(c))
+    if (!side::isReduced(c))
         return "a coefficient not in lowest terms";
     bool wholeBrackets = true;
     // Brackets hold whole numbers: a fraction in a bracket is a number a learner takes out first, as

@@ -183,9 +183,9 @@ std::optional<SimplificationStep> finished(const Rational_Expression& current) {
 using Finisher = std::optional<SimplificationStep> (*)(const Rational_Expression&);
 
 // What the derivations leave short of lowest terms is finished here, in this order: like terms
-// combined, coefficients reduced, products inside brackets taken in, sides made products of plain brackets,
-// shared brackets cancelled, products tidied, brackets normalised so that equal ones look equal, shared
-// factors split out, fractions cleared, monomials cancelled, closed.
+// combined, coefficients reduced, products inside brackets taken in, sides made products of plain
+// brackets, shared brackets cancelled, products tidied, brackets normalised so that equal ones look
+// equal, shared factors split out, fractions cleared, monomials cancelled, closed.
 const std::array<Finisher, 11> finishers{{
     finishing::combineLikeTerms,
     finishing::reduceCoefficients,
